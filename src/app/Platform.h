@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// Message box styles and answers, numbered as the classic message box API
+// numbers them, since the texts and routines of the application use them.
+namespace MsgStyle {
+enum : int {
+    OkOnly = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
+};
+constexpr int ButtonsMask = 0x0F;
+constexpr int IconMask = 0xF0;
+constexpr int DefaultMask = 0xF00;
+} // namespace MsgStyle
+
+namespace MsgResult {
+enum : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+}
+
+// What an open or save dialog is asked to show. The filter is written as the
+// string table writes it: description|pattern pairs joined by "|".
+struct FileDialogRequest
+{
+    QWidget *owner = nullptr;
+    QString title;
+    QString filter;
+    int filterIndex = 1; // 1-based
+    QString initialDir;
+    QString defaultExt;
+    QString fileName;
+    int flags = 0; // the classic common-dialog flags, see FileDialogFlag
+};
+
+namespace FileDialogFlag {
+enum : int {
+    ReadOnly = 0x1,
+    OverwritePrompt = 0x2,
+    HideReadOnly = 0x4,
+    NoChangeDir = 0x8,
+    AllowMultiSelect = 0x200,
+    PathMustExist = 0x800,
+    FileMustExist = 0x1000,
+    CreatePrompt = 0x2000,
+};
+}
+
+struct FileDialogResult
+{
+    QString fileName;
+    int filterIndex = 1;
+};
+
+enum class HelpCommand { Contents, Search, Context, Keyword, Quit };
+
+// Every interaction with the desktop goes through this interface: the real
+// implementation shows Qt dialogs, the scripted one used by tests records what
+// would have been shown and answers as it was told. Nothing else in the program
+// opens a modal window of the system.
+class Platform
+{
+public:
+    virtual ~Platform();
+
+    // Returns one of MsgResult. A null owner means the active window.
+    virtual int messageBox(QWidget *owner, const QString &text, int style, const QString &caption) = 0;
+
+    // std::nullopt when the user cancels.
+    virtual std::optional<FileDialogResult> openFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) = 0;
+    // Colours are the application's colour values (red in the low byte).
+    virtual std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) = 0;
+
+    virtual void setClipboardText(const QString &text) = 0;
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardImage(const QImage &image) = 0;
+
+    // Help and outside programs; false when nothing could be shown or started.
+    virtual bool showHelp(QWidget *owner, const QString &helpFile, HelpCommand command,
+                          const QString &key) = 0;
+    virtual bool openUrl(const QString &url) = 0;
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+
+    // The implementation in use. The application installs the desktop one at
+    // start; tests install a scripted one. Not owned.
+    static Platform &instance();
+    static void setInstance(Platform *platform);
+    static bool hasInstance();
+};

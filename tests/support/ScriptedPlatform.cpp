@@ -1,0 +1,104 @@
+#include "ScriptedPlatform.h"
+
+ScriptedPlatform::ScriptedPlatform()
+    : m_previous(Platform::hasInstance() ? &Platform::instance() : nullptr)
+{
+    Platform::setInstance(this);
+}
+
+ScriptedPlatform::~ScriptedPlatform()
+{
+    Platform::setInstance(m_previous);
+}
+
+void ScriptedPlatform::answerNextFile(const QString &fileName, int filterIndex)
+{
+    m_fileAnswers.enqueue(FileDialogResult{fileName, filterIndex});
+}
+
+QStringList ScriptedPlatform::messageTexts() const
+{
+    QStringList texts;
+    for (const Message &m : messages)
+        texts << m.text;
+    return texts;
+}
+
+void ScriptedPlatform::clear()
+{
+    messages.clear();
+    fileRequests.clear();
+    helpRequests.clear();
+    openedUrls.clear();
+    startedPrograms.clear();
+}
+
+static int defaultAnswer(int style)
+{
+    const int buttons = style & MsgStyle::ButtonsMask;
+    const int defaultIndex = (style & MsgStyle::DefaultMask) >> 8; // 0 first, 1 second, 2 third
+    static const int answers[][3] = {
+        {MsgResult::Ok, MsgResult::Ok, MsgResult::Ok},
+        {MsgResult::Ok, MsgResult::Cancel, MsgResult::Cancel},
+        {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore},
+        {MsgResult::Yes, MsgResult::No, MsgResult::Cancel},
+        {MsgResult::Yes, MsgResult::No, MsgResult::No},
+        {MsgResult::Retry, MsgResult::Cancel, MsgResult::Cancel},
+    };
+    if (buttons > 5 || defaultIndex > 2)
+        return MsgResult::Ok;
+    return answers[buttons][defaultIndex];
+}
+
+int ScriptedPlatform::messageBox(QWidget *owner, const QString &text, int style,
+                                 const QString &caption)
+{
+    messages.append(Message{text, style, caption, owner});
+    return m_messageAnswers.isEmpty() ? defaultAnswer(style) : m_messageAnswers.dequeue();
+}
+
+std::optional<FileDialogResult> ScriptedPlatform::nextFile(const FileDialogRequest &request)
+{
+    fileRequests.append(request);
+    return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.dequeue();
+}
+
+std::optional<FileDialogResult> ScriptedPlatform::openFile(const FileDialogRequest &request)
+{
+    return nextFile(request);
+}
+
+std::optional<FileDialogResult> ScriptedPlatform::saveFile(const FileDialogRequest &request)
+{
+    return nextFile(request);
+}
+
+std::optional<qint32> ScriptedPlatform::chooseColor(QWidget *, qint32)
+{
+    return m_colorAnswers.isEmpty() ? std::nullopt : m_colorAnswers.dequeue();
+}
+
+std::optional<QFont> ScriptedPlatform::chooseFont(QWidget *, const QFont &)
+{
+    return m_fontAnswers.isEmpty() ? std::nullopt : m_fontAnswers.dequeue();
+}
+
+bool ScriptedPlatform::showHelp(QWidget *, const QString &helpFile, HelpCommand command,
+                                const QString &key)
+{
+    helpRequests.append(helpFile + QLatin1Char('|') + QString::number(int(command))
+                        + QLatin1Char('|') + key);
+    return true;
+}
+
+bool ScriptedPlatform::openUrl(const QString &url)
+{
+    openedUrls.append(url);
+    return true;
+}
+
+bool ScriptedPlatform::startProgram(const QString &program, const QStringList &arguments)
+{
+    startedPrograms.append(QStringList{program} + arguments);
+    return programsStart;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/Platform.h"
+
+#include <QList>
+#include <QQueue>
+#include <QVariant>
+
+// A platform for tests: it records every message box and dialog the program
+// asked for and answers from queues the test filled beforehand. A message box
+// with no queued answer is answered with its default button; a dialog with no
+// queued answer is cancelled. Nothing modal ever opens.
+class ScriptedPlatform : public Platform
+{
+public:
+    struct Message
+    {
+        QString text;
+        int style = 0;
+        QString caption;
+        QWidget *owner = nullptr;
+    };
+
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+
+    // Scripting
+    void answerNextMessage(int result) { m_messageAnswers.enqueue(result); }
+    void answerNextFile(const QString &fileName, int filterIndex = 1);
+    void cancelNextFile() { m_fileAnswers.enqueue(std::nullopt); }
+    void answerNextColor(std::optional<qint32> color) { m_colorAnswers.enqueue(color); }
+    void answerNextFont(std::optional<QFont> font) { m_fontAnswers.enqueue(font); }
+
+    // What was seen
+    QList<Message> messages;
+    QList<FileDialogRequest> fileRequests;
+    QList<QString> helpRequests;
+    QList<QString> openedUrls;
+    QList<QStringList> startedPrograms;
+    QString clipboard;
+    QImage clipboardImageValue;
+    bool programsStart = true; // what startProgram answers
+
+    QStringList messageTexts() const;
+    void clear();
+
+    int messageBox(QWidget *owner, const QString &text, int style, const QString &caption) override;
+    std::optional<FileDialogResult> openFile(const FileDialogRequest &request) override;
+    std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
+    std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
+    std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
+    void setClipboardText(const QString &text) override { clipboard = text; }
+    QString clipboardText() override { return clipboard; }
+    void setClipboardImage(const QImage &image) override { clipboardImageValue = image; }
+    bool showHelp(QWidget *owner, const QString &helpFile, HelpCommand command,
+                  const QString &key) override;
+    bool openUrl(const QString &url) override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+
+private:
+    std::optional<FileDialogResult> nextFile(const FileDialogRequest &request);
+
+    QQueue<int> m_messageAnswers;
+    QQueue<std::optional<FileDialogResult>> m_fileAnswers;
+    QQueue<std::optional<qint32>> m_colorAnswers;
+    QQueue<std::optional<QFont>> m_fontAnswers;
+    Platform *m_previous = nullptr;
+};

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -215,7 +216,7 @@ std::optional<bool> Settings::parseBoolean(const QString &text)
     return std::nullopt;
 }
 
-std::optional<int> Settings::parseInteger(SettingsKey key, const QString &text) const
+std::optional<int> Settings::parseInteger(SettingsKey key, const QString &text)
 {
     const QString s = text.trimmed();
     bool ok = false;

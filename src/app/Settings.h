@@ -51,6 +51,8 @@ public:
     QString text(SettingsKey key, int index = -1) const;
     bool boolean(SettingsKey key, int index = -1) const;
     int integer(SettingsKey key, int index = -1) const;
+    // MainLeft and MainTop have no fixed default: read them with mainLeft()
+    // and mainTop().
     double number(SettingsKey key) const;
     void setText(SettingsKey key, const QString &value) { setText(key, -1, value); }
     void setText(SettingsKey key, int index, const QString &value);
@@ -94,7 +96,7 @@ private:
     explicit Settings(std::unique_ptr<QSettings> store);
     static QString path(const QString &section, const QString &key);
     QString stored(SettingsKey key, int index) const;
-    std::optional<int> parseInteger(SettingsKey key, const QString &text) const;
+    static std::optional<int> parseInteger(SettingsKey key, const QString &text);
 
     std::unique_ptr<QSettings> m_store;
 };

@@ -1,4 +1,5 @@
 #include "app/Settings.h"
+#include "app/Strings.h"
 
 #include "TemporarySettings.h"
 
@@ -15,6 +16,7 @@ class TestSettings : public QObject
 
 private Q_SLOTS:
     void tableFollowsTheKeyOrder();
+    void namesMatchTheStringTable();
     void defaultsOnAnEmptyStore_data();
     void defaultsOnAnEmptyStore();
     void windowPositionDefaultsCentreOnTheScreen();
@@ -37,6 +39,26 @@ void TestSettings::tableFollowsTheKeyOrder()
     QCOMPARE(table.size(), int(K::SystemInfoPath) + 1);
     for (int i = 0; i < table.size(); ++i)
         QCOMPARE(int(table[i].key), i);
+}
+
+// Section and key names given by a text of the string table must be that text
+// exactly; a family's text is its prefix or its suffix, and "ToolTips" is the
+// caption "&ToolTips" without its accelerator.
+void TestSettings::namesMatchTheStringTable()
+{
+    for (const SettingsKeyInfo &entry : SettingsKeys::all()) {
+        const QString name = QLatin1String(entry.name);
+        if (entry.sectionText != 0)
+            QCOMPARE(Strings::text(entry.sectionText), QLatin1String(entry.section));
+        if (entry.nameText == 0)
+            continue;
+        QString text = Strings::text(entry.nameText);
+        if (entry.key == K::ToolTips)
+            text.remove(0, 1);
+        const bool matches
+            = text == name || (entry.isFamily() && text == QLatin1String(entry.suffix));
+        QVERIFY2(matches, qPrintable(name + u'/' + text));
+    }
 }
 
 void TestSettings::defaultsOnAnEmptyStore_data()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Turns a query text written in the classic engine's dialect into SQLite's:
+//   True / False                 -> -1 / 0
+//   #m/d/yyyy [h:mm[:ss] [AM|PM]]# -> the date's serial day number
+//   "text" literals              -> 'text'
+// Square-bracket names, Between, Like (our own function) and everything else
+// pass unchanged, since SQLite reads them as they are.
+namespace JetSql {
+
+QString translate(const QString &sql);
+
+// A text value as a literal: quoted, with each single quote doubled.
+QString quoted(const QString &text);
+
+} // namespace JetSql

@@ -1,0 +1,368 @@
+#include "WorkoutFixture.h"
+#include "db/DbError.h"
+
+#include <QTest>
+
+// Five workouts, one per date below, opened in the order of the Date index.
+class TestRecordset : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void newestFirst();
+    void movesAndEnds();
+    void emptySet();
+    void seek_data();
+    void seek();
+    void bookmarksAcrossMoves();
+    void percentPosition();
+    void findFirstAndLast();
+    void addUpdateCancel();
+    void editMovesRowInIndexOrder();
+    void deleteStaysUntilMove();
+    void cloneIsIndependent();
+    void dynasetWritesThrough();
+    void snapshotIsReadOnly();
+    void valuesTyped();
+    void closedDatabase();
+
+private:
+    static double day(int d) { return DateSerial::fromDate(QDate(2002, 1, d)); }
+    QDate dateAt() const { return DateSerial::toDate(m_rs->value(QStringLiteral("Date")).toDouble()); }
+    static int errorOf(const std::function<void()> &action);
+
+    std::unique_ptr<WorkoutFixture> m_fixture;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<Recordset> m_rs;
+    QList<int> m_numbers; // Workout No of the days 3, 10, 1, 20, 10 (in that insertion order)
+};
+
+int TestRecordset::errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const AppError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+void TestRecordset::init()
+{
+    m_fixture = std::make_unique<WorkoutFixture>();
+    m_db = m_fixture->open();
+    m_numbers.clear();
+    for (int d : {3, 10, 1, 20, 10})
+        m_numbers << WorkoutFixture::addWorkout(*m_db, QDate(2002, 1, d));
+    m_rs = m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
+    m_rs->setIndex(QStringLiteral("Date"));
+}
+
+void TestRecordset::cleanup()
+{
+    m_rs.reset();
+    m_db.reset();
+    m_fixture.reset();
+}
+
+void TestRecordset::newestFirst()
+{
+    QList<int> days, numbers;
+    for (m_rs->moveFirst(); !m_rs->eof(); m_rs->moveNext()) {
+        days << dateAt().day();
+        numbers << m_rs->value(QStringLiteral("Workout No")).toInt();
+    }
+    QCOMPARE(days, (QList<int>{20, 10, 10, 3, 1}));
+    // Equal dates keep the order they were stored in.
+    QCOMPARE(numbers.mid(1, 2), (QList<int>{m_numbers[1], m_numbers[4]}));
+    QCOMPARE(m_rs->recordCount(), 5);
+}
+
+void TestRecordset::movesAndEnds()
+{
+    m_rs->moveFirst();
+    m_rs->movePrevious();
+    QVERIFY(m_rs->bof());
+    QVERIFY(!m_rs->eof());
+    QCOMPARE(errorOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::NoCurrentRecord));
+    QCOMPARE(errorOf([&] { m_rs->movePrevious(); }), int(DbError::NoCurrentRecord));
+    m_rs->moveNext();
+    QCOMPARE(dateAt().day(), 20);
+    m_rs->move(3);
+    QCOMPARE(dateAt().day(), 3);
+    m_rs->move(7); // past the end
+    QVERIFY(m_rs->eof());
+    QCOMPARE(errorOf([&] { m_rs->moveNext(); }), int(DbError::NoCurrentRecord));
+    m_rs->moveLast();
+    m_rs->move(-2);
+    QCOMPARE(dateAt().day(), 10);
+    m_rs->move(-7);
+    QVERIFY(m_rs->bof());
+    m_rs->setAbsolutePosition(3);
+    QCOMPARE(dateAt().day(), 3);
+    QCOMPARE(m_rs->absolutePosition(), 3);
+}
+
+void TestRecordset::emptySet()
+{
+    auto rs = m_db->openRecordset(QStringLiteral("SELECT * FROM Athlete WHERE Sport = 'Rowing'"), RecordsetType::Dynaset);
+    QVERIFY(rs->bof());
+    QVERIFY(rs->eof());
+    QCOMPARE(rs->recordCount(), 0);
+    QCOMPARE(rs->percentPosition(), 0.0);
+    rs->moveFirst(); // allowed, stays at both ends
+    QVERIFY(rs->bof() && rs->eof());
+    QCOMPARE(errorOf([&] { rs->bookmark(); }), int(DbError::NoCurrentRecord));
+}
+
+void TestRecordset::seek_data()
+{
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("found"); // day of the record landed on; 0: no match
+    QTest::newRow("= present") << "=" << 10 << 10;
+    QTest::newRow("= absent") << "=" << 11 << 0;
+    QTest::newRow(">= present") << ">=" << 3 << 3;
+    QTest::newRow(">= between dates") << ">=" << 5 << 10;
+    QTest::newRow(">= before oldest") << ">=" << -5 << 1;
+    QTest::newRow(">= after newest") << ">=" << 25 << 0;
+    QTest::newRow("> present") << ">" << 10 << 20;
+    QTest::newRow("<= between dates") << "<=" << 15 << 10;
+    QTest::newRow("< present") << "<" << 3 << 1;
+}
+
+void TestRecordset::seek()
+{
+    QFETCH(QString, comparison);
+    QFETCH(int, target);
+    QFETCH(int, found);
+    m_rs->moveLast();
+    m_rs->seek(comparison, QDate(2002, 1, 1).addDays(target - 1));
+    QCOMPARE(m_rs->noMatch(), found == 0);
+    if (found) {
+        QCOMPARE(dateAt().day(), found);
+        if (found == 10) // the first of two equal dates in index order
+            QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers[1]);
+    } else {
+        QCOMPARE(dateAt().day(), 1); // position unchanged
+    }
+}
+
+void TestRecordset::bookmarksAcrossMoves()
+{
+    m_rs->moveFirst();
+    m_rs->moveNext();
+    m_rs->moveNext();
+    const QByteArray mark = m_rs->bookmark();
+    const int number = m_rs->value(QStringLiteral("Workout No")).toInt();
+    m_rs->moveLast();
+    m_rs->setBookmark(mark);
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), number);
+    QCOMPARE(m_rs->absolutePosition(), 2);
+    // The same bookmark is good on a clone, and a deleted record's bookmark is not.
+    auto clone = m_rs->clone();
+    clone->setBookmark(mark);
+    QCOMPARE(clone->value(QStringLiteral("Workout No")).toInt(), number);
+    m_rs->deleteRecord();
+    m_rs->moveFirst();
+    QCOMPARE(errorOf([&] { m_rs->setBookmark(mark); }), int(DbError::InvalidBookmark));
+    QCOMPARE(errorOf([&] { m_rs->setBookmark(QByteArray("x")); }), int(DbError::InvalidBookmark));
+}
+
+void TestRecordset::percentPosition()
+{
+    m_rs->moveFirst();
+    QCOMPARE(m_rs->percentPosition(), 0.0);
+    m_rs->moveLast();
+    QCOMPARE(m_rs->percentPosition(), 80.0); // the last of five: not 100
+    m_rs->setPercentPosition(100);
+    QCOMPARE(m_rs->absolutePosition(), 4);
+    m_rs->setPercentPosition(50);
+    QCOMPARE(m_rs->absolutePosition(), 2);
+    m_rs->setPercentPosition(0);
+    QCOMPARE(m_rs->absolutePosition(), 0);
+}
+
+void TestRecordset::findFirstAndLast()
+{
+    const QString tenth = QStringLiteral("[Date] = %1").arg(day(10));
+    m_rs->findFirst(tenth);
+    QVERIFY(!m_rs->noMatch());
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers[1]);
+    m_rs->findNext(tenth);
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers[4]);
+    m_rs->findNext(tenth);
+    QVERIFY(m_rs->noMatch());
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers[4]);
+    m_rs->findLast(QStringLiteral("[Date] >= %1").arg(day(3)));
+    QCOMPARE(dateAt().day(), 3);
+    m_rs->findPrevious(tenth);
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers[4]);
+    m_rs->findFirst(QStringLiteral("Sport like 'cyc*'"));
+    QVERIFY(m_rs->noMatch());
+}
+
+void TestRecordset::addUpdateCancel()
+{
+    m_rs->moveFirst();
+    m_rs->moveNext(); // on the first day-10 record
+    const int current = m_rs->value(QStringLiteral("Workout No")).toInt();
+    m_rs->addNew();
+    QCOMPARE(m_rs->editMode(), EditMode::Adding);
+    const int number = m_rs->value(QStringLiteral("Workout No")).toInt();
+    QCOMPARE(number, m_numbers.last() + 1); // known before the row is stored
+    m_rs->setValue(QStringLiteral("Date"), day(15));
+    m_rs->setValue(QStringLiteral("Sport"), QStringLiteral("Cycling"));
+    m_rs->update();
+    QCOMPARE(m_rs->editMode(), EditMode::None);
+    QCOMPARE(m_rs->recordCount(), 6);
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), current); // stays where it was
+    m_rs->setBookmark(m_rs->lastModified());
+    QCOMPARE(m_rs->absolutePosition(), 1); // between the 20th and the 10th
+    QCOMPARE(m_rs->value(QStringLiteral("Sport")).toString(), QStringLiteral("Cycling"));
+
+    m_rs->addNew();
+    m_rs->setValue(QStringLiteral("Date"), day(30));
+    m_rs->cancelUpdate();
+    QCOMPARE(m_rs->recordCount(), 6);
+    m_rs->edit();
+    m_rs->setValue(QStringLiteral("Sport"), QStringLiteral("Swimming"));
+    QCOMPARE(m_rs->value(QStringLiteral("Sport")).toString(), QStringLiteral("Swimming"));
+    m_rs->cancelUpdate();
+    QCOMPARE(m_rs->value(QStringLiteral("Sport")).toString(), QStringLiteral("Cycling"));
+    QCOMPARE(errorOf([&] { m_rs->update(); }), int(DbError::UpdateWithoutEdit));
+    QCOMPARE(errorOf([&] { m_rs->setValue(QStringLiteral("Sport"), QStringLiteral("x")); }),
+             int(DbError::UpdateWithoutEdit));
+    // A counter number is never handed out twice, even after a delete.
+    m_rs->deleteRecord();
+    m_rs->addNew();
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), number + 1);
+    m_rs->cancelUpdate();
+}
+
+void TestRecordset::editMovesRowInIndexOrder()
+{
+    m_rs->moveLast(); // the 1st
+    m_rs->edit();
+    m_rs->setValue(QStringLiteral("Date"), day(25));
+    m_rs->update();
+    QCOMPARE(m_rs->absolutePosition(), 0);
+    QCOMPARE(dateAt().day(), 25);
+    m_rs->moveLast();
+    QCOMPARE(dateAt().day(), 3);
+}
+
+void TestRecordset::deleteStaysUntilMove()
+{
+    m_rs->moveFirst();
+    m_rs->moveNext();
+    m_rs->deleteRecord();
+    QCOMPARE(errorOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::RecordDeleted));
+    m_rs->moveNext();
+    QCOMPARE(dateAt().day(), 10);
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers[4]);
+    QCOMPARE(m_rs->recordCount(), 4);
+    // Deleting the last record leaves the set past its end after the next move.
+    m_rs->moveLast();
+    m_rs->deleteRecord();
+    m_rs->moveNext();
+    QVERIFY(m_rs->eof());
+}
+
+void TestRecordset::cloneIsIndependent()
+{
+    m_rs->moveFirst();
+    auto clone = m_rs->clone();
+    QVERIFY(clone->bof());
+    clone->moveLast();
+    QCOMPARE(DateSerial::toDate(clone->value(QStringLiteral("Date")).toDouble()).day(), 1);
+    QCOMPARE(dateAt().day(), 20);
+    // A write through the clone is seen by the original's reads.
+    clone->edit();
+    clone->setValue(QStringLiteral("Sport"), QStringLiteral("Rowing"));
+    clone->update();
+    m_rs->moveLast();
+    QCOMPARE(m_rs->value(QStringLiteral("Sport")).toString(), QStringLiteral("Rowing"));
+}
+
+void TestRecordset::dynasetWritesThrough()
+{
+    auto q = m_db->openRecordset(QStringLiteral("Select Athlete.* from Athlete Where (Athlete.Date Between %1 and %2)"
+                                                "Order by Athlete.Date Desc")
+                                     .arg(day(2))
+                                     .arg(day(12)),
+                                 RecordsetType::Dynaset);
+    QVERIFY(q->updatable());
+    QCOMPARE(q->recordCount(), 3);
+    q->moveLast();
+    QCOMPARE(DateSerial::toDate(q->value(QStringLiteral("Athlete.Date")).toDouble()).day(), 3);
+    q->edit();
+    q->setValue(QStringLiteral("Comments"), QStringLiteral("easy"));
+    q->update();
+    m_rs->findFirst(QStringLiteral("Comments = 'EASY'"));
+    QVERIFY(!m_rs->noMatch());
+    QCOMPARE(dateAt().day(), 3);
+    // Rows added to a query result join its end.
+    q->addNew();
+    q->setValue(QStringLiteral("Date"), day(28));
+    q->update();
+    q->moveLast();
+    QCOMPARE(DateSerial::toDate(q->value(QStringLiteral("Date")).toDouble()).day(), 28);
+    // Seeking belongs to tables.
+    QCOMPARE(errorOf([&] { q->setIndex(QStringLiteral("Date")); }), int(DbError::OperationNotSupported));
+}
+
+void TestRecordset::snapshotIsReadOnly()
+{
+    auto s = m_db->openRecordset(QStringLiteral("SELECT [Date], Distance FROM Athlete ORDER BY [Date]"),
+                                 RecordsetType::Snapshot);
+    QCOMPARE(s->recordCount(), 5);
+    QCOMPARE(s->value(QStringLiteral("Distance")), QVariant(10.0));
+    QCOMPARE(errorOf([&] { s->edit(); }), int(DbError::ReadOnly));
+    QCOMPARE(errorOf([&] { s->addNew(); }), int(DbError::ReadOnly));
+    s->findFirst(QStringLiteral("[Date] = %1").arg(day(10)));
+    QCOMPARE(s->absolutePosition(), 2);
+    s->findLast(QStringLiteral("[Date] = %1").arg(day(10)));
+    QCOMPARE(s->absolutePosition(), 3);
+    // A join can be read but not written.
+    auto join = m_db->openRecordset(QStringLiteral("SELECT Athlete.Date, Splits.Split FROM Athlete INNER JOIN Splits "
+                                                   "ON Athlete.[Workout No] = Splits.[Workout No]"),
+                                    RecordsetType::Dynaset);
+    QVERIFY(!join->updatable());
+}
+
+void TestRecordset::valuesTyped()
+{
+    m_rs->moveFirst();
+    m_rs->edit();
+    m_rs->setValue(QStringLiteral("Distance"), 10.123456);
+    m_rs->setValue(QStringLiteral("Racing"), true);
+    m_rs->setValue(QStringLiteral("Weight"), 70.3);
+    m_rs->setValue(QStringLiteral("Timesec"), QStringLiteral("5.5"));
+    QCOMPARE(errorOf([&] { m_rs->setValue(QStringLiteral("Timehour"), 40000); }), int(DbError::NumericOverflow));
+    QCOMPARE(errorOf([&] { m_rs->setValue(QStringLiteral("Timehour"), QStringLiteral("abc")); }),
+             int(DbError::TypeMismatch));
+    m_rs->update();
+    QCOMPARE(m_rs->value(QStringLiteral("Distance")), QVariant(10.1235));
+    QCOMPARE(m_rs->value(QStringLiteral("Racing")), QVariant(true));
+    QCOMPARE(m_rs->value(QStringLiteral("Weight")), QVariant(70.3f));
+    QCOMPARE(m_rs->value(QStringLiteral("Timesec")), QVariant(5.5));
+    QCOMPARE(m_rs->value(QStringLiteral("Timehour")), QVariant());
+    QCOMPARE(errorOf([&] { m_rs->value(QStringLiteral("Nope")); }), int(DbError::ItemNotFound));
+    // Booleans are -1 and 0 in the file.
+    auto raw = m_db->openRecordset(QStringLiteral("SELECT Racing + 0 AS r FROM Athlete WHERE Racing"), RecordsetType::Snapshot);
+    QCOMPARE(raw->value(QStringLiteral("r")).toInt(), -1);
+}
+
+void TestRecordset::closedDatabase()
+{
+    m_db->close();
+    QCOMPARE(errorOf([&] { m_rs->moveFirst(); }), int(DbError::ObjectClosed));
+    QCOMPARE(errorOf([&] { m_db->tableNames(); }), int(DbError::ObjectClosed));
+    // Closing released the file.
+    QVERIFY(m_fixture->open()->isOpen());
+}
+
+QTEST_GUILESS_MAIN(TestRecordset)
+#include "tst_recordset.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "db/Database.h"
+#include "db/DateSerial.h"
+#include "db/Recordset.h"
+#include "db/WorkoutSchema.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A fresh workout database in a temporary folder, for tests.
+class WorkoutFixture
+{
+public:
+    WorkoutFixture() { WorkoutSchema::createDatabaseFile(path()); }
+
+    QString path() const { return m_dir.filePath(QStringLiteral("Workouts.mdb")); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+    std::unique_ptr<Database> open() const { return Database::open(path()); }
+
+    // Adds one workout and returns its Workout No.
+    static int addWorkout(Database &db, const QDate &date, const QString &sport = QStringLiteral("Running"),
+                          double distance = 10, int minutes = 45)
+    {
+        auto rs = db.openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
+        rs->addNew();
+        const int number = rs->value(QStringLiteral("Workout No")).toInt();
+        rs->setValue(QStringLiteral("Date"), DateSerial::fromDate(date));
+        rs->setValue(QStringLiteral("Sport"), sport);
+        rs->setValue(QStringLiteral("Distance"), distance);
+        rs->setValue(QStringLiteral("Timeminute"), minutes);
+        rs->setValue(QStringLiteral("Totaltime"), minutes * 60);
+        rs->update();
+        return number;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};

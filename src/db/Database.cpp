@@ -231,10 +231,10 @@ TableDef Database::tableDef(const QString &name) const
     return m_connection->table(name);
 }
 
-std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type)
+std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type, const QString &index)
 {
     m_connection->ensureOpen();
-    return Recordset::open(m_connection, source, type);
+    return Recordset::open(m_connection, source, type, index);
 }
 
 int Database::execute(const QString &sql)

@@ -52,11 +52,11 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, RecordsetType type)
 Recordset::~Recordset() = default;
 
 std::unique_ptr<Recordset> Recordset::open(std::shared_ptr<Connection> connection, const QString &source,
-                                           RecordsetType type)
+                                           RecordsetType type, const QString &index)
 {
     std::unique_ptr<Recordset> rs(new Recordset(std::move(connection), type));
     if (type == RecordsetType::Table)
-        rs->openTable(source);
+        rs->openTable(source, index);
     else
         rs->openQuery(source);
     if (!rs->m_keys.empty())
@@ -72,11 +72,19 @@ void Recordset::setColumns(const QList<FieldDef> &fields)
         m_columnByName.insert(m_fields.at(i).name.toLower(), i);
 }
 
-void Recordset::openTable(const QString &table)
+void Recordset::openTable(const QString &table, const QString &index)
 {
     const TableDef &def = m_connection->table(table);
     m_table = def.name;
     setColumns(def.fields);
+    if (!index.isEmpty()) {
+        const IndexDef *ix = def.index(index);
+        if (!ix || ix->fields.isEmpty())
+            DbError::raise(DbError::ItemNotFound);
+        m_indexName = ix->name;
+        m_indexColumn = column(ix->fields.first().name);
+        m_indexDescending = ix->fields.first().descending;
+    }
     m_cache = std::make_unique<RowCache>(m_connection.get(), m_table, m_fields);
     loadKeys();
 }
@@ -430,6 +438,24 @@ int Recordset::compareIndexValues(const QVariant &a, const QVariant &b) const
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+int Recordset::boundary(const QVariant &key, bool after) const
+{
+    // First position whose value is not before the key in index order
+    // (after = false), or is after it (after = true).
+    int lo = 0, hi = int(m_keys.size());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        int c = compareIndexValues(m_indexValues[size_t(mid)], key);
+        if (m_indexDescending)
+            c = -c;
+        if (c < 0 || (after && c == 0))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 void Recordset::seek(const QString &comparison, const QVariant &rawKey)
 {
     m_connection->ensureOpen();
@@ -443,49 +469,29 @@ void Recordset::seek(const QString &comparison, const QVariant &rawKey)
     else if (key.typeId() == QMetaType::QDateTime)
         key = DateSerial::fromDateTime(key.toDateTime());
 
-    // Positions in index order; "ascending" compares in key terms whatever the
-    // index direction, so ">=" finds the smallest key at or above the target.
+    // m_indexValues run in index order; a binary search finds the run of keys
+    // equal to the target, and the comparisons are answered in key terms
+    // whatever the index direction: ">=" lands on the smallest key at or above
+    // the target, on the first record of its run.
     const int n = int(m_keys.size());
-    auto cmp = [&](int pos) { return compareIndexValues(m_indexValues[size_t(pos)], key); };
-    int found = -1;
+    const int lower = boundary(key, false);
+    const int upper = boundary(key, true);
+    auto runStart = [&](int pos) { return pos < 0 || pos >= n ? -1 : boundary(m_indexValues[size_t(pos)], false); };
     const QString op = comparison.trimmed();
-    auto firstWhere = [&](auto pred) {
-        for (int i = 0; i < n; ++i)
-            if (pred(cmp(i)))
-                return i;
-        return -1;
-    };
-    auto lastWhere = [&](auto pred) {
-        for (int i = n - 1; i >= 0; --i)
-            if (pred(cmp(i)))
-                return i;
-        return -1;
-    };
-    // Binary searches would do, but seeks are rare and linear scans of a
-    // hundred thousand doubles take well under a millisecond; the scans keep
-    // the tie rules obvious: the first record in index order among equal keys.
-    auto firstOfRun = [&](int pos) {
-        while (pos > 0 && cmp(pos - 1) == cmp(pos) && compareIndexValues(m_indexValues[size_t(pos - 1)], m_indexValues[size_t(pos)]) == 0)
-            --pos;
-        return pos;
-    };
-    if (op == QLatin1String("=")) {
-        found = firstWhere([](int c) { return c == 0; });
-    } else if (op == QLatin1String(">=") || op == QLatin1String(">")) {
-        const bool strict = op == QLatin1String(">");
-        auto ok = [strict](int c) { return strict ? c > 0 : c >= 0; };
-        found = m_indexDescending ? lastWhere(ok) : firstWhere(ok);
-        if (found >= 0)
-            found = firstOfRun(found);
-    } else if (op == QLatin1String("<=") || op == QLatin1String("<")) {
-        const bool strict = op == QLatin1String("<");
-        auto ok = [strict](int c) { return strict ? c < 0 : c <= 0; };
-        found = m_indexDescending ? firstWhere(ok) : lastWhere(ok);
-        if (found >= 0)
-            found = firstOfRun(found);
-    } else {
+    const bool desc = m_indexDescending;
+    int found = -1;
+    if (op == QLatin1String("="))
+        found = lower < upper ? lower : -1;
+    else if (op == QLatin1String(">="))
+        found = desc ? runStart(upper - 1) : (lower < n ? lower : -1);
+    else if (op == QLatin1String(">"))
+        found = desc ? runStart(lower - 1) : (upper < n ? upper : -1);
+    else if (op == QLatin1String("<="))
+        found = desc ? (lower < n ? lower : -1) : runStart(upper - 1);
+    else if (op == QLatin1String("<"))
+        found = desc ? (upper < n ? upper : -1) : runStart(lower - 1);
+    else
         DbError::raise(DbError::InvalidArgument);
-    }
     m_noMatch = found < 0;
     if (found >= 0)
         goTo(found);

@@ -31,8 +31,9 @@ public:
     Recordset(const Recordset &) = delete;
     Recordset &operator=(const Recordset &) = delete;
 
+    // A table set may name its index at once, which saves reading the keys twice.
     static std::unique_ptr<Recordset> open(std::shared_ptr<Connection> connection, const QString &source,
-                                           RecordsetType type);
+                                           RecordsetType type, const QString &index = QString());
 
     RecordsetType type() const { return m_type; }
     bool updatable() const { return !m_table.isEmpty() && m_type != RecordsetType::Snapshot; }
@@ -93,7 +94,7 @@ public:
 private:
     Recordset(std::shared_ptr<Connection> connection, RecordsetType type);
 
-    void openTable(const QString &table);
+    void openTable(const QString &table, const QString &index);
     void openQuery(const QString &sql);
     void loadKeys();
     void loadSnapshot(const QString &sql);
@@ -108,6 +109,7 @@ private:
     std::vector<bool> matchingPositions(const QString &criteria) const;
     int orderedInsertPosition(const QVariant &indexValue, qint64 key) const;
     int compareIndexValues(const QVariant &a, const QVariant &b) const;
+    int boundary(const QVariant &key, bool after) const;
     qint64 nextCounter() const;
     void insertRow();
     void updateRow();

@@ -18,6 +18,8 @@ RowCache::RowCache(Connection *connection, QString table, QList<FieldDef> fields
     m_selectSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
                       .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table),
                            marks.join(QLatin1String(", ")));
+    m_selectOneSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                         .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table));
 }
 
 bool RowCache::exists(const std::vector<qint64> &keys, int position)
@@ -38,32 +40,42 @@ QVariant RowCache::value(const std::vector<qint64> &keys, int position, int colu
 const RowCache::Block &RowCache::block(const std::vector<qint64> &keys, int position)
 {
     const int number = position / BlockSize;
+    const int slot = position % BlockSize;
     auto it = m_blocks.find(number);
-    if (it == m_blocks.end() || it->stamp != m_connection->allChanges()) {
-        if (it == m_blocks.end()) {
-            if (m_blocks.size() >= MaxBlocks)
-                m_blocks.clear();
-            it = m_blocks.insert(number, Block());
-        }
-        fetch(*it, keys, number * BlockSize);
+    if (it == m_blocks.end()) {
+        if (m_blocks.size() >= MaxBlocks)
+            m_blocks.clear();
+        it = m_blocks.insert(number, Block());
     }
+    if (it->stamp != m_connection->allChanges() || it->cells.empty()) {
+        it->stamp = m_connection->allChanges();
+        it->cells.assign(size_t(BlockSize) * m_fields.size(), Cell());
+        it->present.assign(BlockSize, false);
+        it->loaded.assign(BlockSize, false);
+        it->arena.clear();
+    }
+    if (!it->loaded[slot]) {
+        // Walking through the set reads whole blocks; a jump reads one row.
+        const bool walking = std::abs(position - m_lastPosition) == 1;
+        if (walking)
+            fetch(*it, keys, number * BlockSize, int(std::min<size_t>(BlockSize, keys.size() - size_t(number) * BlockSize)));
+        else
+            fetch(*it, keys, position, 1);
+    }
+    m_lastPosition = position;
     return *it;
 }
 
-void RowCache::fetch(Block &b, const std::vector<qint64> &keys, int first)
+void RowCache::fetch(Block &b, const std::vector<qint64> &keys, int first, int count)
 {
     const int columns = int(m_fields.size());
-    const int count = int(std::min<size_t>(BlockSize, keys.size() - size_t(first)));
-    b.stamp = m_connection->allChanges();
-    b.cells.assign(size_t(BlockSize) * columns, Cell());
-    b.present.assign(BlockSize, false);
-    b.arena.clear();
-
+    const int base = (first / BlockSize) * BlockSize;
     QHash<qint64, int> slotOf;
     slotOf.reserve(count);
-    SqlStatement &s = m_connection->cached(m_selectSql);
+    SqlStatement &s = m_connection->cached(count == 1 ? m_selectOneSql : m_selectSql);
     for (int i = 0; i < count; ++i) {
-        slotOf.insert(keys[size_t(first + i)], i);
+        slotOf.insert(keys[size_t(first + i)], first + i - base);
+        b.loaded[size_t(first + i - base)] = true;
         s.bindInt64(i + 1, keys[size_t(first + i)]);
     }
     sqlite3_stmt *stmt = s.handle();
@@ -71,7 +83,7 @@ void RowCache::fetch(Block &b, const std::vector<qint64> &keys, int first)
         const int slot = slotOf.value(sqlite3_column_int64(stmt, 0), -1);
         if (slot < 0)
             continue;
-        b.present[slot] = true;
+        b.present[size_t(slot)] = true;
         Cell *row = &b.cells[size_t(slot) * columns];
         for (int c = 0; c < columns; ++c) {
             Cell &cell = row[c];

@@ -40,16 +40,19 @@ private:
     {
         quint64 stamp = 0;
         std::vector<Cell> cells; // BlockSize rows of m_fields.size() cells
-        std::vector<bool> present;
+        std::vector<bool> present; // the row exists
+        std::vector<bool> loaded;  // the slot was fetched
         QByteArray arena; // the UTF-8 bytes of every text in the block
     };
 
     const Block &block(const std::vector<qint64> &keys, int position);
-    void fetch(Block &block, const std::vector<qint64> &keys, int first);
+    void fetch(Block &block, const std::vector<qint64> &keys, int first, int count);
 
     Connection *m_connection;
     QString m_table;
     QList<FieldDef> m_fields;
     QString m_selectSql;
+    QString m_selectOneSql;
+    int m_lastPosition = -2;
     QHash<int, Block> m_blocks;
 };

@@ -55,8 +55,7 @@ void TestRecordset::init()
     m_numbers.clear();
     for (int d : {3, 10, 1, 20, 10})
         m_numbers << WorkoutFixture::addWorkout(*m_db, QDate(2002, 1, d));
-    m_rs = m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
-    m_rs->setIndex(QStringLiteral("Date"));
+    m_rs = m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
 }
 
 void TestRecordset::cleanup()
@@ -243,6 +242,11 @@ void TestRecordset::addUpdateCancel()
 
 void TestRecordset::editMovesRowInIndexOrder()
 {
+    // Choosing the index later gives the same order as naming it at open.
+    m_rs = m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
+    m_rs->moveLast();
+    QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers.last());
+    m_rs->setIndex(QStringLiteral("Date"));
     m_rs->moveLast(); // the 1st
     m_rs->edit();
     m_rs->setValue(QStringLiteral("Date"), day(25));

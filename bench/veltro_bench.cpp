@@ -1,0 +1,225 @@
+// veltro-bench: builds a 100,000-workout database in a temporary folder and
+// times the engine layer against bare SQLite doing the same work on the same
+// file in the same run. Each line: figure, our ms, bare ms, ratio. The last
+// line is the memory the open record set holds.
+//
+//   veltro-bench [--workouts N] [--keep PATH]
+
+#include "WorkoutGenerator.h"
+#include "db/Database.h"
+#include "db/DateSerial.h"
+#include "db/Recordset.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+constexpr int Rounds = 3;
+
+// The best of a few rounds, so one slow round (a cold cache, another process)
+// does not decide the figure.
+double bestMs(const std::function<void()> &work)
+{
+    double best = 1e300;
+    for (int i = 0; i < Rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void report(const char *name, double ours, double bare)
+{
+    std::printf("%-8s %10.2f %10.2f %8.2f\n", name, ours, bare, bare > 0 ? ours / bare : 0.0);
+    std::fflush(stdout);
+}
+
+// A bare connection with prepared statements and no layer of ours.
+struct Bare
+{
+    sqlite3 *db = nullptr;
+    explicit Bare(const QString &path) { sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr); }
+    ~Bare() { sqlite3_close(db); }
+    sqlite3_stmt *prepare(const char *sql)
+    {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        return s;
+    }
+};
+
+volatile double g_sink; // keeps the compiler from dropping reads
+
+void readAllFields(Recordset &rs)
+{
+    double sum = 0;
+    for (const QString &f : rs.fieldNames())
+        sum += rs.value(f).toString().size();
+    g_sink = sum;
+}
+
+void bareReadRow(sqlite3_stmt *s)
+{
+    double sum = 0;
+    for (int c = 0; c < sqlite3_column_count(s); ++c)
+        sum += sqlite3_column_bytes(s, c) + sqlite3_column_double(s, c);
+    g_sink = sum;
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    int workouts = 100000;
+    QString keep;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--workouts"))
+            workouts = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--keep"))
+            keep = args[i + 1];
+    }
+
+    QTemporaryDir dir;
+    const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("Bench.mdb")) : keep;
+    QElapsedTimer made;
+    made.start();
+    if (!QFile::exists(path)) {
+        WorkoutGenerator::Options options;
+        options.workouts = workouts;
+        WorkoutGenerator(options).createFile(path);
+    }
+    std::printf("database %d workouts, made in %.1f s\n", workouts, made.elapsed() / 1000.0);
+    std::printf("%-8s %10s %10s %8s\n", "figure", "ours ms", "bare ms", "ratio");
+
+    const QByteArray pathUtf8 = path.toUtf8();
+    QRandomGenerator rng(7);
+    std::vector<double> targets;
+    for (int i = 0; i < 1000; ++i)
+        targets.push_back(DateSerial::fromDate(QDate(1996, 1, 1)) + rng.bounded(30 * 365));
+    std::vector<int> positions;
+    for (int i = 0; i < 1000; ++i)
+        positions.push_back(rng.bounded(workouts));
+
+    // open: the file, and the newest record with its fields read.
+    const double openOurs = bestMs([&] {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+        rs->moveFirst();
+        readAllFields(*rs);
+    });
+    const double openBare = bestMs([&] {
+        Bare b(path);
+        sqlite3_stmt *keys = b.prepare("SELECT rowid, Date FROM Athlete ORDER BY Date DESC, rowid");
+        std::vector<sqlite3_int64> ids;
+        while (sqlite3_step(keys) == SQLITE_ROW)
+            ids.push_back(sqlite3_column_int64(keys, 0));
+        sqlite3_finalize(keys);
+        sqlite3_stmt *row = b.prepare("SELECT * FROM Athlete WHERE rowid = ?1");
+        sqlite3_bind_int64(row, 1, ids.front());
+        if (sqlite3_step(row) == SQLITE_ROW)
+            bareReadRow(row);
+        sqlite3_finalize(row);
+    });
+    report("open", openOurs, openBare);
+
+    auto db = Database::open(path);
+    const size_t before = heapInUse();
+    auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+
+    // walk: every record in date order, four fields each.
+    const double walkOurs = bestMs([&] {
+        double sum = 0;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            sum += rs->value(QStringLiteral("Date")).toDouble() + rs->value(QStringLiteral("Sport")).toString().size()
+                + rs->value(QStringLiteral("Distance")).toDouble() + rs->value(QStringLiteral("Totaltime")).toDouble();
+        }
+        g_sink = sum;
+    });
+    const size_t after = heapInUse();
+    db->close();
+    const double walkBare = bestMs([&] {
+        Bare b(path);
+        sqlite3_stmt *s = b.prepare("SELECT Date, Sport, Distance, Totaltime FROM Athlete ORDER BY Date DESC, rowid");
+        double sum = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            sum += sqlite3_column_double(s, 0) + sqlite3_column_bytes(s, 1) + sqlite3_column_double(s, 2)
+                + sqlite3_column_double(s, 3);
+        g_sink = sum;
+        sqlite3_finalize(s);
+    });
+    report("walk", walkOurs, walkBare);
+
+    db = Database::open(path);
+    rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    // seek: 1,000 seeks on random dates, reading the date landed on.
+    const double seekOurs = bestMs([&] {
+        double sum = 0;
+        for (double t : targets) {
+            rs->seek(QStringLiteral(">="), t);
+            if (!rs->noMatch())
+                sum += rs->value(QStringLiteral("Date")).toDouble();
+        }
+        g_sink = sum;
+    });
+    // read: every field of 1,000 records at random positions.
+    const double readOurs = bestMs([&] {
+        for (int p : positions) {
+            rs->setAbsolutePosition(p);
+            readAllFields(*rs);
+        }
+    });
+    std::vector<sqlite3_int64> keysAt;
+    {
+        for (int p : positions) {
+            rs->setAbsolutePosition(p);
+            keysAt.push_back(rs->value(QStringLiteral("Workout No")).toLongLong());
+        }
+    }
+    db->close();
+    const double seekBare = bestMs([&] {
+        Bare b(path);
+        sqlite3_stmt *s = b.prepare("SELECT Date FROM Athlete WHERE Date >= ?1 ORDER BY Date ASC, rowid LIMIT 1");
+        double sum = 0;
+        for (double t : targets) {
+            sqlite3_bind_double(s, 1, t);
+            if (sqlite3_step(s) == SQLITE_ROW)
+                sum += sqlite3_column_double(s, 0);
+            sqlite3_reset(s);
+        }
+        g_sink = sum;
+        sqlite3_finalize(s);
+    });
+    const double readBare = bestMs([&] {
+        Bare b(path);
+        sqlite3_stmt *s = b.prepare("SELECT * FROM Athlete WHERE rowid = ?1");
+        for (sqlite3_int64 k : keysAt) {
+            sqlite3_bind_int64(s, 1, k);
+            if (sqlite3_step(s) == SQLITE_ROW)
+                bareReadRow(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+    });
+    report("seek", seekOurs, seekBare);
+    report("read", readOurs, readBare);
+    std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
+    return 0;
+}

@@ -96,6 +96,22 @@ void copyRows(sqlite3 *from, sqlite3 *to, const QString &table)
     }
 }
 
+// Counters go on from where they were, even past rows that were lost.
+void keepCounters(sqlite3 *from, sqlite3 *to)
+{
+    try {
+        SqlStatement old(from, QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
+        while (old.step()) {
+            SqlStatement raise(to, QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
+            raise.bindText(1, old.text(0));
+            raise.bindInt64(2, old.int64(1));
+            raise.exec();
+        }
+    } catch (const AppError &) {
+        // The counters were in the damage: the highest salvaged numbers stand.
+    }
+}
+
 } // namespace
 
 QString Database::repair(const QString &path)
@@ -125,6 +141,8 @@ QString Database::repair(const QString &path)
             SqlStatement master(source.db, QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
                                                           "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid"));
             while (master.step()) {
+                if (master.text(1).startsWith(QLatin1String("sqlite_")))
+                    continue; // made by SQLite itself
                 definitions.append({master.text(0), master.text(2)});
                 if (master.text(0) == QLatin1String("table") && !master.text(1).startsWith(QLatin1String("sqlite_")))
                     tables << master.text(1);
@@ -138,6 +156,7 @@ QString Database::repair(const QString &path)
                 SqlStatement::execute(target.db, d.second);
         for (const QString &table : tables)
             copyRows(source.db, target.db, table);
+        keepCounters(source.db, target.db);
         for (const auto &d : definitions)
             if (d.first == QLatin1String("trigger"))
                 SqlStatement::execute(target.db, d.second);

@@ -131,15 +131,7 @@ void Database::createTable(const TableDef &table)
                                DeclaredType::quoteName(table.name + QLatin1Char('.') + ix.name),
                                DeclaredType::quoteName(table.name), keys.join(QLatin1String(", ")));
     }
-    beginTransaction();
-    try {
-        for (const QString &sql : statements)
-            SqlStatement::execute(handle(), sql);
-        commitTransaction();
-    } catch (...) {
-        rollbackTransaction();
-        throw;
-    }
+    executeAll(statements);
     m_connection->forgetTables();
 }
 
@@ -173,6 +165,12 @@ void Database::createRelation(const RelationDef &r)
         statements << QStringLiteral("CREATE TRIGGER %1 BEFORE DELETE ON %2 FOR EACH ROW WHEN %3 "
                                      "BEGIN SELECT RAISE(ABORT, %4); END")
                           .arg(relationTrigger(r, QStringLiteral("restrict")), one, childrenExist, related);
+    executeAll(statements);
+}
+
+// Definitions go in whole or not at all.
+void Database::executeAll(const QStringList &statements)
+{
     beginTransaction();
     try {
         for (const QString &sql : statements)

@@ -59,5 +59,6 @@ public:
 
 private:
     explicit Database(std::shared_ptr<Connection> connection);
+    void executeAll(const QStringList &statements);
     std::shared_ptr<Connection> m_connection;
 };

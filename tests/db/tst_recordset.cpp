@@ -1,3 +1,4 @@
+#include "ErrorNumber.h"
 #include "WorkoutFixture.h"
 #include "db/DbError.h"
 
@@ -30,7 +31,6 @@ private Q_SLOTS:
 private:
     static double day(int d) { return DateSerial::fromDate(QDate(2002, 1, d)); }
     QDate dateAt() const { return DateSerial::toDate(m_rs->value(QStringLiteral("Date")).toDouble()); }
-    static int errorOf(const std::function<void()> &action);
 
     std::unique_ptr<WorkoutFixture> m_fixture;
     std::unique_ptr<Database> m_db;
@@ -38,15 +38,6 @@ private:
     QList<int> m_numbers; // Workout No of the days 3, 10, 1, 20, 10 (in that insertion order)
 };
 
-int TestRecordset::errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const AppError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 void TestRecordset::init()
 {
@@ -84,15 +75,15 @@ void TestRecordset::movesAndEnds()
     m_rs->movePrevious();
     QVERIFY(m_rs->bof());
     QVERIFY(!m_rs->eof());
-    QCOMPARE(errorOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::NoCurrentRecord));
-    QCOMPARE(errorOf([&] { m_rs->movePrevious(); }), int(DbError::NoCurrentRecord));
+    QCOMPARE(errorNumberOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::NoCurrentRecord));
+    QCOMPARE(errorNumberOf([&] { m_rs->movePrevious(); }), int(DbError::NoCurrentRecord));
     m_rs->moveNext();
     QCOMPARE(dateAt().day(), 20);
     m_rs->move(3);
     QCOMPARE(dateAt().day(), 3);
     m_rs->move(7); // past the end
     QVERIFY(m_rs->eof());
-    QCOMPARE(errorOf([&] { m_rs->moveNext(); }), int(DbError::NoCurrentRecord));
+    QCOMPARE(errorNumberOf([&] { m_rs->moveNext(); }), int(DbError::NoCurrentRecord));
     m_rs->moveLast();
     m_rs->move(-2);
     QCOMPARE(dateAt().day(), 10);
@@ -112,7 +103,7 @@ void TestRecordset::emptySet()
     QCOMPARE(rs->percentPosition(), 0.0);
     rs->moveFirst(); // allowed, stays at both ends
     QVERIFY(rs->bof() && rs->eof());
-    QCOMPARE(errorOf([&] { rs->bookmark(); }), int(DbError::NoCurrentRecord));
+    QCOMPARE(errorNumberOf([&] { rs->bookmark(); }), int(DbError::NoCurrentRecord));
 }
 
 void TestRecordset::seek_data()
@@ -165,8 +156,8 @@ void TestRecordset::bookmarksAcrossMoves()
     QCOMPARE(clone->value(QStringLiteral("Workout No")).toInt(), number);
     m_rs->deleteRecord();
     m_rs->moveFirst();
-    QCOMPARE(errorOf([&] { m_rs->setBookmark(mark); }), int(DbError::InvalidBookmark));
-    QCOMPARE(errorOf([&] { m_rs->setBookmark(QByteArray("x")); }), int(DbError::InvalidBookmark));
+    QCOMPARE(errorNumberOf([&] { m_rs->setBookmark(mark); }), int(DbError::InvalidBookmark));
+    QCOMPARE(errorNumberOf([&] { m_rs->setBookmark(QByteArray("x")); }), int(DbError::InvalidBookmark));
 }
 
 void TestRecordset::percentPosition()
@@ -230,8 +221,8 @@ void TestRecordset::addUpdateCancel()
     QCOMPARE(m_rs->value(QStringLiteral("Sport")).toString(), QStringLiteral("Swimming"));
     m_rs->cancelUpdate();
     QCOMPARE(m_rs->value(QStringLiteral("Sport")).toString(), QStringLiteral("Cycling"));
-    QCOMPARE(errorOf([&] { m_rs->update(); }), int(DbError::UpdateWithoutEdit));
-    QCOMPARE(errorOf([&] { m_rs->setValue(QStringLiteral("Sport"), QStringLiteral("x")); }),
+    QCOMPARE(errorNumberOf([&] { m_rs->update(); }), int(DbError::UpdateWithoutEdit));
+    QCOMPARE(errorNumberOf([&] { m_rs->setValue(QStringLiteral("Sport"), QStringLiteral("x")); }),
              int(DbError::UpdateWithoutEdit));
     // A counter number is never handed out twice, even after a delete.
     m_rs->deleteRecord();
@@ -262,7 +253,7 @@ void TestRecordset::deleteStaysUntilMove()
     m_rs->moveFirst();
     m_rs->moveNext();
     m_rs->deleteRecord();
-    QCOMPARE(errorOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::RecordDeleted));
+    QCOMPARE(errorNumberOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::RecordDeleted));
     m_rs->moveNext();
     QCOMPARE(dateAt().day(), 10);
     QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers[4]);
@@ -314,7 +305,7 @@ void TestRecordset::dynasetWritesThrough()
     q->moveLast();
     QCOMPARE(DateSerial::toDate(q->value(QStringLiteral("Date")).toDouble()).day(), 28);
     // Seeking belongs to tables.
-    QCOMPARE(errorOf([&] { q->setIndex(QStringLiteral("Date")); }), int(DbError::OperationNotSupported));
+    QCOMPARE(errorNumberOf([&] { q->setIndex(QStringLiteral("Date")); }), int(DbError::OperationNotSupported));
 }
 
 void TestRecordset::snapshotIsReadOnly()
@@ -323,8 +314,8 @@ void TestRecordset::snapshotIsReadOnly()
                                  RecordsetType::Snapshot);
     QCOMPARE(s->recordCount(), 5);
     QCOMPARE(s->value(QStringLiteral("Distance")), QVariant(10.0));
-    QCOMPARE(errorOf([&] { s->edit(); }), int(DbError::ReadOnly));
-    QCOMPARE(errorOf([&] { s->addNew(); }), int(DbError::ReadOnly));
+    QCOMPARE(errorNumberOf([&] { s->edit(); }), int(DbError::ReadOnly));
+    QCOMPARE(errorNumberOf([&] { s->addNew(); }), int(DbError::ReadOnly));
     s->findFirst(QStringLiteral("[Date] = %1").arg(day(10)));
     QCOMPARE(s->absolutePosition(), 2);
     s->findLast(QStringLiteral("[Date] = %1").arg(day(10)));
@@ -344,8 +335,8 @@ void TestRecordset::valuesTyped()
     m_rs->setValue(QStringLiteral("Racing"), true);
     m_rs->setValue(QStringLiteral("Weight"), 70.3);
     m_rs->setValue(QStringLiteral("Timesec"), QStringLiteral("5.5"));
-    QCOMPARE(errorOf([&] { m_rs->setValue(QStringLiteral("Timehour"), 40000); }), int(DbError::NumericOverflow));
-    QCOMPARE(errorOf([&] { m_rs->setValue(QStringLiteral("Timehour"), QStringLiteral("abc")); }),
+    QCOMPARE(errorNumberOf([&] { m_rs->setValue(QStringLiteral("Timehour"), 40000); }), int(DbError::NumericOverflow));
+    QCOMPARE(errorNumberOf([&] { m_rs->setValue(QStringLiteral("Timehour"), QStringLiteral("abc")); }),
              int(DbError::TypeMismatch));
     m_rs->update();
     QCOMPARE(m_rs->value(QStringLiteral("Distance")), QVariant(10.1235));
@@ -353,7 +344,7 @@ void TestRecordset::valuesTyped()
     QCOMPARE(m_rs->value(QStringLiteral("Weight")), QVariant(70.3f));
     QCOMPARE(m_rs->value(QStringLiteral("Timesec")), QVariant(5.5));
     QCOMPARE(m_rs->value(QStringLiteral("Timehour")), QVariant());
-    QCOMPARE(errorOf([&] { m_rs->value(QStringLiteral("Nope")); }), int(DbError::ItemNotFound));
+    QCOMPARE(errorNumberOf([&] { m_rs->value(QStringLiteral("Nope")); }), int(DbError::ItemNotFound));
     // Booleans are -1 and 0 in the file.
     auto raw = m_db->openRecordset(QStringLiteral("SELECT Racing + 0 AS r FROM Athlete WHERE Racing"), RecordsetType::Snapshot);
     QCOMPARE(raw->value(QStringLiteral("r")).toInt(), -1);
@@ -362,8 +353,8 @@ void TestRecordset::valuesTyped()
 void TestRecordset::closedDatabase()
 {
     m_db->close();
-    QCOMPARE(errorOf([&] { m_rs->moveFirst(); }), int(DbError::ObjectClosed));
-    QCOMPARE(errorOf([&] { m_db->tableNames(); }), int(DbError::ObjectClosed));
+    QCOMPARE(errorNumberOf([&] { m_rs->moveFirst(); }), int(DbError::ObjectClosed));
+    QCOMPARE(errorNumberOf([&] { m_db->tableNames(); }), int(DbError::ObjectClosed));
     // Closing released the file.
     QVERIFY(m_fixture->open()->isOpen());
 }

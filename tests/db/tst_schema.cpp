@@ -1,3 +1,4 @@
+#include "ErrorNumber.h"
 #include "WorkoutFixture.h"
 #include "db/DbError.h"
 
@@ -24,19 +25,8 @@ private Q_SLOTS:
     void sampleQueriesRun_data();
     void sampleQueriesRun();
 
-private:
-    static int errorOf(const std::function<void()> &action);
 };
 
-int TestSchema::errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const AppError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 void TestSchema::newFileHasFourEmptyTables()
 {
@@ -89,12 +79,12 @@ void TestSchema::detailRowNeedsItsWorkout()
 {
     WorkoutFixture f;
     auto db = f.open();
-    QCOMPARE(errorOf([&] { db->execute(QStringLiteral("INSERT INTO Splits ([Workout No], Split) VALUES (42, 'Lap')")); }),
+    QCOMPARE(errorNumberOf([&] { db->execute(QStringLiteral("INSERT INTO Splits ([Workout No], Split) VALUES (42, 'Lap')")); }),
              int(DbError::RelatedRecordRequired));
     auto sets = db->openRecordset(QStringLiteral("SplitsW"), RecordsetType::Table);
     sets->addNew();
     sets->setValue(QStringLiteral("Workout No"), 42);
-    QCOMPARE(errorOf([&] { sets->update(); }), int(DbError::RelatedRecordRequired));
+    QCOMPARE(errorNumberOf([&] { sets->update(); }), int(DbError::RelatedRecordRequired));
     const int no = WorkoutFixture::addWorkout(*db, QDate(2002, 1, 1));
     sets->setValue(QStringLiteral("Workout No"), no);
     sets->update();
@@ -117,7 +107,7 @@ void TestSchema::deletingWorkoutDeletesDetails()
     QCOMPARE(db->openRecordset(QStringLiteral("SELECT * FROM Splits"), RecordsetType::Snapshot)->recordCount(), 1);
     QCOMPARE(db->openRecordset(QStringLiteral("SELECT * FROM SplitsW"), RecordsetType::Snapshot)->recordCount(), 1);
     // The key of a workout with details cannot change under them.
-    QCOMPARE(errorOf([&] { db->execute(QStringLiteral("UPDATE Athlete SET [Workout No] = 99 WHERE [Workout No] = %1").arg(keep)); }),
+    QCOMPARE(errorNumberOf([&] { db->execute(QStringLiteral("UPDATE Athlete SET [Workout No] = 99 WHERE [Workout No] = %1").arg(keep)); }),
              int(DbError::RelatedRecordsExist));
 }
 
@@ -131,18 +121,18 @@ void TestSchema::templateNamesUniqueIgnoringCase()
     rs->update();
     rs->addNew();
     rs->setValue(QStringLiteral("Frequentrecord"), QStringLiteral("LONG RUN"));
-    QCOMPARE(errorOf([&] { rs->update(); }), int(DbError::DuplicateKey));
+    QCOMPARE(errorNumberOf([&] { rs->update(); }), int(DbError::DuplicateKey));
     rs->cancelUpdate();
     rs->addNew();
     rs->setValue(QStringLiteral("Frequentrecord"), QStringLiteral("Élan"));
     rs->update();
     rs->addNew();
     rs->setValue(QStringLiteral("Frequentrecord"), QStringLiteral("élan"));
-    QCOMPARE(errorOf([&] { rs->update(); }), int(DbError::DuplicateKey));
+    QCOMPARE(errorNumberOf([&] { rs->update(); }), int(DbError::DuplicateKey));
     rs->cancelUpdate();
     // A template needs a name.
     rs->addNew();
-    QCOMPARE(errorOf([&] { rs->update(); }), int(DbError::RequiredNull));
+    QCOMPARE(errorNumberOf([&] { rs->update(); }), int(DbError::RequiredNull));
 }
 
 void TestSchema::textLongerThanFieldRefused()
@@ -153,15 +143,15 @@ void TestSchema::textLongerThanFieldRefused()
     rs->addNew();
     rs->setValue(QStringLiteral("Date"), 37257);
     rs->setValue(QStringLiteral("Route"), QString(255, QChar(0x00e9))); // characters, not bytes
-    QCOMPARE(errorOf([&] { rs->setValue(QStringLiteral("Route"), QString(256, QLatin1Char('x'))); }),
+    QCOMPARE(errorNumberOf([&] { rs->setValue(QStringLiteral("Route"), QString(256, QLatin1Char('x'))); }),
              int(DbError::FieldTooSmall));
-    QCOMPARE(errorOf([&] { rs->setValue(QStringLiteral("Workout"), QString(256, QLatin1Char('x'))); }),
+    QCOMPARE(errorNumberOf([&] { rs->setValue(QStringLiteral("Workout"), QString(256, QLatin1Char('x'))); }),
              int(DbError::FieldTooSmall));
     rs->update();
     // Other writers meet the same limit in the file itself.
-    QCOMPARE(errorOf([&] { db->execute(QStringLiteral("UPDATE Athlete SET Route = '%1'").arg(QString(256, 'x'))); }),
+    QCOMPARE(errorNumberOf([&] { db->execute(QStringLiteral("UPDATE Athlete SET Route = '%1'").arg(QString(256, 'x'))); }),
              int(DbError::FieldTooSmall));
-    QCOMPARE(errorOf([&] { db->execute(QStringLiteral("UPDATE Athlete SET [Heart Rate] = 40000")); }),
+    QCOMPARE(errorNumberOf([&] { db->execute(QStringLiteral("UPDATE Athlete SET [Heart Rate] = 40000")); }),
              int(DbError::FieldTooSmall));
     rs->moveFirst();
     QCOMPARE(rs->value(QStringLiteral("Route")).toString().size(), 255);
@@ -253,13 +243,13 @@ void TestSchema::shellReadsEveryTable()
 void TestSchema::createRefusesExistingFile()
 {
     WorkoutFixture f;
-    QCOMPARE(errorOf([&] { WorkoutSchema::createDatabaseFile(f.path()); }), int(DbError::DatabaseExists));
-    QCOMPARE(errorOf([&] { Database::open(f.filePath(QStringLiteral("missing.mdb"))); }), int(DbError::FileNotFound));
+    QCOMPARE(errorNumberOf([&] { WorkoutSchema::createDatabaseFile(f.path()); }), int(DbError::DatabaseExists));
+    QCOMPARE(errorNumberOf([&] { Database::open(f.filePath(QStringLiteral("missing.mdb"))); }), int(DbError::FileNotFound));
     QFile junk(f.filePath(QStringLiteral("junk.mdb")));
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(4096, 'x'));
     junk.close();
-    QCOMPARE(errorOf([&] { Database::open(junk.fileName()); }), int(DbError::UnrecognizedFormat));
+    QCOMPARE(errorNumberOf([&] { Database::open(junk.fileName()); }), int(DbError::UnrecognizedFormat));
 }
 
 void TestSchema::sampleQueriesRun_data()

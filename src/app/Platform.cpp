@@ -12,6 +12,11 @@ Platform::~Platform()
         g_platform = nullptr;
 }
 
+std::optional<PrintSetup> Platform::choosePrinter(QWidget *, const PrintSetup &)
+{
+    return std::nullopt;
+}
+
 Platform &Platform::instance()
 {
     Q_ASSERT_X(g_platform, "Platform::instance", "no platform installed");

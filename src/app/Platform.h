@@ -69,6 +69,21 @@ struct FileDialogResult
 
 enum class HelpCommand { Contents, Search, Context, Keyword, Quit };
 
+// What a print dialog starts from and, on OK, what the user chose. Flags are the
+// classic print-dialog flags, passed through as the caller set them. With
+// printerDefault set, the chosen printer becomes the application's current one.
+struct PrintSetup
+{
+    int copies = 1;
+    int fromPage = 0;
+    int toPage = 0;
+    int min = 0;
+    int max = 0;
+    int flags = 0;
+    QString printerName;
+    bool printerDefault = true;
+};
+
 // Every interaction with the desktop goes through this interface: the real
 // implementation shows Qt dialogs, the scripted one used by tests records what
 // would have been shown and answers as it was told. Nothing else in the program
@@ -87,6 +102,8 @@ public:
     // Colours are the application's colour values (red in the low byte).
     virtual std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) = 0;
     virtual std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) = 0;
+    // The base implementation has no printer to offer and answers as a cancel.
+    virtual std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial);
 
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() = 0;

@@ -28,6 +28,7 @@ void ScriptedPlatform::clear()
 {
     messages.clear();
     fileRequests.clear();
+    printRequests.clear();
     helpRequests.clear();
     openedUrls.clear();
     startedPrograms.clear();
@@ -81,6 +82,12 @@ std::optional<qint32> ScriptedPlatform::chooseColor(QWidget *, qint32)
 std::optional<QFont> ScriptedPlatform::chooseFont(QWidget *, const QFont &)
 {
     return m_fontAnswers.isEmpty() ? std::nullopt : m_fontAnswers.dequeue();
+}
+
+std::optional<PrintSetup> ScriptedPlatform::choosePrinter(QWidget *, const PrintSetup &initial)
+{
+    printRequests.append(initial);
+    return m_printerAnswers.isEmpty() ? std::nullopt : m_printerAnswers.dequeue();
 }
 
 bool ScriptedPlatform::showHelp(QWidget *, const QString &helpFile, HelpCommand command,

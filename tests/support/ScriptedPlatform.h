@@ -30,10 +30,12 @@ public:
     void cancelNextFile() { m_fileAnswers.enqueue(std::nullopt); }
     void answerNextColor(std::optional<qint32> color) { m_colorAnswers.enqueue(color); }
     void answerNextFont(std::optional<QFont> font) { m_fontAnswers.enqueue(font); }
+    void answerNextPrinter(std::optional<PrintSetup> setup) { m_printerAnswers.enqueue(setup); }
 
     // What was seen
     QList<Message> messages;
     QList<FileDialogRequest> fileRequests;
+    QList<PrintSetup> printRequests;
     QList<QString> helpRequests;
     QList<QString> openedUrls;
     QList<QStringList> startedPrograms;
@@ -49,6 +51,7 @@ public:
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
+    std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     void setClipboardImage(const QImage &image) override { clipboardImageValue = image; }
@@ -64,5 +67,6 @@ private:
     QQueue<std::optional<FileDialogResult>> m_fileAnswers;
     QQueue<std::optional<qint32>> m_colorAnswers;
     QQueue<std::optional<QFont>> m_fontAnswers;
+    QQueue<std::optional<PrintSetup>> m_printerAnswers;
     Platform *m_previous = nullptr;
 };

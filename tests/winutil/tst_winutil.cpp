@@ -1,0 +1,433 @@
+#include "ScriptedPlatform.h"
+#include "app/AppError.h"
+#include "winutil/CAnimate.h"
+#include "winutil/CMinMax.h"
+#include "winutil/CStretch.h"
+#include "winutil/MinMaxRules.h"
+#include "winutil/clsCommonDialog.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+class TestWinUtil : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stretchShrinksWidthKeepingCaptions();
+    void stretchHeightOnlyLeavesColumns();
+    void stretchModeLimitsDirections();
+    void stretchRoundTripDoesNotDrift();
+    void stretchIgnoresCollapsedClient();
+
+    void minMaxRules_data();
+    void minMaxRules();
+    void minMaxAppliesToWindow();
+
+    void dialogCancel_data();
+    void dialogCancel();
+    void openPassesRequestThrough();
+    void printerReadsBack();
+    void helpCommands_data();
+    void helpCommands();
+
+    void animatePlaysAndStops();
+    void animateWithoutClipShowsNothing();
+};
+
+// A 500 x 300 container with an edit box and two labels: one with room to
+// spare and one only just wider than its caption.
+struct StretchFixture
+{
+    QWidget client;
+    QLineEdit *edit = new QLineEdit(&client);
+    QLabel *roomy = new QLabel(QStringLiteral("Hi"), &client);
+    QLabel *tight = new QLabel(QStringLiteral("A rather long caption"), &client);
+    int tightWidth = 0;
+
+    StretchFixture()
+    {
+        client.resize(500, 300);
+        edit->setGeometry(100, 50, 200, 20);
+        roomy->setGeometry(50, 100, 200, 20);
+        tightWidth = QFontMetrics(tight->font()).horizontalAdvance(tight->text()) + 4;
+        tight->setGeometry(250, 150, tightWidth, 20);
+    }
+};
+
+void TestWinUtil::stretchShrinksWidthKeepingCaptions()
+{
+    StretchFixture f;
+    CStretch stretch;
+    stretch.setClient(&f.client);
+    stretch.addChildren({f.edit, f.roomy, f.tight});
+    f.client.resize(400, 300);
+    stretch.stretch();
+    QCOMPARE(f.edit->geometry(), QRect(80, 50, 160, 20));
+    QCOMPARE(f.roomy->geometry(), QRect(40, 100, 160, 20));
+    QCOMPARE(f.tight->geometry(), QRect(200, 150, f.tightWidth, 20));
+}
+
+void TestWinUtil::stretchHeightOnlyLeavesColumns()
+{
+    StretchFixture f;
+    CStretch stretch;
+    stretch.setClient(&f.client);
+    stretch.addChildren({f.edit, f.roomy});
+    f.client.resize(500, 600);
+    stretch.stretch();
+    QCOMPARE(f.edit->geometry(), QRect(100, 100, 200, 40));
+    QCOMPARE(f.roomy->geometry(), QRect(50, 200, 200, 40));
+}
+
+void TestWinUtil::stretchModeLimitsDirections()
+{
+    StretchFixture f;
+    CStretch stretch;
+    stretch.setMode(CStretch::Horizontal);
+    stretch.setClient(&f.client);
+    stretch.addChildren(f.edit);
+    f.client.resize(250, 600);
+    stretch.stretch();
+    QCOMPARE(f.edit->geometry(), QRect(50, 50, 100, 20));
+}
+
+void TestWinUtil::stretchRoundTripDoesNotDrift()
+{
+    StretchFixture f;
+    f.edit->setGeometry(33, 47, 101, 23);
+    CStretch stretch;
+    stretch.setClient(&f.client);
+    stretch.addChildren(f.edit);
+    for (int w : {437, 311, 499, 277, 500}) {
+        f.client.resize(w, 300 * w / 500);
+        stretch.stretch();
+    }
+    QCOMPARE(f.edit->geometry(), QRect(33, 47, 101, 23));
+}
+
+void TestWinUtil::stretchIgnoresCollapsedClient()
+{
+    StretchFixture f;
+    CStretch stretch;
+    stretch.setClient(&f.client);
+    stretch.addChildren(f.edit);
+    f.client.resize(0, 300);
+    stretch.stretch();
+    QCOMPARE(f.edit->geometry(), QRect(100, 50, 200, 20));
+    f.client.resize(1000, 300);
+    stretch.stretch();
+    QCOMPARE(f.edit->geometry(), QRect(200, 50, 400, 20));
+}
+
+// Operations are "Setter twips"; expectations list the stored pixel values
+// that are set, every other value must still be -1.
+void TestWinUtil::minMaxRules_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<QString>("expected");
+
+    const QSize wide(1024, 768);
+    const QSize tall(768, 1024);
+    QTest::newRow("min before max ignored") << wide << QStringList {"MinWidth 9000"} << "";
+    QTest::newRow("max then min") << wide << QStringList {"MaxWidth 15360", "MinWidth 9000"}
+                                  << "minWidth=600 maxWidth=1024 maximizedWidth=1024";
+    QTest::newRow("max wider than screen ignored") << wide << QStringList {"MaxWidth 15375"} << "";
+    QTest::newRow("min above max ignored") << wide << QStringList {"MaxWidth 9000", "MinWidth 9015"}
+                                           << "maxWidth=600 maximizedWidth=600";
+    QTest::newRow("min zero ignored")
+        << wide << QStringList {"MaxWidth 9000", "MinWidth 0"} << "maxWidth=600 maximizedWidth=600";
+    QTest::newRow("max below min ignored")
+        << wide << QStringList {"MaxWidth 9000", "MinWidth 6000", "MaxWidth 3000"}
+        << "minWidth=400 maxWidth=600 maximizedWidth=600";
+    QTest::newRow("max raises maximised")
+        << wide << QStringList {"MaximizedWidth 6000", "MaxWidth 9000"}
+        << "maxWidth=600 maximizedWidth=600";
+    QTest::newRow("max keeps larger maximised")
+        << wide << QStringList {"MaximizedWidth 12000", "MaxWidth 9000"}
+        << "maxWidth=600 maximizedWidth=800";
+    QTest::newRow("maximised raises max")
+        << wide << QStringList {"MaxHeight 6000", "MaximizedHeight 9000"}
+        << "maxHeight=600 maximizedHeight=600";
+    QTest::newRow("maximised beyond screen ignored")
+        << wide << QStringList {"MaximizedHeight 11535"} << "";
+    QTest::newRow("tall screen takes full height")
+        << tall << QStringList {"MaxHeight 15360", "MinHeight 12000"}
+        << "minHeight=800 maxHeight=1024 maximizedHeight=1024";
+    QTest::newRow("wide screen refuses that height")
+        << wide << QStringList {"MaxHeight 15360"} << "";
+    QTest::newRow("rounds to the nearest pixel")
+        << wide << QStringList {"MaxWidth 9007", "MaxHeight 9008"}
+        << "maxWidth=600 maxHeight=601 maximizedWidth=600 maximizedHeight=601";
+    QTest::newRow("maximised position within screen")
+        << wide << QStringList {"MaximizedLeft 0", "MaximizedTop 150", "MaximizedLeft 15360"}
+        << "maximizedLeft=0 maximizedTop=10";
+    QTest::newRow("negative maximised position ignored")
+        << wide << QStringList {"MaximizedLeft -15", "MaximizedTop 11520"} << "";
+}
+
+static void applyOperation(MinMaxRules &rules, const QString &operation)
+{
+    const QStringList parts = operation.split(QLatin1Char(' '));
+    const double v = parts.at(1).toDouble();
+    const QString &name = parts.at(0);
+    using Setter = void (MinMaxRules::*)(double);
+    static const QHash<QString, Setter> setters {
+        {"MinWidth", &MinMaxRules::setMinWidth},
+        {"MinHeight", &MinMaxRules::setMinHeight},
+        {"MaxWidth", &MinMaxRules::setMaxWidth},
+        {"MaxHeight", &MinMaxRules::setMaxHeight},
+        {"MaximizedWidth", &MinMaxRules::setMaximizedWidth},
+        {"MaximizedHeight", &MinMaxRules::setMaximizedHeight},
+        {"MaximizedLeft", &MinMaxRules::setMaximizedLeft},
+        {"MaximizedTop", &MinMaxRules::setMaximizedTop},
+    };
+    QVERIFY2(setters.contains(name), qPrintable(name));
+    (rules.*setters.value(name))(v);
+}
+
+void TestWinUtil::minMaxRules()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QStringList, operations);
+    QFETCH(QString, expected);
+
+    MinMaxRules rules(screen, 15.0, 15.0);
+    for (const QString &operation : operations)
+        applyOperation(rules, operation);
+
+    QHash<QString, int> want;
+    for (const QString &item : expected.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        want.insert(
+            item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1).toInt());
+    const QList<std::pair<QString, int>> actual {
+        {"minWidth", rules.minWidth()},
+        {"minHeight", rules.minHeight()},
+        {"maxWidth", rules.maxWidth()},
+        {"maxHeight", rules.maxHeight()},
+        {"maximizedWidth", rules.maximizedWidth()},
+        {"maximizedHeight", rules.maximizedHeight()},
+        {"maximizedLeft", rules.maximizedLeft()},
+        {"maximizedTop", rules.maximizedTop()},
+    };
+    for (const auto &[name, value] : actual)
+        QVERIFY2(value == want.value(name, -1),
+            qPrintable(QStringLiteral("%1 = %2").arg(name).arg(value)));
+}
+
+void TestWinUtil::minMaxAppliesToWindow()
+{
+    QWidget window;
+    CMinMax minMax;
+    minMax.create(&window);
+    const QScreen *screen = window.screen();
+    const double tppX = 1440.0 / screen->logicalDotsPerInchX();
+    const double tppY = 1440.0 / screen->logicalDotsPerInchY();
+    minMax.setMaxWidth(screen->size().width() * tppX);
+    minMax.setMaxHeight(screen->size().height() * tppY);
+    minMax.setMinWidth(300 * tppX);
+    minMax.setMinHeight(200 * tppY);
+    QCOMPARE(window.minimumSize(), QSize(300, 200));
+    QCOMPARE(window.maximumSize(), screen->size());
+    QCOMPARE(minMax.maximizedWidth(), screen->size().width());
+
+    minMax.destroy();
+    window.show(); // no longer watched: nothing re-applied, nothing crashes
+    QCOMPARE(window.minimumSize(), QSize(300, 200));
+}
+
+void TestWinUtil::dialogCancel_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("cancelError");
+    for (const char *dialog : {"open", "save", "color", "font", "printer"}) {
+        QTest::addRow("%s raises", dialog) << QString::fromLatin1(dialog) << true;
+        QTest::addRow("%s quiet", dialog) << QString::fromLatin1(dialog) << false;
+    }
+}
+
+static void showDialog(clsCommonDialog &d, const QString &dialog)
+{
+    if (dialog == QLatin1String("open"))
+        d.showOpen();
+    else if (dialog == QLatin1String("save"))
+        d.showSave();
+    else if (dialog == QLatin1String("color"))
+        d.showColor();
+    else if (dialog == QLatin1String("font"))
+        d.showFont();
+    else
+        d.showPrinter();
+}
+
+void TestWinUtil::dialogCancel()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, cancelError);
+    ScriptedPlatform platform; // nothing queued: every dialog is cancelled
+    clsCommonDialog d;
+    d.cancelError = cancelError;
+    d.fileName = QStringLiteral("/data/old.mdb");
+    d.filterIndex = 2;
+    d.color = 0x123456;
+    d.fontName = QStringLiteral("Serif");
+    d.copies = 3;
+    d.apiReturn = 1;
+
+    bool raised = false;
+    try {
+        showDialog(d, dialog);
+    } catch (const AppError &e) {
+        raised = true;
+        QCOMPARE(e.number(), -2147219503);
+        QCOMPARE(e.description(), QStringLiteral("Cancel Pressed"));
+    }
+    QCOMPARE(raised, cancelError);
+    QCOMPARE(d.apiReturn, 0);
+    QCOMPARE(d.fileName, QStringLiteral("/data/old.mdb"));
+    QCOMPARE(d.fileTitle, QString());
+    QCOMPARE(d.filterIndex, 2);
+    QCOMPARE(d.color, 0x123456);
+    QCOMPARE(d.fontName, QStringLiteral("Serif"));
+    QCOMPARE(d.copies, 3);
+}
+
+void TestWinUtil::openPassesRequestThrough()
+{
+    ScriptedPlatform platform;
+    platform.answerNextFile(QStringLiteral("/home/me/logs/Running.mdb"), 1);
+    clsCommonDialog d;
+    d.filter = QStringLiteral("Veltro Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
+    d.filterIndex = 2;
+    d.initDir = QStringLiteral("/home/me");
+    d.dialogTitle = QStringLiteral("Open Database");
+    d.defaultExt = QStringLiteral("mdb");
+    d.flags = 0x1004;
+    d.cancelError = true;
+    d.showOpen();
+
+    QCOMPARE(platform.fileRequests.size(), 1);
+    const FileDialogRequest &r = platform.fileRequests.first();
+    QCOMPARE(r.filter, d.filter);
+    QCOMPARE(r.filterIndex, 2);
+    QCOMPARE(r.initialDir, QStringLiteral("/home/me"));
+    QCOMPARE(r.title, QStringLiteral("Open Database"));
+    QCOMPARE(r.defaultExt, QStringLiteral("mdb"));
+    QCOMPARE(r.flags, 0x1004);
+    QCOMPARE(d.fileName, QStringLiteral("/home/me/logs/Running.mdb"));
+    QCOMPARE(d.fileTitle, QStringLiteral("Running.mdb"));
+    QCOMPARE(d.filterIndex, 1);
+    QCOMPARE(d.apiReturn, 1);
+}
+
+void TestWinUtil::printerReadsBack()
+{
+    ScriptedPlatform platform;
+    PrintSetup chosen;
+    chosen.copies = 2;
+    chosen.fromPage = 3;
+    chosen.toPage = 5;
+    chosen.min = 1;
+    chosen.max = 9;
+    chosen.flags = 0x2;
+    chosen.printerName = QStringLiteral("Office");
+    platform.answerNextPrinter(chosen);
+    clsCommonDialog d;
+    d.min = 1;
+    d.max = 9;
+    d.printerDefault = false;
+    d.showPrinter();
+
+    QCOMPARE(platform.printRequests.size(), 1);
+    QCOMPARE(platform.printRequests.first().max, 9);
+    QCOMPARE(platform.printRequests.first().printerDefault, false);
+    QCOMPARE(d.copies, 2);
+    QCOMPARE(d.fromPage, 3);
+    QCOMPARE(d.toPage, 5);
+    QCOMPARE(d.flags, 0x2);
+    QCOMPARE(d.printerName, QStringLiteral("Office"));
+}
+
+void TestWinUtil::helpCommands_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("request");
+    const auto req = [](HelpCommand c, const QString &key) {
+        return QStringLiteral("velt32.hlp|%1|%2").arg(int(c)).arg(key);
+    };
+    QTest::newRow("finder") << int(HelpCmd::Finder) << "" << req(HelpCommand::Contents, "");
+    QTest::newRow("partial key, empty")
+        << int(HelpCmd::PartialKey) << "" << req(HelpCommand::Search, "");
+    QTest::newRow("keyword") << int(HelpCmd::Key) << "Pace" << req(HelpCommand::Keyword, "Pace");
+    QTest::newRow("context") << int(HelpCmd::Context) << "42" << req(HelpCommand::Context, "42");
+    QTest::newRow("quit") << int(HelpCmd::Quit) << "" << req(HelpCommand::Quit, "");
+}
+
+void TestWinUtil::helpCommands()
+{
+    QFETCH(int, command);
+    QFETCH(QString, key);
+    QFETCH(QString, request);
+    ScriptedPlatform platform;
+    clsCommonDialog d;
+    d.helpFile = QStringLiteral("velt32.hlp");
+    d.helpCommand = command;
+    d.helpKey = key;
+    d.showHelp();
+    QCOMPARE(platform.helpRequests, QList<QString> {request});
+    QCOMPARE(d.apiReturn, 1);
+}
+
+void TestWinUtil::animatePlaysAndStops()
+{
+    QWidget window;
+    window.resize(400, 300);
+    CAnimate animate;
+    animate.setParentWidget(&window);
+    animate.move(20, 0, 360, 200);
+    animate.setCenter(false);
+    animate.setResourceID(101);
+    QVERIFY(animate.hWnd());
+    QVERIFY(animate.hasClip());
+    QVERIFY(animate.isPlaying()); // auto-play is on by default
+    QCOMPARE(animate.hWnd()->geometry(), QRect(20, 0, 360, 200));
+
+    animate.aniStop();
+    QVERIFY(!animate.isPlaying());
+    animate.aniPlay();
+    QVERIFY(animate.isPlaying());
+
+    animate.setFileName(QStringLiteral("/nonexistent/clip.gif"));
+    QCOMPARE(animate.resourceID(), 0);
+    QVERIFY(!animate.hasClip());
+    QVERIFY(!animate.isPlaying());
+}
+
+void TestWinUtil::animateWithoutClipShowsNothing()
+{
+    CAnimate animate; // no parent yet: nothing made
+    animate.setAutoPlay(false);
+    animate.setResourceID(101);
+    QVERIFY(!animate.hWnd());
+
+    QWidget window;
+    animate.setParentWidget(&window);
+    QVERIFY(animate.hasClip());
+    QVERIFY(!animate.isPlaying());
+    animate.setVisible(false);
+    QVERIFY(animate.hWnd()->isHidden());
+
+    animate.setResourceID(7); // no such clip
+    animate.aniPlay();
+    QVERIFY(!animate.hasClip());
+    QVERIFY(!animate.isPlaying());
+}
+
+QTEST_MAIN(TestWinUtil)
+#include "tst_winutil.moc"

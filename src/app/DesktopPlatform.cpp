@@ -1,5 +1,7 @@
 #include "app/DesktopPlatform.h"
 
+#include "app/PrinterChoice.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -211,6 +214,18 @@ std::optional<QFont> DesktopPlatform::chooseFont(QWidget *owner, const QFont &in
     if (!ok)
         return std::nullopt;
     return chosen;
+}
+
+QPrinter &DesktopPlatform::currentPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+std::optional<PrintSetup> DesktopPlatform::choosePrinter(QWidget *owner, const PrintSetup &initial)
+{
+    return PrinterChoice::run(ownerOrActive(owner), initial, currentPrinter());
 }
 
 void DesktopPlatform::setClipboardText(const QString &text)

@@ -3,12 +3,14 @@
 #include "app/Platform.h"
 
 #include <QPointer>
+#include <memory>
 
 class QFileDialog;
+class QPrinter;
 class QTextBrowser;
 
-// The platform of the running application: Qt's message box, file, colour and
-// font dialogs, the clipboard, the desktop's URL handler and detached
+// The platform of the running application: Qt's message box, file, colour,
+// font and print dialogs, the clipboard, the desktop's URL handler and detached
 // processes. Creating one installs it as Platform::instance(); destroying it
 // puts back whatever was installed before. Create it after the QApplication
 // and destroy it before, since it may own the help window.
@@ -23,6 +25,9 @@ public:
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
+    std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
+    // The application's current printer, which print dialogs start from.
+    QPrinter &currentPrinter();
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     void setClipboardImage(const QImage &image) override;
@@ -41,4 +46,5 @@ private:
 
     Platform *m_previous = nullptr;
     QPointer<QTextBrowser> m_help;
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -58,6 +58,7 @@ frmabout::frmabout(const SportImageList &pictures, QWidget *parent)
     m_picture->setPixmap(m_pictures.pixmap(1, PictureSize));
     fillVersionTexts();
     findSystemInfo();
+    fixSize();
     m_timer->start();
 }
 
@@ -79,24 +80,32 @@ void frmabout::buildControls()
     m_picture->setObjectName(QStringLiteral("imgAbout"));
     m_picture->setFixedSize(PictureSize, PictureSize);
 
-    auto *header = new QHBoxLayout;
-    header->addWidget(m_logo, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    header->addStretch();
-    header->addWidget(m_picture, 0, Qt::AlignRight | Qt::AlignTop);
+    auto *logoRow = new QHBoxLayout;
+    logoRow->addWidget(m_logo, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    logoRow->addStretch();
+    logoRow->addWidget(m_picture, 0, Qt::AlignRight | Qt::AlignTop);
+
+    auto *header = new QWidget;
+    header->setAutoFillBackground(true);
+    QPalette white = header->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    header->setPalette(white);
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(16, 16, 16, 16);
+    headerLayout->setSpacing(8);
+    headerLayout->addLayout(logoRow);
+    headerLayout->addLayout(buildTextColumn());
 
     auto *rule = new QFrame;
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 14);
-    layout->setSpacing(10);
-    layout->addLayout(header);
-    layout->addLayout(buildTextColumn());
-    layout->addSpacing(4);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
     layout->addWidget(rule);
     layout->addLayout(buildFooter());
-    setFixedWidth(520);
-    setFixedHeight(sizeHint().height());
 }
 
 QLayout *frmabout::buildTextColumn()
@@ -148,10 +157,20 @@ QLayout *frmabout::buildFooter()
     buttons->addWidget(m_info);
     buttons->addStretch();
     auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(16, 12, 16, 14);
     footer->setSpacing(16);
     footer->addWidget(warning, 1);
     footer->addLayout(buttons);
     return footer;
+}
+
+// The wrapped labels know their height only once their texts are in.
+void frmabout::fixSize()
+{
+    const int width = 520;
+    setFixedWidth(width);
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                 : layout()->totalSizeHint().height());
 }
 
 void frmabout::fillVersionTexts()

@@ -32,6 +32,7 @@ private:
     void buildControls();
     QLayout *buildTextColumn();
     QLayout *buildFooter();
+    void fixSize();
     void fillVersionTexts();
     void findSystemInfo();
     void startSystemInfo();

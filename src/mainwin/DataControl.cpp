@@ -17,6 +17,7 @@ void DataControl::setRecordset(std::unique_ptr<Recordset> recordset)
     m_adding = false;
     if (m_recordset && m_recordset->recordCount() > 0 && !m_recordset->hasCurrent())
         m_recordset->moveFirst();
+    Q_EMIT recordsetChanged();
     Q_EMIT editModeChanged();
     Q_EMIT valuesChanged();
     Q_EMIT reposition();
@@ -27,6 +28,7 @@ std::unique_ptr<Recordset> DataControl::takeRecordset()
     m_pending.clear();
     m_adding = false;
     std::unique_ptr<Recordset> rs = std::move(m_recordset);
+    Q_EMIT recordsetChanged();
     Q_EMIT editModeChanged();
     Q_EMIT valuesChanged();
     return rs;
@@ -229,7 +231,13 @@ void DataControl::refresh()
         return;
     if (m_recordset->editMode() != EditMode::None)
         m_recordset->cancelUpdate();
-    m_recordset->requery();
+    // A table in index order already holds every row it stored at its place;
+    // only query results need reading again to show their rows in order.
+    if (m_recordset->type() != RecordsetType::Table || m_recordset->index().isEmpty())
+        m_recordset->requery();
+    else if (m_recordset->recordCount() > 0)
+        m_recordset->moveFirst();
+    Q_EMIT recordsetChanged();
     finishMove();
 }
 

@@ -69,7 +69,7 @@ public:
     void cancelUpdate();  // drops what is pending without asking
     void deleteRecord();  // validation first, then the row goes
     void updateControls(); // drops typed changes and shows the stored record again
-    void refresh();        // re-reads the record set (its order and rows); first record current
+    void refresh();        // the record set's rows in order again; first record current
     void close();          // validation, store what is pending, then detach the record set
 
 Q_SIGNALS:
@@ -77,6 +77,7 @@ Q_SIGNALS:
     // true when bound values changed. Set *cancel to keep the record.
     void validate(DataControl::Action action, bool save, bool *cancel);
     void reposition();
+    void recordsetChanged(); // attached, detached or re-read: rows may differ
     void valuesChanged(); // bound boxes should show value() again
     void editModeChanged();
 

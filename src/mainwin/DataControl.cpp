@@ -1,5 +1,6 @@
 #include "mainwin/DataControl.h"
 
+#include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
 
@@ -9,6 +10,26 @@ DataControl::DataControl(QObject *parent)
 }
 
 DataControl::~DataControl() = default;
+
+void DataControl::setDatabase(std::unique_ptr<Database> database)
+{
+    closeDatabase();
+    m_database = std::move(database);
+}
+
+void DataControl::closeDatabase()
+{
+    if (m_recordset)
+        takeRecordset();
+    if (m_database)
+        m_database->close();
+    m_database.reset();
+}
+
+bool DataControl::hasRecords() const
+{
+    return m_recordset && m_recordset->recordCount() > 0;
+}
 
 void DataControl::setRecordset(std::unique_ptr<Recordset> recordset)
 {

@@ -8,9 +8,10 @@
 #include <QVariant>
 #include <memory>
 
+class Database;
 class Recordset;
 
-// The data control of a window: it holds the record set that the window's
+// The data control of a window: it holds the database and the record set that the window's
 // boxes and grid show, keeps the values the user typed until the record is
 // stored, and asks before the current record is left, stored, deleted or
 // closed (validate, which may cancel: the operation then fails with engine
@@ -39,10 +40,18 @@ public:
     explicit DataControl(QObject *parent = nullptr);
     ~DataControl() override;
 
+    // The open database the record set comes from, owned here so that closing
+    // the control's database closes everything opened from it.
+    void setDatabase(std::unique_ptr<Database> database);
+    Database *database() const { return m_database.get(); }
+    void closeDatabase(); // detaches the record set (nothing is stored) and closes the database
+
     void setRecordset(std::unique_ptr<Recordset> recordset);
     std::unique_ptr<Recordset> takeRecordset();
+    void detachRecordset() { takeRecordset(); }
     Recordset *recordset() const { return m_recordset.get(); }
     bool hasRecordset() const { return m_recordset != nullptr; }
+    bool hasRecords() const;
 
     // The value a bound box shows: what the user typed, else what is stored;
     // null when there is no current record.
@@ -88,6 +97,7 @@ private:
     template <typename Move>
     void moveWith(Action action, Move move);
 
+    std::unique_ptr<Database> m_database;
     std::unique_ptr<Recordset> m_recordset;
     QHash<QString, QVariant> m_pending; // by field name as given
     bool m_adding = false;

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void cancelDropsTypedValues();
     void updateWithoutChangesWritesRecord();
     void closeStoresPending();
+    void closingDatabaseReleasesFile();
 
 private:
     int day() const { return DateSerial::toDate(m_data->value(QStringLiteral("Date")).toDouble()).day(); }
@@ -136,6 +137,19 @@ void TestDataControl::closeStoresPending()
     QVERIFY(!m_data->hasRecordset());
     auto rs = m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
     QCOMPARE(rs->value(QStringLiteral("Comments")).toString(), QStringLiteral("late"));
+}
+
+void TestDataControl::closingDatabaseReleasesFile()
+{
+    m_data->detachRecordset();
+    m_db.reset();
+    DataControl owner;
+    owner.setDatabase(m_fixture->open());
+    owner.setRecordset(owner.database()->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table));
+    QVERIFY(owner.hasRecords());
+    owner.closeDatabase();
+    QVERIFY(!owner.hasRecordset() && !owner.database());
+    QVERIFY(m_fixture->open()->isOpen()); // the file is free again
 }
 
 QTEST_GUILESS_MAIN(TestDataControl)

@@ -26,6 +26,11 @@ void DataControl::closeDatabase()
     m_database.reset();
 }
 
+void DataControl::detachRecordset()
+{
+    takeRecordset();
+}
+
 bool DataControl::hasRecords() const
 {
     return m_recordset && m_recordset->recordCount() > 0;

@@ -48,7 +48,7 @@ public:
 
     void setRecordset(std::unique_ptr<Recordset> recordset);
     std::unique_ptr<Recordset> takeRecordset();
-    void detachRecordset() { takeRecordset(); }
+    void detachRecordset();
     Recordset *recordset() const { return m_recordset.get(); }
     bool hasRecordset() const { return m_recordset != nullptr; }
     bool hasRecords() const;

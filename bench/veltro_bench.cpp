@@ -4,11 +4,18 @@
 // line is the memory the open record set holds.
 //
 //   veltro-bench [--workouts N] [--keep PATH]
+//
+// append copies the whole database into an empty new one (bare: ATTACH and
+// INSERT ... SELECT statements that renumber through a mapping table);
+// compact writes a compacted copy (bare: VACUUM INTO).
 
 #include "WorkoutGenerator.h"
+#include "db/AppendProgress.h"
 #include "db/Database.h"
+#include "db/DatabaseAppender.h"
 #include "db/DateSerial.h"
 #include "db/Recordset.h"
+#include "db/WorkoutSchema.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +38,20 @@ double bestMs(const std::function<void()> &work)
 {
     double best = 1e300;
     for (int i = 0; i < Rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+// The same, with a setup before each round that is not timed.
+double bestMsAfter(const std::function<void()> &setup, const std::function<void()> &work)
+{
+    double best = 1e300;
+    for (int i = 0; i < Rounds; ++i) {
+        setup();
         QElapsedTimer t;
         t.start();
         work();
@@ -75,6 +96,69 @@ void bareReadRow(sqlite3_stmt *s)
     for (int c = 0; c < sqlite3_column_count(s); ++c)
         sum += sqlite3_column_bytes(s, c) + sqlite3_column_double(s, c);
     g_sink = sum;
+}
+
+void bareExec(sqlite3 *db, const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "bare: %s\n", error);
+        sqlite3_free(error);
+    }
+}
+
+// Appending in plain SQL: number the source's workouts in stored order from
+// the target's next counter value, then copy each table through that mapping;
+// a workout's sets come only when it has no splits.
+void bareAppend(const QString &target, const QString &source)
+{
+    Bare b(target);
+    const QByteArray attach = "ATTACH DATABASE '" + source.toUtf8().replace("'", "''") + "' AS src";
+    bareExec(b.db, attach.constData());
+    bareExec(b.db, R"(
+        BEGIN;
+        CREATE TEMP TABLE map (old INTEGER PRIMARY KEY, new INTEGER);
+        INSERT INTO temp.map
+            SELECT "Workout No", row_number() OVER (ORDER BY rowid)
+                + max(coalesce((SELECT seq FROM main.sqlite_sequence WHERE name = 'Athlete'), 0),
+                      coalesce((SELECT max(rowid) FROM main.Athlete), 0))
+            FROM src.Athlete;
+        INSERT INTO main.Athlete ("Workout No", Date, Sport, Training, Racing, Distance, Timehour,
+                                  Timeminute, Timesec, Totaltime, Pace, Route, Workout, Comments,
+                                  Weight, "Heart Rate")
+            SELECT m.new, a.Date, a.Sport, a.Training, a.Racing, a.Distance, a.Timehour, a.Timeminute,
+                   a.Timesec, a.Totaltime, a.Pace, a.Route, a.Workout, a.Comments, a.Weight, a."Heart Rate"
+            FROM src.Athlete a JOIN temp.map m ON m.old = a."Workout No" ORDER BY a.rowid;
+        INSERT INTO main.Splits ("Workout No", Split, Distance, Timehour, Timeminute, Timesec,
+                                 Totaltime, "Heart Rate")
+            SELECT m.new, s.Split, s.Distance, s.Timehour, s.Timeminute, s.Timesec, s.Totaltime,
+                   s."Heart Rate"
+            FROM src.Splits s JOIN temp.map m ON m.old = s."Workout No" ORDER BY m.new, s.rowid;
+        INSERT INTO main.SplitsW ("Workout No", Exercise, Sets, Reps, Weight, Size)
+            SELECT m.new, w.Exercise, w.Sets, w.Reps, w.Weight, w.Size
+            FROM src.SplitsW w JOIN temp.map m ON m.old = w."Workout No"
+            WHERE NOT EXISTS (SELECT 1 FROM src.Splits s WHERE s."Workout No" = w."Workout No")
+            ORDER BY m.new, w.rowid;
+        INSERT INTO main.Frequent (Frequentrecord, Sport, Training, Racing, Distance, Timehour,
+                                   Timeminute, Timesec, Route, Workout, Comments)
+            SELECT Frequentrecord, Sport, Training, Racing, Distance, Timehour, Timeminute, Timesec,
+                   Route, Workout, Comments
+            FROM src.Frequent ORDER BY rowid;
+        DROP TABLE temp.map;
+        COMMIT;
+    )");
+}
+
+QString tableCounts(const QString &path)
+{
+    Bare b(path);
+    QStringList counts;
+    for (const char *table : {"Athlete", "Splits", "SplitsW", "Frequent"}) {
+        sqlite3_stmt *s = b.prepare(QByteArray("SELECT count(*) FROM ").append(table).constData());
+        counts << QString::number(sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1);
+        sqlite3_finalize(s);
+    }
+    return counts.join(QLatin1Char('/'));
 }
 
 size_t heapInUse()
@@ -220,6 +304,35 @@ int main(int argc, char *argv[])
     });
     report("seek", seekOurs, seekBare);
     report("read", readOurs, readBare);
+
+    // append: the whole database into an empty new one, both through our
+    // appender and in plain SQL; the two copies must hold the same rows.
+    const QString copy = dir.filePath(QStringLiteral("Appended.mdb"));
+    const auto freshTarget = [&] {
+        QFile::remove(copy);
+        WorkoutSchema::createDatabaseFile(copy);
+    };
+    AppendProgress quiet;
+    const double appendOurs = bestMsAfter(freshTarget, [&] { DatabaseAppender::append(copy, path, quiet); });
+    const QString oursCounts = tableCounts(copy);
+    const double appendBare = bestMsAfter(freshTarget, [&] { bareAppend(copy, path); });
+    if (tableCounts(copy) != oursCounts)
+        std::fprintf(stderr, "append: ours %s rows, bare %s\n", qPrintable(oursCounts), qPrintable(tableCounts(copy)));
+
+    // compact: a compacted copy of the database.
+    const QString compacted = dir.filePath(QStringLiteral("Compacted.mdb"));
+    const auto noCopy = [&] { QFile::remove(compacted); };
+    const double compactOurs = bestMsAfter(noCopy, [&] { Database::compact(path, compacted); });
+    const double compactBare = bestMsAfter(noCopy, [&] {
+        Bare b(path);
+        sqlite3_stmt *s = b.prepare("VACUUM INTO ?1");
+        sqlite3_bind_text(s, 1, QFile::encodeName(compacted).constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+    });
+
+    report("append", appendOurs, appendBare);
+    report("compact", compactOurs, compactBare);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "db/DateSerial.h"
 #include "db/DbError.h"
 #include "db/DeclaredType.h"
+#include "db/FieldValue.h"
 #include "db/JetSql.h"
 #include "db/RowCache.h"
 #include "db/SqlFunctions.h"
@@ -35,11 +36,6 @@ QString updatableBaseTable(const QString &sql, int *selectEnd)
     if (table.startsWith(QLatin1Char('[')) || table.startsWith(QLatin1Char('"')))
         table = table.mid(1, table.size() - 2);
     return table;
-}
-
-double roundCurrency(double v)
-{
-    return std::round(v * 10000.0) / 10000.0;
 }
 
 } // namespace
@@ -574,81 +570,8 @@ void Recordset::setValue(const QString &field, const QVariant &value)
     const FieldDef &f = m_fields.at(col);
     if (f.autoIncrement)
         DbError::raise(3164 /* field cannot be updated */);
-    m_buffer[size_t(col)] = checkedValue(f, value);
+    m_buffer[size_t(col)] = FieldValue::checked(f, value);
     m_changed[size_t(col)] = true;
-}
-
-QVariant Recordset::checkedValue(const FieldDef &f, const QVariant &v) const
-{
-    if (!v.isValid() || v.isNull())
-        return QVariant();
-    bool ok = true;
-    auto number = [&]() {
-        if (v.typeId() == QMetaType::Bool)
-            return v.toBool() ? -1.0 : 0.0;
-        if (v.typeId() == QMetaType::QDate)
-            return DateSerial::fromDate(v.toDate());
-        if (v.typeId() == QMetaType::QDateTime)
-            return DateSerial::fromDateTime(v.toDateTime());
-        const double d = v.toString().trimmed().isEmpty() && v.typeId() == QMetaType::QString ? 0 : v.toDouble(&ok);
-        return d;
-    };
-    auto inRange = [&](double d, double low, double high) {
-        if (!ok)
-            DbError::raise(DbError::TypeMismatch);
-        if (d < low || d > high || std::isnan(d))
-            DbError::raise(DbError::NumericOverflow);
-    };
-    switch (f.type) {
-    case DataType::Text:
-    case DataType::Memo: {
-        const QString s = v.toString();
-        if (s.isEmpty() && !f.allowZeroLength)
-            return QVariant();
-        if (f.type == DataType::Text && s.size() > f.declaredSize())
-            DbError::raise(DbError::FieldTooSmall);
-        return s;
-    }
-    case DataType::Boolean: {
-        if (v.typeId() == QMetaType::Bool)
-            return v.toBool();
-        const double d = number();
-        inRange(d, -1e300, 1e300);
-        return d != 0;
-    }
-    case DataType::Byte: {
-        const double d = std::round(number());
-        inRange(d, 0, 255);
-        return int(d);
-    }
-    case DataType::Integer: {
-        const double d = std::round(number());
-        inRange(d, -32768, 32767);
-        return int(d);
-    }
-    case DataType::Long: {
-        const double d = std::round(number());
-        inRange(d, -2147483648.0, 2147483647.0);
-        return int(d);
-    }
-    case DataType::Currency: {
-        const double d = number();
-        inRange(d, -922337203685477.5808, 922337203685477.5807);
-        return roundCurrency(d);
-    }
-    case DataType::Single: {
-        const double d = number();
-        inRange(d, -3.402823466e38, 3.402823466e38);
-        return float(d);
-    }
-    case DataType::Double:
-    case DataType::Date: {
-        const double d = number();
-        inRange(d, -1.79e308, 1.79e308);
-        return d;
-    }
-    }
-    return v;
 }
 
 // ---- Editing ------------------------------------------------------------------------
@@ -685,7 +608,7 @@ void Recordset::addNew()
             m_newKey = nextCounter();
             m_buffer[size_t(c)] = int(m_newKey);
         } else if (f.defaultValue.isValid()) {
-            m_buffer[size_t(c)] = checkedValue(f, f.defaultValue);
+            m_buffer[size_t(c)] = FieldValue::checked(f, f.defaultValue);
         }
     }
     m_editMode = EditMode::Adding;

@@ -113,7 +113,6 @@ private:
     qint64 nextCounter() const;
     void insertRow();
     void updateRow();
-    QVariant checkedValue(const FieldDef &f, const QVariant &v) const;
 
     std::shared_ptr<Connection> m_connection;
     RecordsetType m_type;

@@ -1,0 +1,132 @@
+#include "db/DatabaseCommands.h"
+
+#include "app/Messages.h"
+#include "app/Platform.h"
+#include "app/Strings.h"
+#include "db/Database.h"
+#include "db/DatabaseHost.h"
+#include "db/frmFileCopy.h"
+#include "winutil/clsCommonDialog.h"
+
+namespace {
+
+enum : int {
+    FilterText = 2163,
+    AppendTitle = 2164,
+    DefaultExtension = 2165,
+    CompactTitle = 2166,
+    CompactedNameTitle = 2167,
+    DatabaseText = 2168,
+    CompactedToText = 2169,
+    RepairTitle = 2170,
+    RepairedText = 2171,
+};
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// Puts the pointer back however the work ends.
+class BusyPointer
+{
+public:
+    explicit BusyPointer(DatabaseHost &host)
+        : m_host(host)
+    {
+        m_host.setBusy(true);
+    }
+    ~BusyPointer() { m_host.setBusy(false); }
+
+private:
+    DatabaseHost &m_host;
+};
+
+} // namespace
+
+DatabaseCommands::DatabaseCommands(DatabaseHost &host)
+    : m_host(host)
+{
+}
+
+void DatabaseCommands::prepareFileDialog(clsCommonDialog &dialog, int title) const
+{
+    dialog.owner = m_host.ownerWindow();
+    dialog.filter = Strings::text(FilterText);
+    dialog.filterIndex = 1;
+    dialog.initDir = m_host.appDir();
+    dialog.dialogTitle = Strings::text(title);
+    dialog.cancelError = true;
+}
+
+void DatabaseCommands::AppendFromDatabase()
+{
+    if (!m_host.commitPendingChanges())
+        return;
+    try {
+        clsCommonDialog dialog;
+        prepareFileDialog(dialog, AppendTitle);
+        dialog.defaultExt = Strings::text(DefaultExtension);
+        dialog.flags = FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt;
+        dialog.showOpen();
+        const QString SourceFileName = dialog.fileName;
+        {
+            frmFileCopy progress(
+                m_host, SourceFileName, m_host.dataFileName(), m_host.ownerWindow());
+            progress.exec();
+        }
+        m_host.reopenDatabase();
+    } catch (const std::exception &e) {
+        m_host.setBusy(false);
+        ReportError(e, m_host.ownerWindow());
+    }
+}
+
+void DatabaseCommands::CompactDatabaseFile()
+{
+    try {
+        clsCommonDialog source;
+        prepareFileDialog(source, CompactTitle);
+        source.defaultExt = Strings::text(DefaultExtension);
+        source.flags = FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly;
+        source.showOpen();
+        if (source.fileName.isEmpty())
+            return;
+        clsCommonDialog destination;
+        prepareFileDialog(destination, CompactedNameTitle);
+        destination.flags = FileDialogFlag::HideReadOnly;
+        destination.showSave();
+        if (destination.fileName.isEmpty())
+            return;
+        {
+            BusyPointer busy(m_host);
+            Database::compact(source.fileName, destination.fileName);
+        }
+        ShowMessage(Strings::text(DatabaseText) + source.fileName + Strings::text(CompactedToText)
+                + CrLf + destination.fileName,
+            MsgStyle::Information, QString(), m_host.ownerWindow());
+    } catch (const std::exception &e) {
+        ReportError(e, m_host.ownerWindow());
+    }
+}
+
+void DatabaseCommands::RepairDatabaseFile()
+{
+    try {
+        clsCommonDialog dialog;
+        prepareFileDialog(dialog, RepairTitle);
+        dialog.defaultExt = Strings::text(DefaultExtension);
+        dialog.flags = FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly;
+        dialog.showOpen();
+        if (dialog.fileName.isEmpty())
+            return;
+        {
+            // A damaged file is rebuilt from what can be read, and the damaged
+            // original is kept beside it rather than thrown away.
+            BusyPointer busy(m_host);
+            Database::repair(dialog.fileName);
+        }
+        ShowMessage(
+            Strings::text(DatabaseText) + dialog.fileName + CrLf + Strings::text(RepairedText),
+            MsgStyle::Information, QString(), m_host.ownerWindow());
+    } catch (const std::exception &e) {
+        ReportError(e, m_host.ownerWindow());
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class DatabaseHost;
+class clsCommonDialog;
+
+// The File menu's maintenance commands: Append (while a database is open)
+// and Compact and Repair (while none is). Each traps its own errors: a
+// cancelled file dialog ends the command silently, any other error is shown
+// with its description.
+class DatabaseCommands
+{
+public:
+    explicit DatabaseCommands(DatabaseHost &host);
+
+    // Copies another database's workouts and templates into the open one,
+    // in the progress window, then reopens the open one.
+    void AppendFromDatabase();
+    // Writes a compacted copy of a closed database under a new name.
+    void CompactDatabaseFile();
+    // Repairs a closed database in place.
+    void RepairDatabaseFile();
+
+private:
+    void prepareFileDialog(clsCommonDialog &dialog, int title) const;
+
+    DatabaseHost &m_host;
+};

@@ -157,14 +157,17 @@ void DatabaseAppender::copyWorkout(const TableReader &row)
     TableWriter &w = *m_workoutWriter;
     int f = 0;
     for (int r = Date; r < Totaltime; ++r)
-        w.setValue(f++, row.value(r));
-    w.setValue(f++, m_offers.hasTotalTime ? row.value(Totaltime) : computedTotal(row));
+        w.copyValue(f++, row, r);
+    if (m_offers.hasTotalTime)
+        w.copyValue(f++, row, Totaltime);
+    else
+        w.setValue(f++, computedTotal(row));
     for (int r = Pace; r <= Comments; ++r)
-        w.setValue(f++, row.value(r));
+        w.copyValue(f++, row, r);
     if (m_offers.hasWeight)
-        w.setValue(f++, row.value(Weight));
+        w.copyValue(f++, row, Weight);
     if (m_offers.hasHeartRate)
-        w.setValue(f++, row.value(HeartRate));
+        w.copyValue(f++, row, HeartRate);
     const QVariant newNumber = w.insert();
     ++m_workouts;
     // A workout without a number cannot own details.
@@ -195,7 +198,7 @@ bool DatabaseAppender::copySplits(qint64 oldNumber, const QVariant &newNumber)
                 m_target, QStringLiteral("Splits"), QStringList {WorkoutNo} + fields);
         m_splitWriter->setValue(0, newNumber);
         for (int i = 0; i < fields.size(); ++i)
-            m_splitWriter->setValue(i + 1, m_splits->value(i));
+            m_splitWriter->copyValue(i + 1, m_splits->row(), i + 1);
         m_splitWriter->insert();
         any = true;
     }
@@ -215,7 +218,7 @@ void DatabaseAppender::copySets(qint64 oldNumber, const QVariant &newNumber)
                 m_target, QStringLiteral("SplitsW"), QStringList {WorkoutNo} + fields);
         m_setWriter->setValue(0, newNumber);
         for (int i = 0; i < fields.size(); ++i)
-            m_setWriter->setValue(i + 1, m_sets->value(i));
+            m_setWriter->copyValue(i + 1, m_sets->row(), i + 1);
         m_setWriter->insert();
     }
 }
@@ -234,7 +237,7 @@ void DatabaseAppender::copyTemplates()
     BatchTransaction batch(m_target, CommitInterval);
     for (int i = 0; source.next(); ++i) {
         for (int f = 0; f < fields.size(); ++f)
-            target.setValue(f, source.value(f));
+            target.copyValue(f, source, f);
         target.insert();
         ++m_templates;
         batch.rowDone();

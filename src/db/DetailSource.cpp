@@ -11,7 +11,7 @@ DetailSource::DetailSource(Database &db, const QString &table, const QStringList
 {
 }
 
-TableReader &DetailSource::reader() const
+const TableReader &DetailSource::row() const
 {
     return m_inOrder ? *m_pass : *m_lookup;
 }
@@ -62,5 +62,5 @@ bool DetailSource::next()
 
 QVariant DetailSource::value(int field) const
 {
-    return reader().value(field + 1);
+    return row().value(field + 1);
 }

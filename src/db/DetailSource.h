@@ -24,9 +24,10 @@ public:
     bool next();
     // A field of the current row, by its position in the fields given.
     QVariant value(int field) const;
+    // The current row; field i of the fields given is its field i + 1.
+    const TableReader &row() const;
 
 private:
-    TableReader &reader() const;
     void advance();
 
     Database &m_db;

@@ -57,6 +57,11 @@ QVariant TableReader::value(int field) const
         storage == SQLITE_TEXT || storage == SQLITE_BLOB ? m_statement.text(c) : QString());
 }
 
+sqlite3_value *TableReader::storedValue(int field) const
+{
+    return sqlite3_column_value(m_statement.handle(), column(field));
+}
+
 bool TableReader::isNull(int field) const
 {
     return sqlite3_column_type(m_statement.handle(), column(field)) == SQLITE_NULL;

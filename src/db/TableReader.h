@@ -7,6 +7,7 @@
 #include <vector>
 
 class Database;
+struct sqlite3_value;
 
 // Reads chosen fields of a table's rows, one row at a time, converting stored
 // values as record sets do. The tail orders or filters the rows ("ORDER BY
@@ -25,6 +26,9 @@ public:
     void restart(qint64 key);
 
     QVariant value(int field) const;
+    // The value as stored, valid until the reader moves; and the field's type.
+    sqlite3_value *storedValue(int field) const;
+    DataType type(int field) const { return m_types[size_t(field)]; }
     bool isNull(int field) const;
     qint64 integer(int field) const;
 

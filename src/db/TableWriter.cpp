@@ -4,6 +4,7 @@
 #include "db/DbError.h"
 #include "db/DeclaredType.h"
 #include "db/FieldValue.h"
+#include "db/TableReader.h"
 
 #include <sqlite3.h>
 
@@ -27,31 +28,43 @@ TableWriter::TableWriter(Database &db, const QString &table, const QStringList &
             && m_requiredWithoutValue.isEmpty())
             m_requiredWithoutValue = f.name;
     }
-    m_values.resize(size_t(m_fields.size()));
+    m_null.assign(size_t(m_fields.size()), true);
     m_statement = SqlStatement(db.handle(),
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(DeclaredType::quoteName(def.name), names.join(QLatin1String(", ")),
                 marks.join(QLatin1String(", "))));
 }
 
+// Values are bound as they are set; insert() clears them for the next row.
 void TableWriter::setValue(int field, const QVariant &value)
 {
-    m_values[size_t(field)] = FieldValue::checked(m_fields.at(field), value);
+    const QVariant v = FieldValue::checked(m_fields.at(field), value);
+    m_statement.bind(field + 1, v);
+    m_null[size_t(field)] = v.isNull();
+}
+
+void TableWriter::copyValue(int field, const TableReader &reader, int readerField)
+{
+    const FieldDef &f = m_fields.at(field);
+    sqlite3_value *stored = reader.storedValue(readerField);
+    if (reader.type(readerField) != f.type || !FieldValue::isStoredForm(f, stored)) {
+        setValue(field, reader.value(readerField));
+        return;
+    }
+    SqlStatement::check(m_db, sqlite3_bind_value(m_statement.handle(), field + 1, stored));
+    m_null[size_t(field)] = sqlite3_value_type(stored) == SQLITE_NULL;
 }
 
 QVariant TableWriter::insert()
 {
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        if (m_fields.at(int(i)).required && m_values[i].isNull())
+    for (size_t i = 0; i < m_null.size(); ++i) {
+        if (m_null[i] && m_fields.at(int(i)).required)
             DbError::raise(DbError::RequiredNull, {m_fields.at(int(i)).name});
     }
     if (!m_requiredWithoutValue.isEmpty())
         DbError::raise(DbError::RequiredNull, {m_requiredWithoutValue});
-    m_statement.reset();
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        m_statement.bind(int(i) + 1, m_values[i]);
-        m_values[i] = QVariant();
-    }
     m_statement.exec();
+    m_statement.reset(); // and unbinds every value
+    m_null.assign(m_null.size(), true);
     return m_hasCounter ? QVariant(int(sqlite3_last_insert_rowid(m_db))) : QVariant();
 }

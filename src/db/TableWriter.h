@@ -7,6 +7,7 @@
 #include <vector>
 
 class Database;
+class TableReader;
 struct sqlite3;
 
 // Adds rows to one table with a prepared statement, writing each value as a
@@ -20,6 +21,10 @@ public:
     TableWriter(Database &db, const QString &table, const QStringList &fields);
 
     void setValue(int field, const QVariant &value);
+    // The same as setValue(field, reader.value(readerField)), without the
+    // detour through a QVariant when the value is already in the form this
+    // field stores.
+    void copyValue(int field, const TableReader &reader, int readerField);
     // Stores the row and starts a blank one. Returns the counter value the row
     // got, or null when the table has no counter.
     QVariant insert();
@@ -28,7 +33,7 @@ private:
     sqlite3 *m_db;
     SqlStatement m_statement;
     QList<FieldDef> m_fields;
-    std::vector<QVariant> m_values;
+    std::vector<bool> m_null; // per field: nothing or null was written
     QString m_requiredWithoutValue; // a field not written that may not be null
     bool m_hasCounter = false;
 };

@@ -2,6 +2,7 @@
 #include "db/AppendProgress.h"
 #include "db/DatabaseAppender.h"
 #include "db/DbError.h"
+#include "db/SqlStatement.h"
 
 #include <QTest>
 
@@ -67,6 +68,16 @@ TableDef olderTemplates(const QString &name)
     return t;
 }
 
+// The fields a workout copy writes (all but its number).
+QStringList workoutFieldNames()
+{
+    QStringList names;
+    for (const FieldDef &f : WorkoutSchema::athlete().fields)
+        names << f.name;
+    names.removeOne(QStringLiteral("Workout No"));
+    return names;
+}
+
 void addRows(Database &db, const QString &tableName, const QList<Row> &rows)
 {
     auto rs = db.openRecordset(tableName, RecordsetType::Table);
@@ -120,6 +131,46 @@ QStringList rowsOf(const QString &path, const QString &sql)
     return rows;
 }
 
+// Every row of a table with each value as SQLite keeps it (type and all),
+// in stored order, for comparing files byte for byte.
+QStringList storedRows(const QString &path, const QString &table, const QString &columns)
+{
+    auto db = Database::open(path);
+    SqlStatement s(
+        db->handle(), QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columns, table));
+    QStringList rows;
+    while (s.step()) {
+        QStringList values;
+        for (int c = 0; c < s.columnCount(); ++c)
+            values << s.text(c);
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// The same columns quoted: quote() shows the storage class (1 vs 1.0 vs '1').
+QString quoted(const QStringList &columns)
+{
+    QStringList q;
+    for (const QString &c : columns)
+        q << QStringLiteral("quote(\"%1\")").arg(c);
+    return q.join(QLatin1String(", "));
+}
+
+// Copies a table through record sets, field by field: what a copy must equal.
+void copyThroughRecordsets(
+    Database &from, Database &to, const QString &table, const QStringList &fields)
+{
+    auto source = from.openRecordset(table, RecordsetType::Table);
+    auto target = to.openRecordset(table, RecordsetType::Table);
+    for (; !source->eof(); source->moveNext()) {
+        target->addNew();
+        for (const QString &f : fields)
+            target->setValue(f, source->value(f));
+        target->update();
+    }
+}
+
 int errorOf(const std::function<void()> &action)
 {
     try {
@@ -149,6 +200,7 @@ private Q_SLOTS:
     void missingFieldStopsBeforeAnyRow();
     void sourceWithSetsOnly();
     void detailsAcrossManyWorkouts();
+    void valuesStoredAsRecordsetsStoreThem();
 
 private:
     QString sourcePath() const { return m_fixture->filePath(QStringLiteral("Source.mdb")); }
@@ -468,6 +520,54 @@ void TestAppend::detailsAcrossManyWorkouts()
     QCOMPARE(ownRows(QStringLiteral("SELECT [Workout No], Split FROM Splits")), 200);
     // Multiples of 15 have splits, so their sets stay behind: 60 - 20.
     QCOMPARE(ownRows(QStringLiteral("SELECT [Workout No], Exercise FROM SplitsW")), 40);
+}
+
+void TestAppend::valuesStoredAsRecordsetsStoreThem()
+{
+    // Values the engine writes itself, and values written by plain SQL in
+    // forms it would not write: each must arrive as a record set would store it.
+    {
+        auto source = newSource();
+        for (int day = 1; day <= 4; ++day)
+            addWorkout(*source, day);
+        source->execute(QStringLiteral("UPDATE Athlete SET Distance = 1.23456789, Timesec = 7, "
+                                       "Totaltime = 0.1, Sport = 'L\u00e4ufer', "
+                                       "Route = '', Comments = 'caf\u00e9 \U0001F3C3', Weight = "
+                                       "70, [Heart Rate] = 150.6 WHERE [Workout No] = 2"));
+        source->execute(QStringLiteral(
+            "UPDATE Athlete SET Date = 32000.75, Timehour = 2, Pace = '' WHERE [Workout No] = 3"));
+        source->execute(QStringLiteral(
+            "UPDATE Athlete SET Training = 0, Racing = -1, Workout = 'x' WHERE [Workout No] = 4"));
+        addRows(*source, QStringLiteral("Splits"), {split(2, QStringLiteral("Lap"), 1.5)});
+        source->execute(
+            QStringLiteral("UPDATE Splits SET Totaltime = 1e-3, Timeminute = 4, Distance = 2"));
+        addRows(*source, QStringLiteral("SplitsW"), {set(1, QStringLiteral("Squat"), 3, 0.1)});
+    }
+    append();
+
+    const QString reference = m_fixture->filePath(QStringLiteral("Reference.mdb"));
+    WorkoutSchema::createDatabaseFile(reference);
+    const QStringList athlete = workoutFieldNames();
+    const QStringList splits {QStringLiteral("Workout No"), QStringLiteral("Split"),
+        QStringLiteral("Distance"), QStringLiteral("Timehour"), QStringLiteral("Timeminute"),
+        QStringLiteral("Timesec"), QStringLiteral("Totaltime"), QStringLiteral("Heart Rate")};
+    const QStringList sets {QStringLiteral("Workout No"), QStringLiteral("Exercise"),
+        QStringLiteral("Sets"), QStringLiteral("Reps"), QStringLiteral("Weight"),
+        QStringLiteral("Size")};
+    {
+        auto from = Database::open(sourcePath());
+        auto to = Database::open(reference);
+        copyThroughRecordsets(*from, *to, QStringLiteral("Athlete"), athlete);
+        copyThroughRecordsets(*from, *to, QStringLiteral("Splits"), splits);
+        copyThroughRecordsets(*from, *to, QStringLiteral("SplitsW"), sets);
+    }
+    for (const auto &[table, fields] : {std::pair {QStringLiteral("Athlete"), athlete},
+             std::pair {QStringLiteral("Splits"), splits},
+             std::pair {QStringLiteral("SplitsW"), sets}}) {
+        const QStringList copied = storedRows(m_fixture->path(), table, quoted(fields));
+        QCOMPARE(copied.size(), table == QLatin1String("Athlete") ? 4 : 1);
+        QCOMPARE(copied, storedRows(reference, table, quoted(fields)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAppend)

@@ -64,8 +64,11 @@ void Recordset::setColumns(const QList<FieldDef> &fields)
 {
     m_fields = fields;
     m_columnByName.clear();
-    for (int i = 0; i < m_fields.size(); ++i)
+    m_columnByExactName.clear();
+    for (int i = 0; i < m_fields.size(); ++i) {
         m_columnByName.insert(m_fields.at(i).name.toLower(), i);
+        m_columnByExactName.insert(m_fields.at(i).name, i);
+    }
 }
 
 void Recordset::openTable(const QString &table, const QString &index)
@@ -88,9 +91,12 @@ void Recordset::openTable(const QString &table, const QString &index)
 void Recordset::loadKeys()
 {
     m_keys.clear();
-    m_indexValues.clear();
+    const bool indexed = m_indexColumn >= 0;
+    const DataType indexType = indexed ? m_fields.at(m_indexColumn).type : DataType::Long;
+    const bool textIndex = indexType == DataType::Text || indexType == DataType::Memo;
+    m_indexValues.reset(textIndex);
     QString sql;
-    if (m_indexColumn >= 0) {
+    if (indexed) {
         const QString col = DeclaredType::quoteName(m_fields.at(m_indexColumn).name);
         sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1 %3, rowid")
                   .arg(col, DeclaredType::quoteName(m_table),
@@ -102,15 +108,17 @@ void Recordset::loadKeys()
     }
     SqlStatement s(m_connection->db(), sql);
     sqlite3_stmt *stmt = s.handle();
-    const DataType indexType = m_indexColumn >= 0 ? m_fields.at(m_indexColumn).type : DataType::Long;
     while (s.step()) {
         m_keys.push_back(sqlite3_column_int64(stmt, 0));
-        if (m_indexColumn >= 0) {
-            const int storage = sqlite3_column_type(stmt, 1);
-            m_indexValues.push_back(RowCache::convert(indexType, storage, sqlite3_column_int64(stmt, 1),
-                                                      sqlite3_column_double(stmt, 1),
-                                                      storage == SQLITE_TEXT ? s.text(1) : QString()));
-        }
+        if (!indexed)
+            continue;
+        const int storage = sqlite3_column_type(stmt, 1);
+        if (storage == SQLITE_NULL)
+            m_indexValues.appendNull();
+        else if (textIndex)
+            m_indexValues.appendText(s.text(1));
+        else
+            m_indexValues.appendNumber(sqlite3_column_double(stmt, 1));
     }
     if (m_cache)
         m_cache->clear();
@@ -420,20 +428,6 @@ void Recordset::setIndex(const QString &indexName)
     m_position = m_keys.empty() ? -1 : 0;
 }
 
-int Recordset::compareIndexValues(const QVariant &a, const QVariant &b) const
-{
-    // Nulls sort first, as SQLite orders them.
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
-    const DataType t = m_fields.at(m_indexColumn).type;
-    if (t == DataType::Text || t == DataType::Memo) {
-        const QByteArray x = a.toString().toUtf8(), y = b.toString().toUtf8();
-        return SqlFunctions::compareNoCase(x.constData(), int(x.size()), y.constData(), int(y.size()));
-    }
-    const double x = a.toDouble(), y = b.toDouble();
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
 int Recordset::boundary(const QVariant &key, bool after) const
 {
     // First position whose value is not before the key in index order
@@ -441,7 +435,7 @@ int Recordset::boundary(const QVariant &key, bool after) const
     int lo = 0, hi = int(m_keys.size());
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        int c = compareIndexValues(m_indexValues[size_t(mid)], key);
+        int c = m_indexValues.compare(size_t(mid), key);
         if (m_indexDescending)
             c = -c;
         if (c < 0 || (after && c == 0))
@@ -472,7 +466,7 @@ void Recordset::seek(const QString &comparison, const QVariant &rawKey)
     const int n = int(m_keys.size());
     const int lower = boundary(key, false);
     const int upper = boundary(key, true);
-    auto runStart = [&](int pos) { return pos < 0 || pos >= n ? -1 : boundary(m_indexValues[size_t(pos)], false); };
+    auto runStart = [&](int pos) { return pos < 0 || pos >= n ? -1 : boundary(m_indexValues.at(size_t(pos)), false); };
     const QString op = comparison.trimmed();
     const bool desc = m_indexDescending;
     int found = -1;
@@ -497,6 +491,10 @@ void Recordset::seek(const QString &comparison, const QVariant &rawKey)
 
 int Recordset::column(const QString &field) const
 {
+    // Names as the table spells them are the common case and need no folding.
+    const auto exact = m_columnByExactName.constFind(field);
+    if (exact != m_columnByExactName.constEnd())
+        return *exact;
     auto it = m_columnByName.constFind(field.toLower());
     if (it == m_columnByName.constEnd()) {
         // "Athlete.Date" and "[Date]" name the same field.
@@ -657,7 +655,7 @@ int Recordset::orderedInsertPosition(const QVariant &indexValue, qint64 key) con
     int lo = 0, hi = int(m_keys.size());
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        int c = compareIndexValues(m_indexValues[size_t(mid)], indexValue);
+        int c = m_indexValues.compare(size_t(mid), indexValue);
         if (m_indexDescending)
             c = -c;
         const bool before = c < 0 || (c == 0 && m_keys[size_t(mid)] < key);
@@ -697,7 +695,7 @@ void Recordset::insertRow()
         at = orderedInsertPosition(m_buffer[size_t(m_indexColumn)], key);
     m_keys.insert(m_keys.begin() + at, key);
     if (m_indexColumn >= 0)
-        m_indexValues.insert(m_indexValues.begin() + at, m_buffer[size_t(m_indexColumn)]);
+        m_indexValues.insert(size_t(at), m_buffer[size_t(m_indexColumn)]);
     if (m_position >= oldSize)
         m_position = oldSize + 1; // stays past the end
     else if (m_position >= 0 && at <= m_position)
@@ -734,10 +732,10 @@ void Recordset::updateRow()
     if (m_indexColumn >= 0 && m_changed[size_t(m_indexColumn)]) {
         const QVariant v = m_buffer[size_t(m_indexColumn)];
         m_keys.erase(m_keys.begin() + m_position);
-        m_indexValues.erase(m_indexValues.begin() + m_position);
+        m_indexValues.erase(size_t(m_position));
         const int at = orderedInsertPosition(v, key);
         m_keys.insert(m_keys.begin() + at, key);
-        m_indexValues.insert(m_indexValues.begin() + at, v);
+        m_indexValues.insert(size_t(at), v);
         m_position = at;
     }
     m_cache->clear();
@@ -755,7 +753,7 @@ void Recordset::deleteRecord()
     m_connection->noteChange(m_table);
     m_keys.erase(m_keys.begin() + m_position);
     if (m_indexColumn >= 0)
-        m_indexValues.erase(m_indexValues.begin() + m_position);
+        m_indexValues.erase(size_t(m_position));
     m_onDeleted = true; // stays on the deleted record until the next move
     m_cache->clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DbTypes.h"
+#include "db/IndexValues.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -108,7 +109,6 @@ private:
     void findFrom(const QString &criteria, int start, int step);
     std::vector<bool> matchingPositions(const QString &criteria) const;
     int orderedInsertPosition(const QVariant &indexValue, qint64 key) const;
-    int compareIndexValues(const QVariant &a, const QVariant &b) const;
     int boundary(const QVariant &key, bool after) const;
     qint64 nextCounter() const;
     void insertRow();
@@ -120,10 +120,11 @@ private:
     QString m_querySql;  // for requery of query results
     QList<FieldDef> m_fields;
     QHash<QString, int> m_columnByName; // lower-case name -> column
+    QHash<QString, int> m_columnByExactName;
 
     // Order: row keys (rowids) for table and updatable sets; row numbers for snapshots.
     std::vector<qint64> m_keys;
-    std::vector<QVariant> m_indexValues; // parallel to m_keys while an index is set
+    IndexValues m_indexValues; // parallel to m_keys while an index is set
     QString m_indexName;
     int m_indexColumn = -1;
     bool m_indexDescending = false;

@@ -15,6 +15,7 @@
 #include "db/DatabaseAppender.h"
 #include "db/DateSerial.h"
 #include "db/Recordset.h"
+#include "mainwin/DataControl.h"
 #include "db/WorkoutSchema.h"
 
 #include <QCoreApplication>
@@ -164,6 +165,92 @@ QString tableCounts(const QString &path)
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
+}
+
+
+// save: store a new workout through the data control and stand on it in date
+// order, as the record view does; bare: the insert and a read of the rows
+// around it in date order. Twenty saves a round, since each waits on the disk.
+std::pair<double, double> saveFigures(const QString &path)
+{
+    constexpr int Saves = 20;
+    const double day = DateSerial::fromDate(QDate(2010, 6, 15));
+    double ours = 0;
+    {
+        auto db = Database::open(path);
+        DataControl data;
+        data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+        ours = bestMs([&] {
+            for (int i = 0; i < Saves; ++i) {
+                data.addNew();
+                data.setValue(QStringLiteral("Date"), day);
+                data.setValue(QStringLiteral("Sport"), QStringLiteral("Running"));
+                data.setValue(QStringLiteral("Distance"), 10.0);
+                data.setValue(QStringLiteral("Timeminute"), 45);
+                data.setValue(QStringLiteral("Totaltime"), 2700.0f);
+                data.setValue(QStringLiteral("Pace"), QStringLiteral("4:30 MPK"));
+                data.updateRecord();
+                const QByteArray stored = data.recordset()->lastModified();
+                data.refresh();
+                data.setBookmark(stored);
+                readAllFields(*data.recordset());
+            }
+        });
+    }
+    const double bare = bestMs([&] {
+        Bare b(path);
+        sqlite3_stmt *insert = b.prepare("INSERT INTO Athlete (Date, Sport, Distance, Timeminute, Totaltime, Pace, "
+                                         "Training, Racing) VALUES (?1, 'Running', 10, 45, 2700, '4:30 MPK', -1, 0)");
+        sqlite3_stmt *around = b.prepare("SELECT * FROM Athlete WHERE Date <= ?1 ORDER BY Date DESC, rowid LIMIT 2");
+        for (int i = 0; i < Saves; ++i) {
+            sqlite3_bind_double(insert, 1, day);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            sqlite3_bind_double(around, 1, day);
+            while (sqlite3_step(around) == SQLITE_ROW)
+                bareReadRow(around);
+            sqlite3_reset(around);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_finalize(around);
+    });
+    return {ours, bare};
+}
+
+// page: 1,000 records in date order from the middle of the set, every field
+// read, through the data control's moves.
+std::pair<double, double> pageFigures(const QString &path, int workouts)
+{
+    constexpr int Rows = 1000;
+    const int start = workouts / 2;
+    double ours = 0, from = 0;
+    {
+        auto db = Database::open(path);
+        DataControl data;
+        data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+        data.setAbsolutePosition(start);
+        from = data.value(QStringLiteral("Date")).toDouble();
+        const QStringList fields = data.recordset()->fieldNames();
+        ours = bestMs([&] {
+            data.setAbsolutePosition(start);
+            double sum = 0;
+            for (int i = 0; i < Rows && !data.recordset()->eof(); ++i) {
+                for (const QString &f : fields)
+                    sum += data.value(f).toString().size();
+                data.moveNext();
+            }
+            g_sink = sum;
+        });
+    }
+    const double bare = bestMs([&] {
+        Bare b(path);
+        sqlite3_stmt *s = b.prepare("SELECT * FROM Athlete WHERE Date <= ?1 ORDER BY Date DESC, rowid LIMIT 1000");
+        sqlite3_bind_double(s, 1, from);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            bareReadRow(s);
+        sqlite3_finalize(s);
+    });
+    return {ours, bare};
 }
 
 } // namespace
@@ -333,6 +420,10 @@ int main(int argc, char *argv[])
 
     report("append", appendOurs, appendBare);
     report("compact", compactOurs, compactBare);
+    const auto [saveOurs, saveBare] = saveFigures(path);
+    report("save", saveOurs, saveBare);
+    const auto [pageOurs, pageBare] = pageFigures(path, workouts);
+    report("page", pageOurs, pageBare);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

@@ -16,6 +16,8 @@ constexpr const char *Graph = "Graph"; // 452
 constexpr const char *Print = "Print";
 // Our own: where the about box finds a system-information program.
 constexpr const char *System = "System";
+// Our own: the maker's pages that the Help menu opens.
+constexpr const char *Web = "Web";
 
 // Graph colours in the order background, foreground, data line, mean line,
 // best-fit line, data points, header, legend, value label (red in the low byte).
@@ -81,6 +83,9 @@ QList<SettingsKeyInfo> buildTable()
         {K::Color, Print, 0, "Color", nullptr, 0, T::Boolean, "False"},
 
         {K::SystemInfoPath, System, 0, "SystemInfoPath", nullptr, 0, T::Text, "/usr/bin/hardinfo"},
+
+        {K::HomePage,    Web, 0, "HomePage",    nullptr, 0, T::Text, "https://veltro.example.org/"},
+        {K::SupportPage, Web, 0, "SupportPage", nullptr, 0, T::Text, "https://veltro.example.org/support/"},
     };
     // clang-format on
 }

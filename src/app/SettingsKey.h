@@ -58,6 +58,9 @@ enum class SettingsKey {
     Color,
     // "System"
     SystemInfoPath,
+    // "Web": the addresses the Help menu's web entries open
+    HomePage,
+    SupportPage,
 };
 
 // How a value is written and read back.

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 class QMainWindow;
 class ToolbarCustomizeDialog;

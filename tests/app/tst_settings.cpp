@@ -36,7 +36,7 @@ private Q_SLOTS:
 void TestSettings::tableFollowsTheKeyOrder()
 {
     const QList<SettingsKeyInfo> &table = SettingsKeys::all();
-    QCOMPARE(table.size(), int(K::SystemInfoPath) + 1);
+    QCOMPARE(table.size(), int(K::SupportPage) + 1);
     for (int i = 0; i < table.size(); ++i)
         QCOMPARE(int(table[i].key), i);
 }
@@ -121,6 +121,8 @@ void TestSettings::defaultsOnAnEmptyStore_data()
     row(K::COver, -1, "Print", "COver", 0);
     row(K::Color, -1, "Print", "Color", false);
     row(K::SystemInfoPath, -1, "System", "SystemInfoPath", QStringLiteral("/usr/bin/hardinfo"));
+    row(K::HomePage, -1, "Web", "HomePage", QStringLiteral("https://veltro.example.org/"));
+    row(K::SupportPage, -1, "Web", "SupportPage", QStringLiteral("https://veltro.example.org/support/"));
 }
 
 void TestSettings::defaultsOnAnEmptyStore()

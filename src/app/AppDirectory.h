@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The application folder (AppDir): where the command-bar layout files, the
+// help file, the report templates and the sample database live. On this
+// system it is a writable folder of the user's own,
+// QStandardPaths::AppDataLocation (~/.local/share/Veltro/), because the
+// program writes its layout files there and an installed program's folder is
+// not writable. It always ends in "/", the separator of our paths.
+//
+// At start the folder is created when missing and seeded, file by file, from
+// the program's data folders with the files it lacks: the executable's own
+// folder (in a build tree, build/src/, where the sample database is made)
+// and <prefix>/share/veltro beside an installed executable. Files the user
+// already has are never replaced.
+//
+// Tests and scripts choose another folder with setOverride() or the
+// environment variable VELTRO_APPDIR; the API wins over the variable.
+class AppDirectory
+{
+public:
+    static constexpr char OverrideVariable[] = "VELTRO_APPDIR";
+
+    // An empty folder name removes the override.
+    static void setOverride(const QString &folder);
+    static QString override();
+
+    // The folder to use, ending in "/"; nothing is created.
+    static QString location();
+    // Where seed files come from, in order of preference.
+    static QStringList dataFolders();
+    // The names of the files a data folder offers: databases, help files and
+    // report templates.
+    static QStringList seedPatterns();
+
+    // Creates location() when missing, seeds it and returns it.
+    static QString prepare();
+    // Copies every seed file of `from` that `appDir` lacks; returns how many.
+    static int seed(const QString &appDir, const QString &from);
+
+    // The folder name with "/" appended unless it already ends in one.
+    static QString withSeparator(const QString &folder);
+};

@@ -61,7 +61,8 @@ QString AppDirectory::prepare()
 int AppDirectory::seed(const QString &appDir, const QString &from)
 {
     const QDir source(from);
-    if (!source.exists() || QFileInfo(source.absolutePath()) == QFileInfo(QDir(appDir).absolutePath()))
+    if (!source.exists()
+        || QFileInfo(source.absolutePath()) == QFileInfo(QDir(appDir).absolutePath()))
         return 0;
     int copied = 0;
     const QFileInfoList files = source.entryInfoList(seedPatterns(), QDir::Files | QDir::Readable);

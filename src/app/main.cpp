@@ -1,19 +1,34 @@
 #include "app/DesktopPlatform.h"
 #include "app/Settings.h"
 #include "mainwin/frmVelt.h"
+#include "misc/frmBegin.h"
+#include "misc/frmTip.h"
 
 #include <QApplication>
 #include <memory>
 
 namespace {
 
-// The start-up sequence: the main window is made and loaded, then shown.
-// The window returned lives until the application's event loop ends.
+// The start-up sequence: the splash window while the main window loads, then
+// the main window and, when the user wants it, the tip of the day. The window
+// returned lives until the application's event loop ends.
 std::unique_ptr<frmVelt> Main()
 {
+    auto splash = std::make_unique<frmBegin>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
     auto window = std::make_unique<frmVelt>();
     window->Load();
+    splash.reset();
     window->show();
+
+    if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {
+        const AppState &state = window->state();
+        frmTip tip(state.DatabaseOpen ? state.DataFileName : QString(), window.get());
+        tip.exec();
+    }
     return window;
 }
 

@@ -34,7 +34,8 @@ void CommandDispatcher::connectBar()
     connect(bar, &CommandBar::bandOpen, this, &CommandDispatcher::bandOpening);
     connect(bar, &CommandBar::mouseEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
     connect(bar, &CommandBar::mouseExit, this, [this](CommandTool *t) { showToolHelp(t, false); });
-    connect(bar, &CommandBar::menuItemEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
+    connect(
+        bar, &CommandBar::menuItemEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
     connect(bar, &CommandBar::comboSelChange, this, [this](CommandTool *tool) {
         if (tool->name() == QLatin1String(MainCommandLayout::FrequentCombo))
             m_window.InsertFrequent(tool->comboText());
@@ -89,9 +90,13 @@ void CommandDispatcher::buildActions()
         {"abHcontents", [w](CommandTool *) { w->ShowHelpTopic(0); }},
         {"abHsearch", [w](CommandTool *) { w->ShowHelpTopic(1); }},
         {"abSupport",
-            [w](CommandTool *) { w->OpenWebPage(Settings::current().text(SettingsKey::SupportPage)); }},
+            [w](CommandTool *) {
+                w->OpenWebPage(Settings::current().text(SettingsKey::SupportPage));
+            }},
         {"abHomepage",
-            [w](CommandTool *) { w->OpenWebPage(Settings::current().text(SettingsKey::HomePage)); }},
+            [w](CommandTool *) {
+                w->OpenWebPage(Settings::current().text(SettingsKey::HomePage));
+            }},
         {"abAbout", call(&frmVelt::ShowAbout)},
         {"sbCAPS", [w](CommandTool *) { w->ToggleLockKey(CapsLock); }},
         {"sbNUM", [w](CommandTool *) { w->ToggleLockKey(NumLock); }},
@@ -100,8 +105,8 @@ void CommandDispatcher::buildActions()
         m_actions.insert(QStringLiteral("MRUFile") + QString::number(i),
             [w](CommandTool *tool) { w->OpenRecentFile(tool->caption()); });
     for (const char *name : {"abUndo", "abCut", "abCopy", "abPaste"})
-        m_actions.insert(QLatin1String(name),
-            [this, name](CommandTool *) { editCommand(QLatin1String(name)); });
+        m_actions.insert(
+            QLatin1String(name), [this, name](CommandTool *) { editCommand(QLatin1String(name)); });
 }
 
 void CommandDispatcher::DispatchCommand(CommandTool *tool)
@@ -247,8 +252,8 @@ void CommandDispatcher::showPaneText(const QString &text)
 
 void CommandDispatcher::barError(int number, const QString &description, bool *cancelDisplay)
 {
-    ShowMessage(Strings::text(ErrorNumber) + QString::number(number) + QStringLiteral("\r\n")
-            + description,
+    ShowMessage(
+        Strings::text(ErrorNumber) + QString::number(number) + QStringLiteral("\r\n") + description,
         MsgStyle::OkOnly, AppTitle(), &m_window);
     if (cancelDisplay)
         *cancelDisplay = true;

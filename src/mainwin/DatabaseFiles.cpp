@@ -76,7 +76,8 @@ DatabaseFiles::DatabaseFiles(frmVelt &window)
 
 bool DatabaseFiles::reopen()
 {
-    const bool opened = OpenDatabase(QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable);
+    const bool opened
+        = OpenDatabase(QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable);
     m_window.state().DatabaseOpen = m_window.datVelt()->database() != nullptr;
     return opened;
 }
@@ -87,8 +88,8 @@ void DatabaseFiles::CreateNewDatabase()
     if (state.DatabaseOpen && !m_window.CommitPendingChanges())
         return;
     clsCommonDialog dialog;
-    setupFileDialog(dialog, m_window, SaveAsTitle,
-        FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt);
+    setupFileDialog(
+        dialog, m_window, SaveAsTitle, FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt);
     dialog.showSave();
     const QString path = dialog.fileName;
     if (FileExists(path)) {

@@ -14,8 +14,7 @@ QString plainSelection(const QTextCursor &cursor)
     return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
-template <typename Box>
-void cutFrom(Box *box)
+template <typename Box> void cutFrom(Box *box)
 {
     QTextCursor cursor = box->textCursor();
     Platform::instance().setClipboardText(plainSelection(cursor));

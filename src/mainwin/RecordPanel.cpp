@@ -131,7 +131,8 @@ void RecordPanel::buildBoxes()
         } else {
             auto *text = new QPlainTextEdit(this);
             text->setTabChangesFocus(true);
-            text->setVerticalScrollBarPolicy(i == 8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+            text->setVerticalScrollBarPolicy(
+                i == 8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
             box = text;
         }
         nameIndexed(box, "txtdbRecord", i);

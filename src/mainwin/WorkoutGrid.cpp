@@ -100,8 +100,8 @@ void WorkoutGrid::setGroupAlignment(int group, Qt::Alignment alignment)
         return;
     m_alignments[group] = alignment;
     for (int column : columnsOf(group))
-        m_model->setHeaderData(column, Qt::Horizontal, QVariant::fromValue(alignment),
-            Qt::TextAlignmentRole);
+        m_model->setHeaderData(
+            column, Qt::Horizontal, QVariant::fromValue(alignment), Qt::TextAlignmentRole);
 }
 
 Qt::Alignment WorkoutGrid::groupAlignment(int group) const

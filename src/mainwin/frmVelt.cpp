@@ -9,15 +9,15 @@
 #include "app/Platform.h"
 #include "app/Settings.h"
 #include "app/Strings.h"
+#include "db/DatabaseCommands.h"
 #include "db/Recordset.h"
 #include "mainwin/CommandBar.h"
 #include "mainwin/CommandDispatcher.h"
 #include "mainwin/CommandTable.h"
 #include "mainwin/DataControl.h"
-#include "db/DatabaseCommands.h"
 #include "mainwin/DatabaseFiles.h"
-#include "mainwin/MainDatabaseHost.h"
 #include "mainwin/MainCommandBar.h"
+#include "mainwin/MainDatabaseHost.h"
 #include "mainwin/RecentFileMenu.h"
 #include "mainwin/RecordPanel.h"
 #include "mainwin/RepositionRules.h"
@@ -117,9 +117,9 @@ void frmVelt::buildWindow()
 
     connect(m_panel, &RecordPanel::resized, this, &frmVelt::stretchPanelSoon);
     connect(m_data, &DataControl::reposition, this, &frmVelt::OnReposition);
-    resize(Twips::toPixels(this,
-        QRectF(0, 0, WindowPlacement::DesignedWidth, WindowPlacement::DesignedHeight))
-            .size());
+    resize(Twips::toPixels(
+        this, QRectF(0, 0, WindowPlacement::DesignedWidth, WindowPlacement::DesignedHeight))
+               .size());
 }
 
 QString frmVelt::title() const
@@ -223,8 +223,8 @@ void frmVelt::stretchPanel()
     const QRect picture = Twips::toPixels(this, QRectF(0, 0, SportPictureTwips, SportPictureTwips));
     m_panel->imgSport()->resize(picture.size());
     QLabel *location = m_panel->lblRecord(11);
-    location->resize(location->width(),
-        Twips::toPixels(this, QRectF(0, 0, 0, LocationLabelTwips)).height());
+    location->resize(
+        location->width(), Twips::toPixels(this, QRectF(0, 0, 0, LocationLabelTwips)).height());
     m_panel->setUpdatesEnabled(true);
 }
 

@@ -1,0 +1,186 @@
+#include "TemporarySettings.h"
+#include "app/AppDirectory.h"
+#include "app/AppState.h"
+#include "app/CentreForm.h"
+#include "app/InstanceLock.h"
+#include "winutil/Twips.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+// What start-up finds before the main window shows: the application folder,
+// whether another instance runs, the option values, and where a window goes
+// when it is centred.
+class TestAppStart : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { AppDirectory::setOverride({}); }
+    void folderEndsInASeparator();
+    void overrideComesFromTheApiOrTheEnvironment();
+    void seedingCopiesOnlyWhatIsMissing();
+    void prepareCreatesTheFolder();
+    void secondLockMeansAnotherInstance();
+    void lockOfAnEndedProcessIsTakenOver();
+    void lastDatabaseIsRememberedOnlyWhenItMayOpen_data();
+    void lastDatabaseIsRememberedOnlyWhenItMayOpen();
+    void optionValuesOfAnEmptyStore();
+    void centreFormOverItsOwnerOrTheScreen_data();
+    void centreFormOverItsOwnerOrTheScreen();
+};
+
+static void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+static QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestAppStart::folderEndsInASeparator()
+{
+    QCOMPARE(AppDirectory::withSeparator("/a/b"), QStringLiteral("/a/b/"));
+    QCOMPARE(AppDirectory::withSeparator("/a/b/"), QStringLiteral("/a/b/"));
+    QVERIFY(AppDirectory::location().endsWith(u'/'));
+}
+
+void TestAppStart::overrideComesFromTheApiOrTheEnvironment()
+{
+    QTemporaryDir fromApi;
+    QTemporaryDir fromEnvironment;
+    qputenv(AppDirectory::OverrideVariable, fromEnvironment.path().toUtf8());
+    QCOMPARE(AppDirectory::location(), fromEnvironment.path() + u'/');
+    AppDirectory::setOverride(fromApi.path());
+    QCOMPARE(AppDirectory::location(), fromApi.path() + u'/');
+    qunsetenv(AppDirectory::OverrideVariable);
+}
+
+void TestAppStart::seedingCopiesOnlyWhatIsMissing()
+{
+    QTemporaryDir data;
+    QTemporaryDir appDir;
+    writeFile(data.filePath("Sample32.mdb"), "sample");
+    writeFile(data.filePath("velt32.hlp"), "help");
+    writeFile(data.filePath("Velt32.rpt"), "report");
+    writeFile(data.filePath("libveltro_core.a"), "not ours to copy");
+    writeFile(appDir.filePath("velt32.hlp"), "the user's own");
+
+    QCOMPARE(AppDirectory::seed(appDir.path() + u'/', data.path()), 2);
+    QCOMPARE(readFile(appDir.filePath("Sample32.mdb")), QByteArray("sample"));
+    QCOMPARE(readFile(appDir.filePath("Velt32.rpt")), QByteArray("report"));
+    QCOMPARE(readFile(appDir.filePath("velt32.hlp")), QByteArray("the user's own"));
+    QVERIFY(!QFile::exists(appDir.filePath("libveltro_core.a")));
+    QVERIFY(QFileInfo(appDir.filePath("Sample32.mdb")).isWritable());
+    // A second start finds everything there.
+    QCOMPARE(AppDirectory::seed(appDir.path(), data.path()), 0);
+}
+
+void TestAppStart::prepareCreatesTheFolder()
+{
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("new/Veltro");
+    AppDirectory::setOverride(folder);
+    QCOMPARE(AppDirectory::prepare(), folder + u'/');
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestAppStart::secondLockMeansAnotherInstance()
+{
+    QTemporaryDir appDir;
+    {
+        InstanceLock first(appDir.path());
+        QVERIFY(first.held());
+        QVERIFY(!first.otherInstanceRunning());
+        InstanceLock second(appDir.path());
+        QVERIFY(!second.held());
+        QVERIFY(second.otherInstanceRunning());
+    }
+    InstanceLock afterwards(appDir.path());
+    QVERIFY(afterwards.held());
+}
+
+void TestAppStart::lockOfAnEndedProcessIsTakenOver()
+{
+    QTemporaryDir appDir;
+    // A lock file left by a process that no longer runs: pid, program, host.
+    writeFile(appDir.filePath(InstanceLock::FileName),
+        "2147483646\nveltro\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    InstanceLock lock(appDir.path());
+    QVERIFY(lock.held());
+    QVERIFY(!lock.otherInstanceRunning());
+}
+
+void TestAppStart::lastDatabaseIsRememberedOnlyWhenItMayOpen_data()
+{
+    QTest::addColumn<QString>("autoload");
+    QTest::addColumn<bool>("otherInstance");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("auto-load") << "True" << false << "/d/Run.mdb";
+    QTest::newRow("auto-load off") << "False" << false << "";
+    QTest::newRow("second instance") << "True" << true << "";
+}
+
+void TestAppStart::lastDatabaseIsRememberedOnlyWhenItMayOpen()
+{
+    QFETCH(QString, autoload);
+    QFETCH(bool, otherInstance);
+    TemporarySettings settings;
+    settings.store().write("Database", "Autoload", autoload);
+    settings.store().write("Database", "LastDataName", "/d/Run.mdb");
+    AppState state;
+    state.LoadSettings(settings.store(), otherInstance);
+    QTEST(state.DataFileName, "expected");
+}
+
+void TestAppStart::optionValuesOfAnEmptyStore()
+{
+    TemporarySettings settings;
+    AppState state;
+    state.LoadSettings(settings.store(), false);
+    QVERIFY(state.Autoload);
+    QVERIFY(state.ShowToolTips);
+    QVERIFY(!state.Metric);
+    QVERIFY(!state.ShowWeight);
+    QVERIFY(!state.ShowHeartRate);
+    QCOMPARE(state.ScrollByAmount, 7);
+    QCOMPARE(state.DefaultWeek, QStringLiteral("Sunday"));
+    QVERIFY(state.AutoCalcWeek && state.AutoCalcMonth && state.AutoCalcYear && state.AutoCalcAll);
+    QCOMPARE(AppState::localeDecimalSeparator().size(), 1);
+}
+
+void TestAppStart::centreFormOverItsOwnerOrTheScreen_data()
+{
+    QTest::addColumn<QSize>("ownerSize");
+    QTest::addColumn<bool>("overOwner");
+    QTest::newRow("no owner") << QSize() << false;
+    QTest::newRow("larger owner") << QSize(500, 400) << true;
+    QTest::newRow("owner as large") << QSize(300, 200) << true;
+    QTest::newRow("owner narrower") << QSize(299, 400) << false;
+    QTest::newRow("owner lower") << QSize(500, 199) << false;
+}
+
+void TestAppStart::centreFormOverItsOwnerOrTheScreen()
+{
+    QFETCH(QSize, ownerSize);
+    QFETCH(bool, overOwner);
+    QWidget owner;
+    owner.setGeometry(QRect(QPoint(40, 60), ownerSize.isValid() ? ownerSize : QSize(1, 1)));
+    QWidget window;
+    window.resize(300, 200);
+    CentreForm(&window, ownerSize.isValid() ? &owner : nullptr);
+    const QRect area
+        = overOwner ? owner.frameGeometry() : QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(window.frameGeometry().center(), area.center());
+}
+
+QTEST_MAIN(TestAppStart)
+#include "tst_appstart.moc"

@@ -6,7 +6,8 @@
 // The application folder (AppDir): where the command-bar layout files, the
 // help file, the report templates and the sample database live. On this
 // system it is a writable folder of the user's own,
-// QStandardPaths::AppDataLocation (~/.local/share/Veltro/), because the
+// QStandardPaths::AppDataLocation (~/.local/share/Veltro/Veltro/ for
+// organisation and application "Veltro"), because the
 // program writes its layout files there and an installed program's folder is
 // not writable. It always ends in "/", the separator of our paths.
 //

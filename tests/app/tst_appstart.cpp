@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/CentreForm.h"
 #include "app/InstanceLock.h"
+#include "app/IsWindowsNT.h"
 #include "winutil/Twips.h"
 
 #include <QFile>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void lastDatabaseIsRememberedOnlyWhenItMayOpen_data();
     void lastDatabaseIsRememberedOnlyWhenItMayOpen();
     void optionValuesOfAnEmptyStore();
+    void windowsFamilyIsTheRunningSystems();
     void centreFormOverItsOwnerOrTheScreen_data();
     void centreFormOverItsOwnerOrTheScreen();
 };
@@ -155,6 +157,15 @@ void TestAppStart::optionValuesOfAnEmptyStore()
     QCOMPARE(state.DefaultWeek, QStringLiteral("Sunday"));
     QVERIFY(state.AutoCalcWeek && state.AutoCalcMonth && state.AutoCalcYear && state.AutoCalcAll);
     QCOMPARE(AppState::localeDecimalSeparator().size(), 1);
+}
+
+void TestAppStart::windowsFamilyIsTheRunningSystems()
+{
+#ifdef Q_OS_WIN
+    QCOMPARE(IsWindowsNT(), short(1));
+#else
+    QCOMPARE(IsWindowsNT(), short(0));
+#endif
 }
 
 void TestAppStart::centreFormOverItsOwnerOrTheScreen_data()

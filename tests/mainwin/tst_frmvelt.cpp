@@ -43,6 +43,7 @@ private Q_SLOTS:
     void cancelledFileDialogShowsNothing();
     void newDatabaseIsCreatedAndOpened();
     void newDatabaseNeverOverwrites();
+    void failedCreationKeepsTheOpenDatabase();
     void openShowsThePathInTheTitle();
     void recentFilesAcrossRuns();
     void closeLeavesNothingToReopen();
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void missingFrequentTableKeepsTheDatabaseOpen();
     void previousVersionIsWarned();
     void compactAndRepairOnlyWithoutADatabase();
+    void endingAQueryReturnsToTheWholeTable();
     void lastDatabaseReopensOnlyWhenItMay_data();
     void lastDatabaseReopensOnlyWhenItMay();
     void secondInstanceStartsWithoutADatabase();
@@ -513,6 +515,29 @@ void TestMainWindow::newDatabaseNeverOverwrites()
         Database::open(path)->openRecordset("Athlete", RecordsetType::Table)->recordCount(), 3);
 }
 
+void TestMainWindow::failedCreationKeepsTheOpenDatabase()
+{
+    Session session;
+    const QString open = session.database("Open.mdb", 1);
+    session.store().write("Database", "LastDataName", open);
+    auto window = session.start();
+    const QString path = session.data.filePath("missing/folder/New.mdb");
+    QString description;
+    try {
+        WorkoutSchema::createDatabaseFile(path);
+    } catch (const AppError &e) {
+        description = e.description();
+    }
+    QVERIFY(!description.isEmpty());
+    session.platform.answerNextFile(path);
+    click(*window, "abNew");
+    QCOMPARE(session.messageTexts(), QStringList {"Unable to create new table.\n" + description});
+    QCOMPARE(session.platform.messages.last().style, int(MsgStyle::Critical));
+    QVERIFY(window->state().DatabaseOpen);
+    QCOMPARE(window->state().DataFileName, open);
+    QCOMPARE(window->windowTitle(), "Veltro [" + open + "]");
+}
+
 void TestMainWindow::openShowsThePathInTheTitle()
 {
     Session session;
@@ -760,6 +785,29 @@ void TestMainWindow::compactAndRepairOnlyWithoutADatabase()
     click(*window, "abCompact");
     QVERIFY(QFile::exists(copy));
     QCOMPARE(session.messageTexts().last(), "Database: " + path + " Compacted to: \r\n" + copy);
+}
+
+void TestMainWindow::endingAQueryReturnsToTheWholeTable()
+{
+    Session session;
+    const QString path = session.database("Log.mdb", 3);
+    session.store().write("Database", "LastDataName", path);
+    auto window = session.start();
+    QVERIFY(window->OpenDatabase("SELECT * FROM Athlete WHERE [Date] > 40000", 1));
+    window->ApplyState(StateTable::Routine::QueryApplied);
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+    window->state().SavedBookmark = "1";
+    window->state().QueryOrder = 2;
+
+    click(*window, "abEndqbe");
+    QVERIFY(window->state().DatabaseOpen);
+    QCOMPARE(window->datVelt()->recordset()->type(), RecordsetType::Table);
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 3);
+    QVERIFY(window->state().SavedBookmark.isEmpty());
+    QCOMPARE(window->state().QueryOrder, 0);
+    QVERIFY(enabled(*window, "abQbe") && enabled(*window, "abAppend"));
+    QVERIFY(!enabled(*window, "abEndqbe") && !enabled(*window, "abReturn"));
+    QVERIFY(session.platform.messages.isEmpty());
 }
 
 void TestMainWindow::lastDatabaseReopensOnlyWhenItMay_data()

@@ -20,8 +20,7 @@ constexpr int CapsLock = 2;
 } // namespace
 
 CommandDispatcher::CommandDispatcher(frmVelt &window)
-    : QObject(&window)
-    , m_window(window)
+    : m_window(window)
 {
     buildActions();
     connectBar();

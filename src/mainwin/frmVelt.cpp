@@ -18,23 +18,18 @@
 #include "mainwin/DatabaseFiles.h"
 #include "mainwin/MainCommandBar.h"
 #include "mainwin/MainDatabaseHost.h"
+#include "mainwin/MainWindowLayout.h"
 #include "mainwin/RecentFileMenu.h"
 #include "mainwin/RecordPanel.h"
 #include "mainwin/RepositionRules.h"
 #include "mainwin/SportMenuTools.h"
 #include "mainwin/ToolbarLayouts.h"
-#include "mainwin/WindowPlacement.h"
 #include "mainwin/WindowStates.h"
 #include "mainwin/WorkoutGrid.h"
 #include "misc/frmabout.h"
-#include "winutil/CMinMax.h"
-#include "winutil/CStretch.h"
-#include "winutil/Twips.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -51,12 +46,6 @@ enum : int {
 
 constexpr int FirstCaptionedColumn = 3;
 constexpr int LastCaptionedColumn = 7;
-constexpr double MinWidthShare = 0.8855;
-constexpr double MinHeightShare = 0.98;
-constexpr double WeightGroupTwips = 1000;
-constexpr double HeartRateGroupTwips = 1100;
-constexpr double SportPictureTwips = 600;
-constexpr double LocationLabelTwips = 555;
 
 } // namespace
 
@@ -77,9 +66,6 @@ frmVelt::~frmVelt()
     m_files.reset();
     m_states.reset();
     m_recentMenu.reset();
-    m_typeStretch.reset();
-    m_panelStretch.reset();
-    m_minMax.reset();
 }
 
 void frmVelt::buildWindow()
@@ -104,22 +90,21 @@ void frmVelt::buildWindow()
 
     m_data = new DataControl(this);
     m_data->setObjectName(QStringLiteral("datVelt"));
-    m_minMax = std::make_unique<CMinMax>();
-    m_panelStretch = std::make_unique<CStretch>();
-    m_typeStretch = std::make_unique<CStretch>();
+    m_layout = new MainWindowLayout(this, m_bar, m_panel, m_grid);
     m_recentMenu = std::make_unique<RecentFileMenu>(m_bar);
     m_states = std::make_unique<WindowStates>(m_bar, m_panel, m_grid);
     m_files = std::make_unique<DatabaseFiles>(*this);
     m_layouts = std::make_unique<ToolbarLayouts>(*this);
     m_dispatcher = std::make_unique<CommandDispatcher>(*this);
     m_host = std::make_unique<MainDatabaseHost>(*this);
-    m_commands = std::make_unique<DatabaseCommands>(*this->m_host);
+    m_commands = std::make_unique<DatabaseCommands>(*m_host);
 
-    connect(m_panel, &RecordPanel::resized, this, &frmVelt::stretchPanelSoon);
     connect(m_data, &DataControl::reposition, this, &frmVelt::OnReposition);
-    resize(Twips::toPixels(
-        this, QRectF(0, 0, WindowPlacement::DesignedWidth, WindowPlacement::DesignedHeight))
-               .size());
+}
+
+CMinMax *frmVelt::minMax() const
+{
+    return m_layout->minMax();
 }
 
 QString frmVelt::title() const
@@ -150,7 +135,7 @@ void frmVelt::loadSteps(Hourglass &hourglass)
     prepareAppDir();
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
-    registerStretch();
+    m_layout->registerStretch();
     m_helpFile = m_state.AppDir + Strings::text(HelpFileName);
     m_state.LoadSettings(Settings::current(), m_instance->otherInstanceRunning());
     m_bar->setDisplayToolTips(m_state.ShowToolTips);
@@ -164,10 +149,10 @@ void frmVelt::loadSteps(Hourglass &hourglass)
     }
     if (m_state.DatabaseOpen)
         CheckDatabaseVersion();
-    setSizeLimits();
+    m_layout->setSizeLimits();
     hourglass.restore();
-    applyOptionalFields();
-    placeWindow();
+    m_layout->showOptionalFields(m_state.ShowWeight, m_state.ShowHeartRate);
+    m_layout->place(Settings::current());
 }
 
 void frmVelt::setGridCaptions()
@@ -185,99 +170,6 @@ void frmVelt::prepareAppDir()
     m_instance = std::make_unique<InstanceLock>(m_state.AppDir);
 }
 
-void frmVelt::registerStretch()
-{
-    // The controls' places refer to the designed panel; the tab strip may
-    // have sized it already.
-    m_panel->resize(RecordPanel::designSize());
-    m_panelStretch->setMode(CStretch::Both);
-    m_panelStretch->setClient(m_panel);
-    m_panelStretch->addChildren(m_panel->stretchedControls());
-    m_typeStretch->setMode(CStretch::Both);
-    m_typeStretch->setClient(m_panel->fraWorkoutType());
-    m_typeStretch->addChildren(m_panel->workoutTypeButtons());
-}
-
-void frmVelt::stretchPanelSoon()
-{
-    // While the window is shown or laid out the panel passes through sizes
-    // of the tab strip's own choosing. Labels never get narrower than their
-    // captions, so scaling through a small passing size would leave them
-    // wider than designed; the panel is scaled once the sizes have settled.
-    if (m_stretchPending)
-        return;
-    m_stretchPending = true;
-    QMetaObject::invokeMethod(this, &frmVelt::stretchPanel, Qt::QueuedConnection);
-}
-
-void frmVelt::stretchPanel()
-{
-    m_stretchPending = false;
-    // A hidden panel is scaled from the last size it was shown at, once it
-    // shows again.
-    if (isMinimized() || !m_panel->isVisible() || !m_panelStretch->client())
-        return;
-    m_panel->setUpdatesEnabled(false);
-    m_panelStretch->stretch();
-    m_typeStretch->stretch();
-    const QRect picture = Twips::toPixels(this, QRectF(0, 0, SportPictureTwips, SportPictureTwips));
-    m_panel->imgSport()->resize(picture.size());
-    QLabel *location = m_panel->lblRecord(11);
-    location->resize(
-        location->width(), Twips::toPixels(this, QRectF(0, 0, 0, LocationLabelTwips)).height());
-    m_panel->setUpdatesEnabled(true);
-}
-
-void frmVelt::setSizeLimits()
-{
-    m_minMax->create(this);
-    const QSizeF screen = Twips::screenSize(this);
-    m_minMax->setMaxWidth(screen.width());
-    m_minMax->setMaxHeight(screen.height());
-    const QRectF now = Twips::outerRect(this);
-    m_minMax->setMinWidth(MinWidthShare * now.width());
-    m_minMax->setMinHeight(MinHeightShare * now.height());
-}
-
-void frmVelt::applyOptionalFields()
-{
-    const auto show = [this](bool on, int group, double twips, const char *graphTool) {
-        if (!on)
-            return;
-        m_grid->setGroupVisible(group, true);
-        m_grid->setGroupWidth(group, twips);
-        m_grid->setGroupAlignment(group, Qt::AlignCenter);
-        if (CommandTool *tool = m_bar->tool(QLatin1String(graphTool)))
-            tool->setVisible(true);
-    };
-    if (m_state.ShowWeight)
-        m_panel->setWeightVisible(true);
-    show(m_state.ShowWeight, WorkoutGrid::WeightGroup, WeightGroupTwips, "abGweight");
-    if (m_state.ShowHeartRate)
-        m_panel->setHeartRateVisible(true);
-    show(m_state.ShowHeartRate, WorkoutGrid::HeartRateGroup, HeartRateGroupTwips, "abGheartrate");
-}
-
-void frmVelt::placeWindow()
-{
-    const WindowPlacement::Start start
-        = WindowPlacement::read(Settings::current(), Twips::screenSize(this));
-    if (start.maximized) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    Twips::setPlacement(this, start.rect);
-}
-
-void frmVelt::savePlacement()
-{
-    using Shown = WindowPlacement::Shown;
-    const Shown shown = isMaximized() ? Shown::Maximized
-        : isMinimized()               ? Shown::Minimized
-                                      : Shown::Normal;
-    WindowPlacement::save(Settings::current(), shown, Twips::placement(this));
-}
-
 void frmVelt::Unload()
 {
     if (!m_loaded || m_unloaded)
@@ -293,7 +185,7 @@ void frmVelt::Unload()
     m_grid->viewport()->update();
     SaveRecentFiles();
     Platform::instance().showHelp(this, m_helpFile, HelpCommand::Quit, QString());
-    savePlacement();
+    m_layout->savePlacement(Settings::current());
 }
 
 void frmVelt::closeEvent(QCloseEvent *event)

@@ -11,7 +11,6 @@
 #include <memory>
 
 class CMinMax;
-class CStretch;
 class CommandBar;
 class CommandDispatcher;
 class CommandTool;
@@ -21,6 +20,7 @@ class DatabaseFiles;
 class Hourglass;
 class InstanceLock;
 class MainDatabaseHost;
+class MainWindowLayout;
 class QTabWidget;
 class RecentFileMenu;
 class RecordPanel;
@@ -60,7 +60,7 @@ public:
     QTabWidget *tbstpVeltMain() const { return m_tabs; }
     RecordPanel *fraHolder() const { return m_panel; }
     WorkoutGrid *dbgVelt() const { return m_grid; }
-    CMinMax *minMax() const { return m_minMax.get(); }
+    CMinMax *minMax() const;
     const RecentFileList &recentFiles() const { return m_recent; }
     // The sport list and the sport pictures (ImgLstSport).
     const CSports &sports() const { return m_sports; }
@@ -150,13 +150,6 @@ private:
     void loadSteps(Hourglass &hourglass);
     void setGridCaptions();
     void prepareAppDir();
-    void registerStretch();
-    void stretchPanelSoon();
-    void stretchPanel();
-    void applyOptionalFields();
-    void setSizeLimits();
-    void placeWindow();
-    void savePlacement();
     void placeFindWindow();
     void removeSportTools();
 
@@ -168,18 +161,15 @@ private:
     QString m_helpFile;
     bool m_loaded = false;
     bool m_unloaded = false;
-    bool m_stretchPending = false;
 
     CommandBar *m_bar = nullptr;
     QTabWidget *m_tabs = nullptr;
     RecordPanel *m_panel = nullptr;
     WorkoutGrid *m_grid = nullptr;
     DataControl *m_data = nullptr;
+    MainWindowLayout *m_layout = nullptr;
 
     std::unique_ptr<InstanceLock> m_instance;
-    std::unique_ptr<CMinMax> m_minMax;
-    std::unique_ptr<CStretch> m_panelStretch;
-    std::unique_ptr<CStretch> m_typeStretch;
     std::unique_ptr<RecentFileMenu> m_recentMenu;
     std::unique_ptr<WindowStates> m_states;
     std::unique_ptr<DatabaseFiles> m_files;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class CMinMax;
+class CStretch;
+class CommandBar;
+class QMainWindow;
+class RecordPanel;
+class Settings;
+class WorkoutGrid;
+
+// The main window's size and shape: the record panel's controls kept in
+// proportion as it changes size (two CStretch objects: the panel, and the
+// workout-type frame), the window's size limits (CMinMax), the optional
+// Weight and Heart Rate fields, and the placement kept between runs.
+class MainWindowLayout : public QObject
+{
+    Q_OBJECT
+public:
+    // Gives the window its designed size.
+    MainWindowLayout(QMainWindow *window, CommandBar *bar, RecordPanel *panel, WorkoutGrid *grid);
+    ~MainWindowLayout() override;
+
+    CMinMax *minMax() const { return m_minMax.get(); }
+
+    // Registers the panel's controls at their designed places.
+    void registerStretch();
+    // Limits made from the window's size at this moment: the designed one.
+    void setSizeLimits();
+    void showOptionalFields(bool weight, bool heartRate);
+    void place(const Settings &settings);
+    void savePlacement(Settings &settings) const;
+
+private:
+    void stretchSoon();
+    void stretch();
+
+    QMainWindow *m_window;
+    CommandBar *m_bar;
+    RecordPanel *m_panel;
+    WorkoutGrid *m_grid;
+    std::unique_ptr<CMinMax> m_minMax;
+    std::unique_ptr<CStretch> m_panelStretch;
+    std::unique_ptr<CStretch> m_typeStretch;
+    bool m_stretchPending = false;
+};

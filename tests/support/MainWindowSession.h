@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ScriptedPlatform.h"
+#include "TemporarySettings.h"
+#include "app/AppDirectory.h"
+#include "db/Database.h"
+#include "db/Recordset.h"
+#include "db/WorkoutSchema.h"
+#include "mainwin/CommandBar.h"
+#include "mainwin/frmVelt.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// One user's machine: a settings store, an application folder and a folder
+// of databases, all temporary; the platform answers from a script.
+struct MainWindowSession
+{
+    ScriptedPlatform platform;
+    TemporarySettings settings;
+    QTemporaryDir appDir;
+    QTemporaryDir data;
+
+    MainWindowSession() { AppDirectory::setOverride(appDir.path()); }
+    ~MainWindowSession() { AppDirectory::setOverride({}); }
+
+    Settings &store() { return settings.store(); }
+
+    std::unique_ptr<frmVelt> start()
+    {
+        auto window = std::make_unique<frmVelt>();
+        window->Load();
+        return window;
+    }
+
+    static void stop(std::unique_ptr<frmVelt> &window)
+    {
+        window->close();
+        window.reset();
+    }
+
+    // A workout database with that many workouts, one a day.
+    QString database(const QString &name, int workouts = 0)
+    {
+        const QString path = data.filePath(name);
+        WorkoutSchema::createDatabaseFile(path);
+        auto db = Database::open(path);
+        auto athlete = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
+        for (int i = 0; i < workouts; ++i) {
+            athlete->addNew();
+            athlete->setValue(QStringLiteral("Date"), 40000.0 + i);
+            athlete->setValue(QStringLiteral("Sport"), QStringLiteral("Running"));
+            athlete->update();
+        }
+        athlete->close();
+        db->close();
+        return path;
+    }
+
+    QStringList messageTexts() const { return platform.messageTexts(); }
+};
+
+// Tools of the main window's bar, as a test looks at them and clicks them.
+inline CommandTool *tool(frmVelt &window, const QString &name)
+{
+    CommandTool *t = window.abVelt()->tool(name);
+    if (!t)
+        qWarning("no tool %s", qPrintable(name));
+    return t;
+}
+
+inline bool enabled(frmVelt &window, const QString &name)
+{
+    CommandTool *t = tool(window, name);
+    return t && t->isEnabled();
+}
+
+inline void click(frmVelt &window, const QString &name)
+{
+    tool(window, name)->trigger();
+}
+
+inline QStringList bandTools(frmVelt &window, const QString &band)
+{
+    QStringList names;
+    for (CommandTool *t : window.abVelt()->band(band)->tools())
+        names.append(t->name());
+    return names;
+}
+
+inline QString recentCaption(frmVelt &window, int i)
+{
+    CommandTool *t = tool(window, QStringLiteral("MRUFile") + QString::number(i));
+    return t && t->isVisible() ? t->caption() : QString();
+}

@@ -79,6 +79,11 @@ CommandInfo pane(CommandInfo info, int width)
     return info;
 }
 
+// Shortcuts are the usual ones where a caption names a usual command; the
+// record moves take Ctrl, so that the keys keep their meaning in the boxes.
+// Tools that only a state routine may switch on (Save, Return to Bookmark,
+// End QBE, the moves, the edit commands and the frequent list) start
+// disabled.
 QList<CommandInfo> buildTable()
 {
     CommandInfo mruSeparator {"abMRUSep", ToolKind::Separator};
@@ -132,10 +137,10 @@ QList<CommandInfo> buildTable()
         numbered("abBookmark", 21, "Record", C::Always, "", "bookmark-new"),
         designedOff(numbered("abReturn", 22, "Record", C::Always, "", "go-jump")),
         designedOff(numbered("abFirst",    23, "Record", C::Always, "Ctrl+Home", "go-first")),
-        designedOff(numbered("abPageup",   24, "Record", C::Always, "PgUp", "media-seek-backward")),
+        designedOff(numbered("abPageup",   24, "Record", C::Always, "Ctrl+PgUp", "media-seek-backward")),
         designedOff(numbered("abNext",     25, "Record", C::Always, "", "go-previous")),
         designedOff(numbered("abPrevious", 26, "Record", C::Always, "", "go-next")),
-        designedOff(numbered("abPagedown", 27, "Record", C::Always, "PgDown", "media-seek-forward")),
+        designedOff(numbered("abPagedown", 27, "Record", C::Always, "Ctrl+PgDown", "media-seek-forward")),
         designedOff(numbered("abLast",     28, "Record", C::Always, "Ctrl+End", "go-last")),
 
         menu("mnuTools", 29),

@@ -32,13 +32,14 @@ class WorkoutGrid;
 // the tab strip with the record view and the grid, the data control with the
 // one open workout database, and the window utilities that keep its size.
 //
-// Life: the constructor builds the window as designed (and sets what the
-// classic initialise event set); Load() runs the start-up steps; closing the
-// window runs Unload(); the destructor releases the rest. The main window
-// itself only wires: the command table, the state table, the recent-file
-// list and the placement rules are data and rules of the core library, and
-// the database files, the command dispatch, the window states and the
-// toolbar layouts are helper objects of their own.
+// Life: the constructor builds the window as designed, with the locale's
+// decimal separator and an empty sport list; Load() runs the start-up steps;
+// closing the window runs Unload(); the destructor releases the rest. The
+// main window itself only wires: the command table, the state table, the
+// recent-file list and the placement rules are data and rules of the core
+// library, and the database files, the command dispatch, the window states,
+// the window's size and shape and the toolbar layouts are helper objects of
+// their own.
 //
 // The public routines keep the names the rest of the program calls them by.
 // Those of features that are not in yet do nothing visible.
@@ -66,6 +67,7 @@ public:
     const CSports &sports() const { return m_sports; }
     SportImageList &ImgLstSport() { return m_sportImages; }
     QString helpFile() const { return m_helpFile; }
+    // "Veltro [Data View]": the title while no database is open.
     QString title() const;
 
     // Commands and states.

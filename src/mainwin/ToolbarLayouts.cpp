@@ -31,6 +31,9 @@ void ToolbarLayouts::loadAtStart()
 
 void ToolbarLayouts::saveMenuUsage()
 {
+    // A start-up that failed before the folder was known has nowhere to write.
+    if (m_window.state().AppDir.isEmpty())
+        return;
     m_window.abVelt()->saveMenuUsage(path(MenuUsageFile));
 }
 

@@ -18,7 +18,7 @@
 #include "mainwin/RecentFileMenu.h"
 #include "mainwin/RecordPanel.h"
 #include "mainwin/WindowStates.h"
-#include "mainwin/WorkoutGrid.h"
+#include "mainwin/RecordGridView.h"
 #include "mainwin/frmVelt.h"
 #include "winutil/clsCommonDialog.h"
 

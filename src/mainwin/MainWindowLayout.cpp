@@ -2,9 +2,10 @@
 
 #include "app/Settings.h"
 #include "mainwin/CommandBar.h"
+#include "mainwin/RecordGridModel.h"
+#include "mainwin/RecordGridView.h"
 #include "mainwin/RecordPanel.h"
 #include "mainwin/WindowPlacement.h"
-#include "mainwin/WorkoutGrid.h"
 #include "winutil/CMinMax.h"
 #include "winutil/CStretch.h"
 #include "winutil/Twips.h"
@@ -26,7 +27,7 @@ constexpr int LocationLabel = 11;
 } // namespace
 
 MainWindowLayout::MainWindowLayout(
-    QMainWindow *window, CommandBar *bar, RecordPanel *panel, WorkoutGrid *grid)
+    QMainWindow *window, CommandBar *bar, RecordPanel *panel, RecordGridView *grid)
     : QObject(window)
     , m_window(window)
     , m_bar(bar)
@@ -102,19 +103,18 @@ void MainWindowLayout::setSizeLimits()
 void MainWindowLayout::showOptionalFields(bool weight, bool heartRate)
 {
     const auto show = [this](int group, double twips, const char *graphTool) {
-        m_grid->setGroupVisible(group, true);
-        m_grid->setGroupWidth(group, twips);
-        m_grid->setGroupAlignment(group, Qt::AlignCenter);
+        // The grid's model centres the two columns.
+        m_grid->setGroupVisible(group, true, int(twips));
         if (CommandTool *tool = m_bar->tool(QLatin1String(graphTool)))
             tool->setVisible(true);
     };
     if (weight) {
         m_panel->setWeightVisible(true);
-        show(WorkoutGrid::WeightGroup, WeightGroupTwips, "abGweight");
+        show(RecordGridModel::weightGroup(), WeightGroupTwips, "abGweight");
     }
     if (heartRate) {
         m_panel->setHeartRateVisible(true);
-        show(WorkoutGrid::HeartRateGroup, HeartRateGroupTwips, "abGheartrate");
+        show(RecordGridModel::heartRateGroup(), HeartRateGroupTwips, "abGheartrate");
     }
 }
 

@@ -9,7 +9,7 @@ class CommandBar;
 class QMainWindow;
 class RecordPanel;
 class Settings;
-class WorkoutGrid;
+class RecordGridView;
 
 // The main window's size and shape: the record panel's controls kept in
 // proportion as it changes size (two CStretch objects: the panel, and the
@@ -20,7 +20,7 @@ class MainWindowLayout : public QObject
     Q_OBJECT
 public:
     // Gives the window its designed size.
-    MainWindowLayout(QMainWindow *window, CommandBar *bar, RecordPanel *panel, WorkoutGrid *grid);
+    MainWindowLayout(QMainWindow *window, CommandBar *bar, RecordPanel *panel, RecordGridView *grid);
     ~MainWindowLayout() override;
 
     CMinMax *minMax() const { return m_minMax.get(); }
@@ -40,7 +40,7 @@ private:
     QMainWindow *m_window;
     CommandBar *m_bar;
     RecordPanel *m_panel;
-    WorkoutGrid *m_grid;
+    RecordGridView *m_grid;
     std::unique_ptr<CMinMax> m_minMax;
     std::unique_ptr<CStretch> m_panelStretch;
     std::unique_ptr<CStretch> m_typeStretch;

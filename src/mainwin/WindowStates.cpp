@@ -2,9 +2,8 @@
 
 #include "mainwin/CommandBar.h"
 #include "mainwin/RecordPanel.h"
-#include "mainwin/WorkoutGrid.h"
 
-WindowStates::WindowStates(CommandBar *bar, RecordPanel *panel, WorkoutGrid *grid)
+WindowStates::WindowStates(CommandBar *bar, RecordPanel *panel, QWidget *grid)
     : m_bar(bar)
     , m_panel(panel)
     , m_grid(grid)

@@ -4,14 +4,14 @@
 
 class CommandBar;
 class RecordPanel;
-class WorkoutGrid;
+class QWidget;
 
 // Applies the rows of the state table to the main window: the tools of the
 // command bar and the controls of the record panel and the grid.
 class WindowStates
 {
 public:
-    WindowStates(CommandBar *bar, RecordPanel *panel, WorkoutGrid *grid);
+    WindowStates(CommandBar *bar, RecordPanel *panel, QWidget *grid);
 
     void apply(StateTable::Routine routine);
     void setEnabled(const QStringList &tools, bool enabled);
@@ -22,5 +22,5 @@ private:
 
     CommandBar *m_bar;
     RecordPanel *m_panel;
-    WorkoutGrid *m_grid;
+    QWidget *m_grid;
 };

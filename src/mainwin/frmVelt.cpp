@@ -17,15 +17,19 @@
 #include "mainwin/DataControl.h"
 #include "mainwin/DatabaseFiles.h"
 #include "mainwin/MainCommandBar.h"
+#include "mainwin/MainCommandLayout.h"
 #include "mainwin/MainDatabaseHost.h"
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/RecentFileMenu.h"
+#include "mainwin/RecordGridModel.h"
+#include "mainwin/RecordGridView.h"
 #include "mainwin/RecordPanel.h"
+#include "mainwin/RecordViewMouse.h"
 #include "mainwin/RepositionRules.h"
 #include "mainwin/SportMenuTools.h"
+#include "mainwin/StatusHelp.h"
 #include "mainwin/ToolbarLayouts.h"
 #include "mainwin/WindowStates.h"
-#include "mainwin/WorkoutGrid.h"
 #include "misc/frmabout.h"
 
 #include <QCloseEvent>
@@ -36,16 +40,11 @@
 namespace {
 
 enum : int {
-    FirstGroupCaption = 2110,
-    FirstColumnCaption = 2121,
     HelpFileName = 2126,
     DataView = 2108,
     RecordViewTab = 2200,
     GridViewTab = 2201,
 };
-
-constexpr int FirstCaptionedColumn = 3;
-constexpr int LastCaptionedColumn = 7;
 
 } // namespace
 
@@ -74,8 +73,10 @@ void frmVelt::buildWindow()
     setWindowTitle(title());
     m_bar = MainCommandBar::create(this);
 
+    m_data = new DataControl(this);
+    m_data->setObjectName(QStringLiteral("datVelt"));
     m_panel = new RecordPanel;
-    m_grid = new WorkoutGrid;
+    m_grid = new RecordGridView(m_data);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tbstpVeltMain"));
     m_tabs->setDocumentMode(false);
@@ -85,11 +86,9 @@ void frmVelt::buildWindow()
     m_tabs->tabBar()->setTabData(1, GridViewTab);
     m_panel->setWeightVisible(false);
     m_panel->setHeartRateVisible(false);
-    m_grid->setGroupVisible(WorkoutGrid::WeightGroup, false);
-    m_grid->setGroupVisible(WorkoutGrid::HeartRateGroup, false);
+    m_grid->setGroupVisible(RecordGridModel::weightGroup(), false);
+    m_grid->setGroupVisible(RecordGridModel::heartRateGroup(), false);
 
-    m_data = new DataControl(this);
-    m_data->setObjectName(QStringLiteral("datVelt"));
     m_layout = new MainWindowLayout(this, m_bar, m_panel, m_grid);
     m_recentMenu = std::make_unique<RecentFileMenu>(m_bar);
     m_states = std::make_unique<WindowStates>(m_bar, m_panel, m_grid);
@@ -100,6 +99,26 @@ void frmVelt::buildWindow()
     m_commands = std::make_unique<DatabaseCommands>(*m_host);
 
     connect(m_data, &DataControl::reposition, this, &frmVelt::OnReposition);
+    wireViews();
+}
+
+void frmVelt::wireViews()
+{
+    connect(m_grid, &RecordGridView::moveFailed, this, [this](const QString &description) {
+        ShowMessage(description, MsgStyle::Exclamation, QString(), this);
+    });
+    m_statusHelp = new StatusHelp(m_bar, QLatin1String(MainCommandLayout::HelpPane), this);
+    m_statusHelp->watchRecordView(m_panel, m_grid, m_tabs);
+    m_viewMouse = new RecordViewMouse(m_panel, this);
+    connect(m_viewMouse, &RecordViewMouse::weightGraph, this, [this] {
+        m_state.GraphKind = 1;
+        ShowFieldGraph();
+    });
+    connect(m_viewMouse, &RecordViewMouse::heartRateGraph, this, [this] {
+        m_state.GraphKind = 2;
+        ShowFieldGraph();
+    });
+    connect(m_viewMouse, &RecordViewMouse::details, this, &frmVelt::ShowDetails);
 }
 
 CMinMax *frmVelt::minMax() const
@@ -131,7 +150,6 @@ void frmVelt::loadSteps(Hourglass &hourglass)
     m_bar->setClientArea(m_tabs);
     m_bar->recalcLayout();
     ApplyCaptions(this);
-    setGridCaptions();
     prepareAppDir();
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
@@ -153,15 +171,6 @@ void frmVelt::loadSteps(Hourglass &hourglass)
     hourglass.restore();
     m_layout->showOptionalFields(m_state.ShowWeight, m_state.ShowHeartRate);
     m_layout->place(Settings::current());
-}
-
-void frmVelt::setGridCaptions()
-{
-    for (int group = 0; group < WorkoutGrid::GroupCount; ++group)
-        m_grid->setGroupCaption(group, Strings::text(FirstGroupCaption + group));
-    for (int column = FirstCaptionedColumn; column <= LastCaptionedColumn; ++column)
-        m_grid->setColumnCaption(
-            column, Strings::text(FirstColumnCaption + column - FirstCaptionedColumn));
 }
 
 void frmVelt::prepareAppDir()

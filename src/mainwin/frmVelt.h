@@ -26,7 +26,9 @@ class RecentFileMenu;
 class RecordPanel;
 class ToolbarLayouts;
 class WindowStates;
-class WorkoutGrid;
+class RecordGridView;
+class RecordViewMouse;
+class StatusHelp;
 
 // The main window. It owns the application state, the command bar abVelt,
 // the tab strip with the record view and the grid, the data control with the
@@ -60,7 +62,7 @@ public:
     DataControl *datVelt() const { return m_data; }
     QTabWidget *tbstpVeltMain() const { return m_tabs; }
     RecordPanel *fraHolder() const { return m_panel; }
-    WorkoutGrid *dbgVelt() const { return m_grid; }
+    RecordGridView *dbgVelt() const { return m_grid; }
     CMinMax *minMax() const;
     const RecentFileList &recentFiles() const { return m_recent; }
     // The sport list and the sport pictures (ImgLstSport).
@@ -150,10 +152,10 @@ private:
 
     void buildWindow();
     void loadSteps(Hourglass &hourglass);
-    void setGridCaptions();
     void prepareAppDir();
     void placeFindWindow();
     void removeSportTools();
+    void wireViews();
 
     AppState m_state;
     RecentFileList m_recent;
@@ -167,9 +169,11 @@ private:
     CommandBar *m_bar = nullptr;
     QTabWidget *m_tabs = nullptr;
     RecordPanel *m_panel = nullptr;
-    WorkoutGrid *m_grid = nullptr;
+    RecordGridView *m_grid = nullptr;
     DataControl *m_data = nullptr;
     MainWindowLayout *m_layout = nullptr;
+    StatusHelp *m_statusHelp = nullptr;
+    RecordViewMouse *m_viewMouse = nullptr;
 
     std::unique_ptr<InstanceLock> m_instance;
     std::unique_ptr<RecentFileMenu> m_recentMenu;

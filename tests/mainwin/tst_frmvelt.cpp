@@ -3,7 +3,7 @@
 #include "mainwin/DataControl.h"
 #include "mainwin/RecordPanel.h"
 #include "mainwin/ToolbarCustomizeDialog.h"
-#include "mainwin/WorkoutGrid.h"
+#include "mainwin/RecordGridView.h"
 #include "winutil/Twips.h"
 
 #include <QDateEdit>
@@ -41,6 +41,10 @@ private Q_SLOTS:
 };
 
 namespace {
+
+// The grid's Weight and Heart Rate groups have one column each.
+constexpr int WeightColumn = 12;
+constexpr int HeartRateColumn = 13;
 using Session = MainWindowSession;
 const QString DataView = QStringLiteral("Veltro [Data View]");
 } // namespace
@@ -70,8 +74,8 @@ void TestMainWindow::firstRunOpensNoDatabase()
     RecordPanel *panel = window->fraHolder();
     QVERIFY(panel->txtdbRecord(4)->isHidden() && panel->lblRecord(7)->isHidden());
     QVERIFY(panel->txtdbRecord(5)->isHidden() && panel->lblRecord(8)->isHidden());
-    QVERIFY(!window->dbgVelt()->isGroupVisible(WorkoutGrid::WeightGroup));
-    QVERIFY(!window->dbgVelt()->isGroupVisible(WorkoutGrid::HeartRateGroup));
+    QVERIFY(window->dbgVelt()->isColumnHidden(WeightColumn));
+    QVERIFY(window->dbgVelt()->isColumnHidden(HeartRateColumn));
     QVERIFY(!tool(*window, "abGweight")->isVisible());
     QVERIFY(!tool(*window, "abGheartrate")->isVisible());
 
@@ -80,9 +84,9 @@ void TestMainWindow::firstRunOpensNoDatabase()
     QCOMPARE(window->tbstpVeltMain()->tabText(1), QStringLiteral("Grid View"));
     QCOMPARE(window->tbstpVeltMain()->currentWidget(), panel);
     QCOMPARE(panel->lblRecord(0)->text(), QStringLiteral("&Date:"));
-    QCOMPARE(window->dbgVelt()->headerText(0), QStringLiteral("Date"));
-    QCOMPARE(window->dbgVelt()->headerText(4), QStringLiteral("Competition"));
-    QCOMPARE(window->dbgVelt()->headerText(7), QStringLiteral("Sec(s)"));
+    QCOMPARE(window->dbgVelt()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Date"));
+    QCOMPARE(window->dbgVelt()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Competition"));
+    QCOMPARE(window->dbgVelt()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Sec(s)"));
     QCOMPARE(window->abVelt()->paneText("sbHelpText"), QStringLiteral("Ready."));
 
     Session::stop(window);
@@ -99,13 +103,12 @@ void TestMainWindow::optionalFieldsFollowTheSettings()
     RecordPanel *panel = window->fraHolder();
     QVERIFY(!panel->txtdbRecord(4)->isHidden() && !panel->lblRecord(7)->isHidden());
     QVERIFY(!panel->txtdbRecord(5)->isHidden() && !panel->lblRecord(8)->isHidden());
-    WorkoutGrid *grid = window->dbgVelt();
-    QVERIFY(grid->isGroupVisible(WorkoutGrid::WeightGroup));
-    QVERIFY(grid->isGroupVisible(WorkoutGrid::HeartRateGroup));
+    RecordGridView *grid = window->dbgVelt();
+    QVERIFY(!grid->isColumnHidden(WeightColumn));
+    QVERIFY(!grid->isColumnHidden(HeartRateColumn));
     const double pixel = Twips::perPixelX(window.get());
-    QVERIFY(qAbs(grid->columnWidth(12) * pixel - 1000) <= pixel);
-    QVERIFY(qAbs(grid->columnWidth(13) * pixel - 1100) <= pixel);
-    QCOMPARE(grid->groupAlignment(WorkoutGrid::WeightGroup), Qt::Alignment(Qt::AlignCenter));
+    QVERIFY(qAbs(grid->columnWidth(WeightColumn) * pixel - 1000) <= pixel);
+    QVERIFY(qAbs(grid->columnWidth(HeartRateColumn) * pixel - 1100) <= pixel);
     QVERIFY(tool(*window, "abGweight")->isVisible());
     QVERIFY(tool(*window, "abGheartrate")->isVisible());
 }

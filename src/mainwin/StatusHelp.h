@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class CommandBar;
+class QTabWidget;
+class QWidget;
+class RecordPanel;
+
+// Writes a help text into a pane of the status band while the pointer is over
+// a control of the record view, the grid or the tab strip. The pane changes
+// (and the bar is refreshed) only when its text is not already the one due.
+//
+// The pointer entering a control names the control; the panel's own mouse
+// moves (it tracks the mouse) cover the way back from a control to the
+// panel's background, where no control is entered.
+class StatusHelp : public QObject
+{
+    Q_OBJECT
+public:
+    StatusHelp(CommandBar *bar, const QString &pane, QObject *parent = nullptr);
+
+    void watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *tabs);
+    // The help text of a control, or of the nearest watched control around it;
+    // empty outside the watched controls.
+    QString textFor(QWidget *widget) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(QWidget *widget, int textNumber);
+    void show(const QString &text);
+
+    CommandBar *m_bar;
+    QString m_pane;
+    QPointer<RecordPanel> m_panel;
+    QHash<QWidget *, int> m_texts;
+};

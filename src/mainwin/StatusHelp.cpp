@@ -48,8 +48,8 @@ StatusHelp::StatusHelp(CommandBar *bar, const QString &pane, QObject *parent)
 
 void StatusHelp::watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *tabs)
 {
-    m_panel = panel;
     panel->setMouseTracking(true);
+    panel->fraWorkoutType()->setMouseTracking(true);
     watch(panel, RecordViewSentence);
     for (int i = 0; i < RecordPanel::TextBoxCount; ++i)
         watch(panel->txtdbRecord(i), FirstBoxHelp + i);
@@ -101,11 +101,11 @@ bool StatusHelp::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (event->type() == QEvent::Enter) {
         show(textFor(widget));
-    } else if (event->type() == QEvent::MouseMove && widget == m_panel) {
-        // Moves over the controls come here too when the control lets them
-        // pass; the control under the pointer decides.
+    } else if (event->type() == QEvent::MouseMove && widget && widget->hasMouseTracking()) {
+        // A container hears the pointer over its own background only: there
+        // it is not entered again on the way back from one of its controls.
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        QWidget *under = m_panel->childAt(at);
+        QWidget *under = widget->childAt(at);
         show(textFor(under ? under : widget));
     }
     return QObject::eventFilter(watched, event);

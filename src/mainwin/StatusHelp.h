@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 
 class CommandBar;
 class QTabWidget;
@@ -13,9 +12,9 @@ class RecordPanel;
 // a control of the record view, the grid or the tab strip. The pane changes
 // (and the bar is refreshed) only when its text is not already the one due.
 //
-// The pointer entering a control names the control; the panel's own mouse
-// moves (it tracks the mouse) cover the way back from a control to the
-// panel's background, where no control is entered.
+// The pointer entering a control names the control; the mouse moves of the
+// panel and the workout-type frame (they track the mouse) cover the way back
+// from a control to their background, where nothing is entered.
 class StatusHelp : public QObject
 {
     Q_OBJECT
@@ -36,6 +35,5 @@ private:
 
     CommandBar *m_bar;
     QString m_pane;
-    QPointer<RecordPanel> m_panel;
     QHash<QWidget *, int> m_texts;
 };

@@ -1,0 +1,276 @@
+#include "ScriptedPlatform.h"
+#include "TemporarySettings.h"
+#include "app/AppDirectory.h"
+#include "db/Database.h"
+#include "db/Recordset.h"
+#include "db/WorkoutSchema.h"
+#include "mainwin/CommandBar.h"
+#include "mainwin/DataControl.h"
+#include "mainwin/RecordGridModel.h"
+#include "mainwin/RecordGridView.h"
+#include "mainwin/RecordPanel.h"
+#include "mainwin/frmVelt.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The two views of the main window on a real window: which fields show, the
+// same workout current in both, the panel's proportions, the status pane's
+// help under the pointer, double clicks and dropped text.
+class TestRecordViews : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void optionalFieldsShowInBothViews_data();
+    void optionalFieldsShowInBothViews();
+    void gridRowBecomesTheCurrentWorkout();
+    void resizeKeepsThePanelInProportion();
+    void paneNamesTheControlUnderThePointer();
+    void doubleClicksAskForGraphs();
+    void droppedTextIsInsertedWhereItFalls();
+};
+
+namespace {
+
+constexpr int WeightColumn = 12;
+constexpr int HeartRateColumn = 13;
+
+struct Session
+{
+    ScriptedPlatform platform;
+    TemporarySettings settings;
+    QTemporaryDir appDir;
+    QTemporaryDir data;
+
+    Session() { AppDirectory::setOverride(appDir.path()); }
+    ~Session() { AppDirectory::setOverride({}); }
+
+    std::unique_ptr<frmVelt> start()
+    {
+        auto window = std::make_unique<frmVelt>();
+        window->Load();
+        return window;
+    }
+
+    // A workout database with that many workouts, one a day, opened at start.
+    void openAtStart(int workouts)
+    {
+        const QString path = data.filePath(QStringLiteral("Log.mdb"));
+        WorkoutSchema::createDatabaseFile(path);
+        auto db = Database::open(path);
+        auto athlete = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
+        for (int i = 0; i < workouts; ++i) {
+            athlete->addNew();
+            athlete->setValue(QStringLiteral("Date"), 40000.0 + i);
+            athlete->setValue(QStringLiteral("Sport"), QStringLiteral("Running"));
+            athlete->update();
+        }
+        athlete->close();
+        db->close();
+        settings.store().write("Database", "LastDataName", path);
+    }
+};
+
+std::unique_ptr<frmVelt> shown(Session &session)
+{
+    auto window = session.start();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("window not exposed");
+    QCoreApplication::processEvents();
+    return window;
+}
+
+QString pane(const frmVelt &window)
+{
+    return window.abVelt()->paneText(QStringLiteral("sbHelpText"));
+}
+
+// A place of the panel where no control is.
+QPoint background(RecordPanel *panel)
+{
+    for (int y = 2; y < panel->height(); y += 3)
+        for (int x = 2; x < panel->width(); x += 3)
+            if (!panel->childAt(x, y))
+                return {x, y};
+    return {};
+}
+
+QRectF relative(QWidget *child)
+{
+    const QSizeF size = child->parentWidget()->size();
+    const QRect g = child->geometry();
+    return {g.x() / size.width(), g.y() / size.height(), g.width() / size.width(),
+        g.height() / size.height()};
+}
+
+} // namespace
+
+void TestRecordViews::optionalFieldsShowInBothViews_data()
+{
+    QTest::addColumn<bool>("weight");
+    QTest::addColumn<bool>("heartRate");
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("weight") << true << false;
+    QTest::newRow("heart rate") << false << true;
+}
+
+void TestRecordViews::optionalFieldsShowInBothViews()
+{
+    QFETCH(bool, weight);
+    QFETCH(bool, heartRate);
+    Session session;
+    session.settings.store().write("StartUp", "Weight", weight ? "True" : "False");
+    session.settings.store().write("StartUp", "Heart Rate", heartRate ? "True" : "False");
+    auto window = shown(session);
+    RecordPanel *panel = window->fraHolder();
+    QCOMPARE(panel->txtdbRecord(4)->isVisible(), weight);
+    QCOMPARE(panel->lblRecord(7)->isVisible(), weight);
+    QCOMPARE(panel->txtdbRecord(5)->isVisible(), heartRate);
+    QCOMPARE(panel->lblRecord(8)->isVisible(), heartRate);
+    QCOMPARE(window->dbgVelt()->isColumnHidden(WeightColumn), !weight);
+    QCOMPARE(window->dbgVelt()->isColumnHidden(HeartRateColumn), !heartRate);
+    window->close();
+}
+
+void TestRecordViews::gridRowBecomesTheCurrentWorkout()
+{
+    Session session;
+    session.openAtStart(4);
+    auto window = shown(session);
+    QVERIFY(window->state().DatabaseOpen);
+    RecordGridView *grid = window->dbgVelt();
+    QVERIFY(grid->isEnabled());
+    window->tbstpVeltMain()->tabBar()->setCurrentIndex(1);
+    QVERIFY(grid->isVisible());
+    QVERIFY(!window->fraHolder()->isVisible());
+
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    Recordset *records = window->datVelt()->recordset();
+    QCOMPARE(records->absolutePosition(), 2);
+    // Newest first: the third row is the second oldest workout.
+    QCOMPARE(window->datVelt()->value(QStringLiteral("Date")).toDouble(), 40001.0);
+
+    // And back: a move of the data control selects its row in the grid.
+    window->datVelt()->moveFirst();
+    QCOMPARE(grid->currentIndex().row(), 0);
+    window->tbstpVeltMain()->tabBar()->setCurrentIndex(0);
+    QVERIFY(window->fraHolder()->isVisible());
+    window->close();
+}
+
+void TestRecordViews::resizeKeepsThePanelInProportion()
+{
+    Session session;
+    auto window = shown(session);
+    RecordPanel *panel = window->fraHolder();
+    QTRY_VERIFY(panel->width() > 0);
+    QTest::qWait(50);
+    QList<QWidget *> watched = {
+        panel->txtdbRecord(0), panel->txtdbRecord(8), panel->dcalDate(), panel->fraWorkoutType()};
+    QList<QRectF> before;
+    for (QWidget *w : watched)
+        before.append(relative(w));
+
+    const QSize panelBefore = panel->size();
+    window->resize(window->width() * 13 / 10, window->height() * 12 / 10);
+    QTRY_VERIFY(panel->width() > panelBefore.width() && panel->height() > panelBefore.height());
+    QTest::qWait(50);
+    for (int i = 0; i < watched.size(); ++i) {
+        const QRectF after = relative(watched[i]);
+        const double tolerance = 2.0 / panel->width();
+        QVERIFY2(qAbs(after.x() - before[i].x()) < tolerance, qPrintable(watched[i]->objectName()));
+        QVERIFY2(qAbs(after.width() - before[i].width()) < 2 * tolerance,
+            qPrintable(watched[i]->objectName()));
+        QVERIFY2(qAbs(after.y() - before[i].y()) < 2.0 / panel->height(),
+            qPrintable(watched[i]->objectName()));
+    }
+    // The sport picture keeps its fixed size.
+    const QSize picture = panel->imgSport()->size();
+    window->resize(window->width() * 11 / 10, window->height());
+    QTest::qWait(50);
+    QCOMPARE(panel->imgSport()->size(), picture);
+    window->close();
+}
+
+void TestRecordViews::paneNamesTheControlUnderThePointer()
+{
+    Session session;
+    auto window = shown(session);
+    RecordPanel *panel = window->fraHolder();
+    const auto over = [&](QWidget *widget, QPoint at = {}) {
+        QTest::mouseMove(widget, at.isNull() ? widget->rect().center() : at);
+        QCoreApplication::processEvents();
+        return pane(*window);
+    };
+    QCOMPARE(over(panel, background(panel)), QStringLiteral("Record View."));
+    QCOMPARE(over(panel->lblRecord(0)), QStringLiteral("Record View"));
+    QCOMPARE(over(panel, background(panel)), QStringLiteral("Record View."));
+    QCOMPARE(over(panel->txtdbRecord(0)), QStringLiteral("Enter distance (ex. 100.09)."));
+    QCOMPARE(over(panel->txtdbRecord(3)), QStringLiteral("Enter number seconds (ex. 34.99)."));
+    QCOMPARE(over(panel->txtdbRecord(7)),
+        QStringLiteral("Enter description of workout. Double click for details."));
+    QCOMPARE(over(panel->dcalDate()), QStringLiteral("Enter the date of the workout."));
+    QCOMPARE(over(panel->optWorkType(1)), QStringLiteral("Competition workout."));
+    QCOMPARE(over(panel->fraWorkoutType(), {3, 3}), QStringLiteral("Select workout type."));
+    QCOMPARE(over(panel->lblRecord(3)), QStringLiteral("Pace of workout."));
+    QCOMPARE(over(panel->lblRecord(14)), QStringLiteral("Distance units."));
+    QCOMPARE(over(panel->imgSport()), QStringLiteral("Workout sport icon."));
+    QCOMPARE(
+        over(window->tbstpVeltMain()->tabBar()), QStringLiteral("Select Record or Grid View."));
+    window->tbstpVeltMain()->setCurrentIndex(1);
+    QCOMPARE(over(window->dbgVelt()->viewport()), QStringLiteral("Grid View."));
+    window->close();
+}
+
+void TestRecordViews::doubleClicksAskForGraphs()
+{
+    Session session;
+    session.settings.store().write("StartUp", "Weight", "True");
+    session.settings.store().write("StartUp", "Heart Rate", "True");
+    auto window = shown(session);
+    RecordPanel *panel = window->fraHolder();
+    QTest::mouseDClick(panel->txtdbRecord(5), Qt::LeftButton);
+    QCOMPARE(window->state().GraphKind, 2);
+    QTest::mouseDClick(panel->txtdbRecord(4), Qt::LeftButton);
+    QCOMPARE(window->state().GraphKind, 1);
+    window->close();
+}
+
+void TestRecordViews::droppedTextIsInsertedWhereItFalls()
+{
+    Session session;
+    auto window = shown(session);
+    auto *workout = qobject_cast<QPlainTextEdit *>(window->fraHolder()->txtdbRecord(7));
+    QVERIFY(workout);
+    workout->setEnabled(true);
+    workout->setPlainText(QStringLiteral("Easy run"));
+    QTextCursor start(workout->document());
+    const QPoint at = workout->cursorRect(start).center();
+
+    QMimeData mime;
+    mime.setText(QStringLiteral("Hill "));
+    mime.setHtml(QStringLiteral("<b>Hill </b>"));
+    QWidget *target = workout->viewport();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCOMPARE(workout->toPlainText(), QStringLiteral("Hill Easy run"));
+    window->close();
+}
+
+QTEST_MAIN(TestRecordViews)
+#include "tst_recordviews.moc"

@@ -1,10 +1,5 @@
-#include "ScriptedPlatform.h"
-#include "TemporarySettings.h"
-#include "app/AppDirectory.h"
-#include "db/Database.h"
+#include "MainWindowSession.h"
 #include "db/Recordset.h"
-#include "db/WorkoutSchema.h"
-#include "mainwin/CommandBar.h"
 #include "mainwin/DataControl.h"
 #include "mainwin/RecordGridModel.h"
 #include "mainwin/RecordGridView.h"
@@ -20,7 +15,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 // The two views of the main window on a real window: which fields show, the
@@ -44,41 +38,14 @@ namespace {
 constexpr int WeightColumn = 12;
 constexpr int HeartRateColumn = 13;
 
-struct Session
+using Session = MainWindowSession;
+
+// A database of that many workouts that the window opens at start.
+void openAtStart(Session &session, int workouts)
 {
-    ScriptedPlatform platform;
-    TemporarySettings settings;
-    QTemporaryDir appDir;
-    QTemporaryDir data;
-
-    Session() { AppDirectory::setOverride(appDir.path()); }
-    ~Session() { AppDirectory::setOverride({}); }
-
-    std::unique_ptr<frmVelt> start()
-    {
-        auto window = std::make_unique<frmVelt>();
-        window->Load();
-        return window;
-    }
-
-    // A workout database with that many workouts, one a day, opened at start.
-    void openAtStart(int workouts)
-    {
-        const QString path = data.filePath(QStringLiteral("Log.mdb"));
-        WorkoutSchema::createDatabaseFile(path);
-        auto db = Database::open(path);
-        auto athlete = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
-        for (int i = 0; i < workouts; ++i) {
-            athlete->addNew();
-            athlete->setValue(QStringLiteral("Date"), 40000.0 + i);
-            athlete->setValue(QStringLiteral("Sport"), QStringLiteral("Running"));
-            athlete->update();
-        }
-        athlete->close();
-        db->close();
-        settings.store().write("Database", "LastDataName", path);
-    }
-};
+    session.store().write(
+        "Database", "LastDataName", session.database(QStringLiteral("Log.mdb"), workouts));
+}
 
 std::unique_ptr<frmVelt> shown(Session &session)
 {
@@ -129,8 +96,8 @@ void TestRecordViews::optionalFieldsShowInBothViews()
     QFETCH(bool, weight);
     QFETCH(bool, heartRate);
     Session session;
-    session.settings.store().write("StartUp", "Weight", weight ? "True" : "False");
-    session.settings.store().write("StartUp", "Heart Rate", heartRate ? "True" : "False");
+    session.store().write("StartUp", "Weight", weight ? "True" : "False");
+    session.store().write("StartUp", "Heart Rate", heartRate ? "True" : "False");
     auto window = shown(session);
     RecordPanel *panel = window->fraHolder();
     QCOMPARE(panel->txtdbRecord(4)->isVisible(), weight);
@@ -139,13 +106,15 @@ void TestRecordViews::optionalFieldsShowInBothViews()
     QCOMPARE(panel->lblRecord(8)->isVisible(), heartRate);
     QCOMPARE(window->dbgVelt()->isColumnHidden(WeightColumn), !weight);
     QCOMPARE(window->dbgVelt()->isColumnHidden(HeartRateColumn), !heartRate);
+    // No database, no rows: the grid waits disabled.
+    QVERIFY(!window->dbgVelt()->isEnabled());
     window->close();
 }
 
 void TestRecordViews::gridRowBecomesTheCurrentWorkout()
 {
     Session session;
-    session.openAtStart(4);
+    openAtStart(session, 4);
     auto window = shown(session);
     QVERIFY(window->state().DatabaseOpen);
     RecordGridView *grid = window->dbgVelt();
@@ -235,8 +204,8 @@ void TestRecordViews::paneNamesTheControlUnderThePointer()
 void TestRecordViews::doubleClicksAskForGraphs()
 {
     Session session;
-    session.settings.store().write("StartUp", "Weight", "True");
-    session.settings.store().write("StartUp", "Heart Rate", "True");
+    session.store().write("StartUp", "Weight", "True");
+    session.store().write("StartUp", "Heart Rate", "True");
     auto window = shown(session);
     RecordPanel *panel = window->fraHolder();
     QTest::mouseDClick(panel->txtdbRecord(5), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "mainwin/RecordGridModel.h"
 #include "mainwin/RecordGridView.h"
 #include "mainwin/RecordPanel.h"
+#include "mainwin/RecordViewMouse.h"
 #include "mainwin/frmVelt.h"
 
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -212,6 +214,12 @@ void TestRecordViews::doubleClicksAskForGraphs()
     QCOMPARE(window->state().GraphKind, 2);
     QTest::mouseDClick(panel->txtdbRecord(4), Qt::LeftButton);
     QCOMPARE(window->state().GraphKind, 1);
+    auto *mouse = window->findChild<RecordViewMouse *>();
+    QVERIFY(mouse);
+    QSignalSpy details(mouse, &RecordViewMouse::details);
+    auto *workout = qobject_cast<QPlainTextEdit *>(panel->txtdbRecord(7));
+    QTest::mouseDClick(workout->viewport(), Qt::LeftButton);
+    QCOMPARE(details.count(), 1);
     window->close();
 }
 

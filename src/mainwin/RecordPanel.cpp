@@ -13,12 +13,14 @@
 
 namespace {
 
-// Designed geometry, in pixels of the designed panel.
-constexpr QSize DesignSize(600, 292);
+// Designed geometry, in pixels of the designed panel: about the size the
+// tab strip gives it in a window of the designed size, so that at that size
+// the boxes keep their natural heights.
+constexpr QSize DesignSize(620, 340);
 constexpr int CaptionLeft = 12;
-constexpr int CaptionWidth = 68;
-constexpr int FieldLeft = 84;
-constexpr int WideFieldWidth = 504;
+constexpr int CaptionWidth = 74;
+constexpr int FieldLeft = 90;
+constexpr int WideFieldWidth = 518;
 
 struct LabelDesign
 {
@@ -28,21 +30,21 @@ struct LabelDesign
 
 // lblRecord 0 … 14.
 const LabelDesign Labels[] = {
-    {2092, {CaptionLeft, 14, CaptionWidth, 22}}, // Date
-    {2093, {CaptionLeft, 46, CaptionWidth, 22}}, // Distance
-    {2094, {CaptionLeft, 78, CaptionWidth, 22}}, // Time
-    {0, {244, 46, 150, 22}}, // pace value
-    {2095, {FieldLeft, 102, 36, 16}}, // Hrs.
-    {2096, {126, 102, 36, 16}}, // Min.
-    {2097, {168, 102, 52, 16}}, // Sec.
-    {2101, {CaptionLeft, 127, CaptionWidth, 22}}, // Weight
-    {2102, {148, 127, 80, 22}}, // Heart Rate
-    {2103, {430, 4, 160, 38}}, // " Sport "
+    {2092, {CaptionLeft, 16, CaptionWidth, 22}}, // Date
+    {2093, {CaptionLeft, 54, CaptionWidth, 22}}, // Distance
+    {2094, {CaptionLeft, 92, CaptionWidth, 22}}, // Time
+    {0, {258, 54, 160, 22}}, // pace value
+    {2095, {FieldLeft, 116, 36, 16}}, // Hrs.
+    {2096, {132, 116, 36, 16}}, // Min.
+    {2097, {174, 116, 52, 16}}, // Sec.
+    {2101, {CaptionLeft, 148, CaptionWidth, 22}}, // Weight
+    {2102, {156, 148, 80, 22}}, // Heart Rate
+    {2103, {440, 6, 170, 40}}, // " Sport "
     {0, {0, 0, 0, 0}}, // total time, never shown
-    {2104, {CaptionLeft, 158, CaptionWidth, 37}}, // Location
-    {2105, {CaptionLeft, 200, CaptionWidth, 22}}, // Workout
-    {2106, {CaptionLeft, 246, CaptionWidth, 22}}, // Comments
-    {0, {162, 46, 76, 22}}, // distance unit
+    {2104, {CaptionLeft, 184, CaptionWidth, 37}}, // Location
+    {2105, {CaptionLeft, 236, CaptionWidth, 22}}, // Workout
+    {2106, {CaptionLeft, 288, CaptionWidth, 22}}, // Comments
+    {0, {168, 54, 84, 22}}, // distance unit
 };
 
 // txtdbRecord 0 … 8: position and input limit (0: none).
@@ -53,15 +55,15 @@ struct BoxDesign
 };
 
 const BoxDesign Boxes[] = {
-    {{FieldLeft, 44, 72, 26}, 6}, // distance
-    {{FieldLeft, 76, 36, 26}, 2}, // hours
-    {{126, 76, 36, 26}, 2}, // minutes
-    {{168, 76, 52, 26}, 5}, // seconds
-    {{FieldLeft, 125, 56, 26}, 5}, // weight
-    {{232, 125, 44, 26}, 3}, // heart rate
-    {{FieldLeft, 156, WideFieldWidth, 38}, 255}, // location
-    {{FieldLeft, 200, WideFieldWidth, 40}, 255}, // workout
-    {{FieldLeft, 246, WideFieldWidth, 40}, 0}, // comments
+    {{FieldLeft, 52, 72, 26}, 6}, // distance
+    {{FieldLeft, 90, 36, 26}, 2}, // hours
+    {{132, 90, 36, 26}, 2}, // minutes
+    {{174, 90, 52, 26}, 5}, // seconds
+    {{FieldLeft, 146, 60, 26}, 5}, // weight
+    {{240, 146, 44, 26}, 3}, // heart rate
+    {{FieldLeft, 184, WideFieldWidth, 44}, 255}, // location
+    {{FieldLeft, 236, WideFieldWidth, 44}, 255}, // workout
+    {{FieldLeft, 288, WideFieldWidth, 46}, 0}, // comments
 };
 
 // The label each box answers to through its accelerator.
@@ -149,16 +151,16 @@ void RecordPanel::buildDateAndType()
     m_date->setObjectName(QStringLiteral("dcalDate"));
     m_date->setDisplayFormat(QStringLiteral("M/d/yyyy dddd"));
     m_date->setCalendarPopup(true);
-    m_date->setGeometry(FieldLeft, 12, 200, 26);
+    m_date->setGeometry(FieldLeft, 14, 210, 26);
     m_labels[0]->setBuddy(m_date);
 
     m_workoutType = new QGroupBox(this);
     m_workoutType->setObjectName(QStringLiteral("fraWorkoutType"));
     m_workoutType->setProperty(Captions::TagProperty, WorkoutTypeCaption);
-    m_workoutType->setGeometry(244, 72, 240, 50);
+    m_workoutType->setGeometry(258, 84, 236, 56);
     auto *group = new QButtonGroup(m_workoutType);
     const int captions[] = {TrainingCaption, CompetitionCaption};
-    const QRect places[] = {{12, 22, 100, 22}, {116, 22, 118, 22}};
+    const QRect places[] = {{12, 24, 100, 22}, {118, 24, 112, 22}};
     for (int i = 0; i < 2; ++i) {
         auto *button = new QRadioButton(m_workoutType);
         nameIndexed(button, "optWorkType", i);
@@ -181,7 +183,7 @@ void RecordPanel::buildSport()
     m_sport = new QLabel(this);
     m_sport->setObjectName(QStringLiteral("imgSport"));
     m_sport->setAlignment(Qt::AlignCenter);
-    m_sport->setGeometry(490, 46, 40, 40);
+    m_sport->setGeometry(505, 54, 40, 40);
 }
 
 QString RecordPanel::boxText(int index) const

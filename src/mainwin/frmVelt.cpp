@@ -23,6 +23,8 @@
 #include "mainwin/RecentFileMenu.h"
 #include "mainwin/RecordGridModel.h"
 #include "mainwin/RecordGridView.h"
+#include "mainwin/RecordEditor.h"
+#include "mainwin/RecordNavigator.h"
 #include "mainwin/RecordPanel.h"
 #include "mainwin/RecordViewMouse.h"
 #include "mainwin/RepositionRules.h"
@@ -30,6 +32,7 @@
 #include "mainwin/StatusHelp.h"
 #include "mainwin/ToolbarLayouts.h"
 #include "mainwin/WindowStates.h"
+#include "mainwin/frm_Frequent.h"
 #include "misc/frmabout.h"
 
 #include <QCloseEvent>
@@ -58,6 +61,8 @@ frmVelt::frmVelt(QWidget *parent)
 frmVelt::~frmVelt()
 {
     // The helpers hold on to the bar and the panels; they go first.
+    delete m_navigator;
+    delete m_editor;
     m_commands.reset();
     m_host.reset();
     m_dispatcher.reset();
@@ -97,6 +102,8 @@ void frmVelt::buildWindow()
     m_dispatcher = std::make_unique<CommandDispatcher>(*this);
     m_host = std::make_unique<MainDatabaseHost>(*this);
     m_commands = std::make_unique<DatabaseCommands>(*m_host);
+    m_editor = new RecordEditor(*this);
+    m_navigator = new RecordNavigator(*this);
 
     connect(m_data, &DataControl::reposition, this, &frmVelt::OnReposition);
     wireViews();
@@ -212,6 +219,8 @@ void frmVelt::resizeEvent(QResizeEvent *event)
 void frmVelt::placeFindWindow()
 {
     // The find-by-date window, while open, follows the window's top-right corner.
+    if (m_navigator)
+        m_navigator->placeFindWindow();
 }
 
 // ---- States
@@ -224,7 +233,8 @@ void frmVelt::ApplyState(StateTable::Routine routine)
 void frmVelt::NoRecordState()
 {
     m_states->apply(StateTable::Routine::NoRecordState);
-    // An open find-by-date window closes here.
+    if (m_navigator)
+        m_navigator->closeFindWindow();
 }
 
 void frmVelt::NoDatabaseState()
@@ -232,7 +242,8 @@ void frmVelt::NoDatabaseState()
     m_states->apply(StateTable::Routine::NoDatabaseState);
     DatabaseFiles::clearFrequentCombo(m_bar);
     setWindowTitle(title());
-    // An open find-by-date window closes here.
+    if (m_navigator)
+        m_navigator->closeFindWindow();
 }
 
 void frmVelt::EnableRecordDatabase()
@@ -448,39 +459,42 @@ void frmVelt::OpenFrequentTable()
 
 bool frmVelt::CommitPendingChanges()
 {
-    // Record editing stores the pending record here.
-    return true;
+    return m_editor->CommitPendingChanges();
 }
 
 bool frmVelt::SaveRecord()
 {
-    // Record editing stores the record being added or edited here.
-    return true;
+    return m_editor->SaveRecord();
 }
 
 void frmVelt::LoadRecordIntoView()
 {
-    // Record editing shows the current record's sport and workout type here.
+    m_editor->LoadRecordIntoView();
 }
 
 void frmVelt::NewRecord()
 {
-    // Record editing starts a new workout here.
+    m_editor->NewRecord();
 }
 
 void frmVelt::CancelChanges()
 {
-    // Record editing drops the pending changes here.
+    m_editor->CancelChanges();
 }
 
 void frmVelt::DeleteRecord()
 {
-    // Record editing deletes the current workout here.
+    m_editor->DeleteRecord();
 }
 
 void frmVelt::SelectSportImage()
 {
-    // Record editing shows the current sport's picture and units here.
+    m_editor->SelectSportImage();
+}
+
+void frmVelt::ShowRecordPace()
+{
+    m_editor->ShowRecordPace();
 }
 
 void frmVelt::ShowDetails()
@@ -490,47 +504,47 @@ void frmVelt::ShowDetails()
 
 void frmVelt::SetBookmark()
 {
-    // Navigation marks the current workout here.
+    m_navigator->SetBookmark();
 }
 
 void frmVelt::GotoBookmark()
 {
-    // Navigation returns to the marked workout here.
+    m_navigator->GotoBookmark();
 }
 
 void frmVelt::GotoFirstRecord()
 {
-    // Navigation moves to the newest workout here.
+    m_navigator->GotoFirstRecord();
 }
 
 void frmVelt::MovePageUp()
 {
-    // Navigation moves up by the scroll amount here.
+    m_navigator->MovePageUp();
 }
 
 void frmVelt::NextRecord()
 {
-    // Navigation moves to the next newer workout here.
+    m_navigator->NextRecord();
 }
 
 void frmVelt::PreviousRecord()
 {
-    // Navigation moves to the next older workout here.
+    m_navigator->PreviousRecord();
 }
 
 void frmVelt::MovePageDown()
 {
-    // Navigation moves down by the scroll amount here.
+    m_navigator->MovePageDown();
 }
 
 void frmVelt::LastRecord()
 {
-    // Navigation moves to the oldest workout here.
+    m_navigator->LastRecord();
 }
 
 void frmVelt::FindRecord()
 {
-    // The find-by-date window opens here.
+    m_navigator->FindRecord();
 }
 
 void frmVelt::CreateQBE()
@@ -555,12 +569,13 @@ void frmVelt::ShowOptions()
 
 void frmVelt::ShowFrequentRecords()
 {
-    // The frequent-records dialog opens here.
+    frm_Frequent dialog(*this);
+    dialog.exec();
 }
 
-void frmVelt::InsertFrequent(const QString &)
+void frmVelt::InsertFrequent(const QString &name)
 {
-    // Frequent records start a new workout from the chosen template here.
+    m_editor->InsertFrequent(name);
 }
 
 void frmVelt::AppendFromDatabase()

@@ -23,6 +23,8 @@ class MainDatabaseHost;
 class MainWindowLayout;
 class QTabWidget;
 class RecentFileMenu;
+class RecordEditor;
+class RecordNavigator;
 class RecordPanel;
 class ToolbarLayouts;
 class WindowStates;
@@ -117,6 +119,7 @@ public:
     void CancelChanges();
     void DeleteRecord();
     void SelectSportImage();
+    void ShowRecordPace();
     void ShowDetails();
     void SetBookmark();
     void GotoBookmark();
@@ -170,6 +173,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     RecordPanel *m_panel = nullptr;
     RecordGridView *m_grid = nullptr;
+    RecordEditor *m_editor = nullptr;
+    RecordNavigator *m_navigator = nullptr;
     DataControl *m_data = nullptr;
     MainWindowLayout *m_layout = nullptr;
     StatusHelp *m_statusHelp = nullptr;

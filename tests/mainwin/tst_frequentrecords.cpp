@@ -1,0 +1,205 @@
+#include "EditingSession.h"
+#include "mainwin/DataControl.h"
+#include "mainwin/FrequentTemplates.h"
+#include "mainwin/RecordPanel.h"
+#include "mainwin/frm_Frequent.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// Frequent records in the real main window: the dialog that saves and
+// deletes templates, and the toolbar list that starts a workout from one.
+class TestFrequentRecords : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void saveATemplateAndInsertFromIt();
+    void duplicateNameInOtherCaseIsRefused();
+    void timePartsOfATemplate_data();
+    void timePartsOfATemplate();
+    void deletingTheLastTemplateDisablesTheList();
+    void templateOfAGoneSportGivesSportSeven();
+    void pendingInvalidRecordTakesTheTemplate();
+};
+
+namespace {
+
+QLineEdit *box(frmVelt &window, int index)
+{
+    return qobject_cast<QLineEdit *>(window.fraHolder()->txtdbRecord(index));
+}
+
+CommandTool *combo(frmVelt &window)
+{
+    return barTool(window, "abInsertfrequent");
+}
+
+// As the Frequent Records command does: the record is committed first.
+void saveTemplate(frmVelt &window, const QString &name)
+{
+    QVERIFY(window.CommitPendingChanges());
+    frm_Frequent dialog(window);
+    QTest::keyClicks(dialog.txt_RecordName(), name);
+    dialog.cmdAdd()->click();
+    dialog.cmdClose()->click();
+}
+
+void choose(frmVelt &window, const QString &name)
+{
+    CommandTool *list = combo(window);
+    list->setListIndex(int(list->items().indexOf(name)));
+    Q_EMIT list->comboActivated();
+}
+
+std::optional<FrequentTemplates::Template> stored(frmVelt &window, const QString &name)
+{
+    return FrequentTemplates(*window.datVelt()->database()).find(name);
+}
+
+} // namespace
+
+void TestFrequentRecords::saveATemplateAndInsertFromIt()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 1));
+    QVERIFY(!combo(*window)->isEnabled());
+    window->fraHolder()->optWorkType(1)->setChecked(true);
+    box(*window, 3)->setText(QStringLiteral("12"));
+    QTest::keyClicks(qobject_cast<QPlainTextEdit *>(window->fraHolder()->txtdbRecord(6)), "Park");
+
+    QVERIFY(window->CommitPendingChanges());
+    frm_Frequent dialog(*window);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Frequent Records"));
+    QVERIFY(!dialog.cmdAdd()->isEnabled() && !dialog.cmdDelete()->isEnabled());
+    QTest::keyClicks(dialog.txt_RecordName(), "Morning run and more");
+    QCOMPARE(dialog.txt_RecordName()->text(), QStringLiteral("Morning run and")); // 15 characters
+    QVERIFY(dialog.cmdAdd()->isEnabled());
+    dialog.cmdAdd()->click();
+    QCOMPARE(dialog.lst_FrequentRecords()->count(), 1);
+    dialog.cmdClose()->click();
+    QCOMPARE(combo(*window)->items(), QStringList {"Morning run and"});
+    QVERIFY(combo(*window)->isEnabled());
+
+    choose(*window, QStringLiteral("Morning run and"));
+    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QVERIFY(!combo(*window)->isEnabled());
+    QCOMPARE(box(*window, 0)->text(), QStringLiteral("10"));
+    QCOMPARE(box(*window, 2)->text(), QStringLiteral("45"));
+    QCOMPARE(box(*window, 3)->text(), QStringLiteral("12"));
+    QVERIFY(window->fraHolder()->optWorkType(1)->isChecked());
+    command(*window, "abSave");
+    QVERIFY(session.platform.messages.isEmpty());
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+    const auto record = [&](const char *f) { return window->datVelt()->recordset()->value(f); };
+    QCOMPARE(record("Route").toString(), QStringLiteral("Park"));
+    QCOMPARE(record("Racing").toBool(), true);
+    QCOMPARE(record("Sport").toString(), QStringLiteral("Running"));
+    QCOMPARE(record("Timesec").toDouble(), 12.0);
+    QVERIFY(combo(*window)->isEnabled());
+}
+
+void TestFrequentRecords::duplicateNameInOtherCaseIsRefused()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 1));
+    saveTemplate(*window, QStringLiteral("Tempo"));
+    frm_Frequent dialog(*window);
+    QCOMPARE(dialog.lst_FrequentRecords()->count(), 1);
+    QTest::keyClicks(dialog.txt_RecordName(), "TEMPO");
+    dialog.cmdAdd()->click();
+    QCOMPARE(session.platform.messageTexts(),
+        QStringList {"You already have a record by this name.\nIf you want to change this record "
+                     "you\nmust delete the old one first."});
+    QCOMPARE(session.platform.messages.first().style, 48);
+    QCOMPARE(dialog.lst_FrequentRecords()->count(), 1);
+    QCOMPARE(dialog.txt_RecordName()->selectedText(), QStringLiteral("TEMPO"));
+}
+
+void TestFrequentRecords::timePartsOfATemplate_data()
+{
+    QTest::addColumn<QStringList>("time"); // hours, minutes, seconds as typed
+    QTest::addColumn<QVariantList>("stored");
+    QTest::newRow("1:00:00") << QStringList {"1", "0", "0"} << QVariantList {1, 0, 0.0};
+    QTest::newRow("0:00:00") << QStringList {"0", "0", "0"}
+                             << QVariantList {QVariant(), QVariant(), QVariant()};
+    QTest::newRow("0:05:00") << QStringList {"0", "5", "0"} << QVariantList {QVariant(), 5, 0.0};
+}
+
+void TestFrequentRecords::timePartsOfATemplate()
+{
+    QFETCH(QStringList, time);
+    QFETCH(QVariantList, stored);
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 1));
+    for (int i = 0; i < 3; ++i)
+        box(*window, i + 1)->setText(time[i]);
+    saveTemplate(*window, QStringLiteral("T"));
+    const auto found = stored(*window, QStringLiteral("T"));
+    QVERIFY(found);
+    const QVariant parts[] = {found->hours, found->minutes, found->seconds};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(parts[i].isNull(), stored[i].isNull());
+        if (!stored[i].isNull())
+            QCOMPARE(parts[i].toDouble(), stored[i].toDouble());
+    }
+}
+
+void TestFrequentRecords::deletingTheLastTemplateDisablesTheList()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 1));
+    saveTemplate(*window, QStringLiteral("Easy"));
+    QVERIFY(combo(*window)->isEnabled());
+    frm_Frequent dialog(*window);
+    dialog.lst_FrequentRecords()->setCurrentRow(0);
+    dialog.cmdDelete()->setEnabled(true);
+    dialog.cmdDelete()->click();
+    QCOMPARE(dialog.lst_FrequentRecords()->count(), 0);
+    QVERIFY(!dialog.cmdDelete()->isEnabled());
+    dialog.cmdClose()->click();
+    QVERIFY(!combo(*window)->isEnabled());
+    QVERIFY(combo(*window)->items().isEmpty());
+    QVERIFY(!stored(*window, QStringLiteral("Easy")));
+    QVERIFY(session.platform.messages.isEmpty());
+}
+
+void TestFrequentRecords::templateOfAGoneSportGivesSportSeven()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 1));
+    FrequentTemplates::Boxes boxes;
+    boxes.sport = QStringLiteral("Curling");
+    boxes.distance = QStringLiteral("3");
+    QVERIFY(FrequentTemplates(*window->datVelt()->database()).add(QStringLiteral("Old"), boxes));
+    window->InsertFrequent(QStringLiteral("Old"));
+    QCOMPARE(window->state().CurrentSport, 7);
+    QCOMPARE(window->datVelt()->value("Sport").toString(), QStringLiteral("Misc"));
+    window->InsertFrequent(QStringLiteral("Nothing of that name"));
+    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QVERIFY(session.platform.messages.isEmpty());
+}
+
+void TestFrequentRecords::pendingInvalidRecordTakesTheTemplate()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 1));
+    saveTemplate(*window, QStringLiteral("Ten"));
+    command(*window, "abInsert");
+    box(*window, 2)->setText(QStringLiteral("60"));
+    choose(*window, QStringLiteral("Ten"));
+    QCOMPARE(session.platform.messageTexts(), QStringList {"Minutes must be less than 60"});
+    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QCOMPARE(box(*window, 0)->text(), QStringLiteral("10"));
+    QCOMPARE(box(*window, 2)->text(), QStringLiteral("45"));
+    session.platform.clear();
+    command(*window, "abSave");
+    QVERIFY(session.platform.messages.isEmpty());
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+}
+
+QTEST_MAIN(TestFrequentRecords)
+#include "tst_frequentrecords.moc"

@@ -1,0 +1,198 @@
+#include "EditingSession.h"
+#include "db/WorkoutFile.h"
+#include "mainwin/DataControl.h"
+#include "mainwin/RecordPanel.h"
+#include "mainwin/frm_Find.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Moving through the workouts of the real main window (newest first), the
+// bookmark and the find-by-date window.
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void movesSetTheNavigationGroups();
+    void bookmarkReturns();
+    void findByDateInTableOrder_data();
+    void findByDateInTableOrder();
+    void findByDateInAQueryTakesTheNextLaterDate();
+    void oneFindWindowClosedWithTheRecords();
+    void typedInvalidChangesStopTheMoves();
+};
+
+namespace {
+
+int position(frmVelt &window)
+{
+    return window.datVelt()->recordset()->absolutePosition();
+}
+
+double currentDate(frmVelt &window)
+{
+    return window.datVelt()->recordset()->value(QStringLiteral("Date")).toDouble();
+}
+
+// Up group (towards newer) and Down group (towards older) as "ud" flags.
+QString groups(frmVelt &window)
+{
+    const bool up = toolEnabled(window, "abFirst");
+    const bool down = toolEnabled(window, "abLast");
+    if (toolEnabled(window, "abNext") != up || toolEnabled(window, "abPageup") != up)
+        return QStringLiteral("mixed up group");
+    if (toolEnabled(window, "abPrevious") != down || toolEnabled(window, "abPagedown") != down)
+        return QStringLiteral("mixed down group");
+    return QString(up ? u'u' : u'-') + QString(down ? u'd' : u'-');
+}
+
+frm_Find *openFind(frmVelt &window)
+{
+    command(window, "abFind");
+    return window.findChild<frm_Find *>();
+}
+
+void go(frm_Find *find, const QDate &date)
+{
+    find->dcalFind()->setDate(date);
+    find->cmdGo()->click();
+}
+
+} // namespace
+
+void TestNavigation::movesSetTheNavigationGroups()
+{
+    EditingSession session;
+    auto window = session.start(session.database("five.mdb", 5));
+    QCOMPARE(position(*window), 0);
+    QCOMPARE(groups(*window), QStringLiteral("-d"));
+
+    const struct
+    {
+        const char *tool;
+        int position;
+        const char *groups;
+    } steps[] = {
+        {"abPrevious", 1, "ud"},
+        {"abPrevious", 2, "ud"},
+        {"abPageup", 0, "-d"}, // from the third record past the newest
+        {"abPagedown", 4, "u-"}, // past the oldest of five
+        {"abNext", 3, "ud"},
+        {"abPrevious", 4, "ud"},
+        {"abPrevious", 4, "u-"}, // nothing older
+        {"abFirst", 0, "-d"},
+        {"abNext", 0, "-d"},
+        {"abLast", 4, "u-"},
+        {"abPageup", 0, "-d"},
+    };
+    for (const auto &step : steps) {
+        command(*window, QLatin1String(step.tool));
+        QCOMPARE(position(*window), step.position);
+        QCOMPARE(groups(*window), QLatin1String(step.groups));
+        QCOMPARE(currentDate(*window), 40004.0 - step.position);
+        QCOMPARE(qobject_cast<QLineEdit *>(window->fraHolder()->txtdbRecord(2))->text(),
+            QStringLiteral("45"));
+    }
+    QVERIFY(session.platform.messages.isEmpty());
+}
+
+void TestNavigation::bookmarkReturns()
+{
+    EditingSession session;
+    auto window = session.start(session.database("five.mdb", 5));
+    QVERIFY(!toolEnabled(*window, "abReturn"));
+    command(*window, "abReturn"); // nothing marked: nothing happens
+    QCOMPARE(position(*window), 0);
+    command(*window, "abPrevious");
+    command(*window, "abPrevious");
+    command(*window, "abBookmark");
+    QVERIFY(toolEnabled(*window, "abReturn"));
+    command(*window, "abLast");
+    command(*window, "abReturn");
+    QCOMPARE(position(*window), 2);
+    QCOMPARE(groups(*window), QStringLiteral("ud"));
+    QVERIFY(session.platform.messages.isEmpty());
+}
+
+void TestNavigation::findByDateInTableOrder_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("found");
+    QTest::newRow("before the oldest") << 39000.0 << 40000.0;
+    QTest::newRow("after the newest") << 41000.0 << 40008.0;
+    QTest::newRow("a workout's date") << 40004.0 << 40004.0;
+    QTest::newRow("the oldest") << 40000.0 << 40000.0;
+}
+
+void TestNavigation::findByDateInTableOrder()
+{
+    QFETCH(double, target);
+    QFETCH(double, found);
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", {{40000}, {40002}, {40004}, {40008}}));
+    frm_Find *find = openFind(*window);
+    QVERIFY(find && find->isVisible());
+    QCOMPARE(find->windowTitle(), QStringLiteral("Find"));
+    QCOMPARE(find->dcalFind()->date(), QDate::currentDate());
+    go(find, DateSerial::toDate(target));
+    QCOMPARE(currentDate(*window), found);
+    QVERIFY(session.platform.messages.isEmpty());
+    QVERIFY(find->isVisible()); // open for the next search
+    if (found == 40000.0)
+        QCOMPARE(groups(*window), QStringLiteral("u-"));
+}
+
+void TestNavigation::findByDateInAQueryTakesTheNextLaterDate()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", {{40000}, {40002}, {40005}, {40009}}));
+    QVERIFY(window->OpenDatabase(
+        QStringLiteral("SELECT * FROM Athlete ORDER BY [Date]"), WorkoutFile::UpdatableQuery));
+    QCOMPARE(currentDate(*window), 40000.0); // oldest first in this order
+    frm_Find *find = openFind(*window);
+    go(find, DateSerial::toDate(40003));
+    QCOMPARE(currentDate(*window), 40005.0);
+    go(find, DateSerial::toDate(40009));
+    QCOMPARE(currentDate(*window), 40009.0);
+    QVERIFY(session.platform.messages.isEmpty());
+}
+
+void TestNavigation::oneFindWindowClosedWithTheRecords()
+{
+    EditingSession session;
+    auto window = session.start(session.database("one.mdb", 1));
+    frm_Find *find = openFind(*window);
+    QVERIFY(find);
+    QCOMPARE(openFind(*window), find);
+    QCOMPARE(window->findChildren<frm_Find *>().size(), 1);
+    QPointer<frm_Find> watched = find;
+    find->cmdCancel()->click();
+    QTRY_VERIFY(!watched);
+
+    find = openFind(*window);
+    watched = find;
+    QVERIFY(find != nullptr);
+    session.platform.answerNextMessage(MsgResult::Ok);
+    command(*window, "abDelete");
+    QTRY_VERIFY(!watched);
+}
+
+void TestNavigation::typedInvalidChangesStopTheMoves()
+{
+    EditingSession session;
+    auto window = session.start(session.database("three.mdb", 3));
+    auto *seconds = qobject_cast<QLineEdit *>(window->fraHolder()->txtdbRecord(3));
+    QTest::keyClicks(seconds, "75");
+    QCOMPARE(window->datVelt()->editMode(), EditMode::Editing);
+    for (const char *tool : {"abPrevious", "abLast", "abPagedown"}) {
+        session.platform.clear();
+        command(*window, QLatin1String(tool));
+        QCOMPARE(session.platform.messageTexts(), QStringList {"Seconds must be less than 60"});
+        QCOMPARE(position(*window), 0);
+    }
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"

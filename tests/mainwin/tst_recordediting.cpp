@@ -1,0 +1,391 @@
+#include "EditingSession.h"
+#include "mainwin/DataControl.h"
+#include "mainwin/RecordPanel.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+// Editing workouts in the record view of the real main window: inserting,
+// saving, cancelling and deleting, the validation before a record is stored
+// or left, the key filter with its unit keys, and the derived pace.
+class TestRecordEditing : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void newWorkoutShowsItsPaceAndIsStoredInDateOrder();
+    void cancelledInsertGoesBack_data();
+    void cancelledInsertGoesBack();
+    void deleteAsksAndMovesOn();
+    void validationRefusesWithOneMessage_data();
+    void validationRefusesWithOneMessage();
+    void invalidNewRecordBlocksEveryMove();
+    void unitKeysConvertTheDistance_data();
+    void unitKeysConvertTheDistance();
+    void clearedNumberBoxReadsZero();
+    void changedWorkoutTypeIsStoredOnLeaving();
+    void storedSportIsFoundByItsTrimmedName();
+};
+
+namespace {
+
+QLineEdit *box(frmVelt &window, int index)
+{
+    return qobject_cast<QLineEdit *>(window.fraHolder()->txtdbRecord(index));
+}
+
+// Types into a box as the user does, key by key.
+void type(frmVelt &window, int index, const QString &text)
+{
+    QLineEdit *line = box(window, index);
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+QString sep(frmVelt &window)
+{
+    return window.state().DecimalSeparator;
+}
+
+QVariant current(frmVelt &window, const char *field)
+{
+    return window.datVelt()->recordset()->value(QLatin1String(field));
+}
+
+int position(frmVelt &window)
+{
+    return window.datVelt()->recordset()->absolutePosition();
+}
+
+const QString MinutesMessage = QStringLiteral("Minutes must be less than 60");
+
+} // namespace
+
+void TestRecordEditing::newWorkoutShowsItsPaceAndIsStoredInDateOrder()
+{
+    EditingSession session;
+    session.store().setBoolean(SettingsKey::Metric, true);
+    auto window = session.start(session.database("new.mdb", 0));
+    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(toolEnabled(*window, "abInsert") && !toolEnabled(*window, "abSave"));
+
+    command(*window, "abInsert");
+    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QVERIFY(toolEnabled(*window, "abSave") && !toolEnabled(*window, "abInsert"));
+    QVERIFY(!toolEnabled(*window, "abDelete"));
+    QCOMPARE(window->fraHolder()->dcalDate()->date(), QDate::currentDate());
+    command(*window, "abSrunning");
+    type(*window, 0, "10");
+    type(*window, 1, "0");
+    type(*window, 2, "45");
+    type(*window, 3, "30");
+    QCOMPARE(window->fraHolder()->lblRecord(3)->text(), QStringLiteral("4:33 MPK"));
+    QCOMPARE(window->fraHolder()->lblRecord(14)->text(), QStringLiteral("Kilometers"));
+    QCOMPARE(window->fraHolder()->lblRecord(10)->text(), QStringLiteral("2730"));
+
+    command(*window, "abSave");
+    QVERIFY2(
+        session.platform.messages.isEmpty(), qPrintable(session.platform.messageTexts().join('|')));
+    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    QVERIFY(!toolEnabled(*window, "abSave"));
+    QVERIFY(toolEnabled(*window, "abInsert") && toolEnabled(*window, "abDelete"));
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 1);
+    QCOMPARE(current(*window, "Sport").toString(), QStringLiteral("Running"));
+    QCOMPARE(current(*window, "Distance").toDouble(), 10.0);
+    QCOMPARE(current(*window, "Pace").toString(), QStringLiteral("4:33 MPK"));
+    QCOMPARE(current(*window, "Totaltime").toFloat(), 2730.0f);
+    QCOMPARE(current(*window, "Training").toBool(), true);
+    QCOMPARE(current(*window, "Racing").toBool(), false);
+
+    // An older workout is stored at its place in date order and stays current.
+    command(*window, "abInsert");
+    window->fraHolder()->dcalDate()->setDate(QDate::currentDate().addDays(-1));
+    type(*window, 0, "5");
+    type(*window, 2, "30");
+    command(*window, "abSave");
+    QVERIFY(session.platform.messages.isEmpty());
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+    QCOMPARE(position(*window), 1);
+    QCOMPARE(current(*window, "Distance").toDouble(), 5.0);
+    QCOMPARE(box(*window, 0)->text(), QStringLiteral("5"));
+    QVERIFY(toolEnabled(*window, "abFirst") && !toolEnabled(*window, "abLast"));
+}
+
+void TestRecordEditing::cancelledInsertGoesBack_data()
+{
+    QTest::addColumn<int>("workouts");
+    QTest::addColumn<int>("moves"); // older records moved over before the insert
+    QTest::newRow("empty database") << 0 << 0;
+    QTest::newRow("one workout") << 1 << 0;
+    QTest::newRow("from the middle") << 3 << 1;
+}
+
+void TestRecordEditing::cancelledInsertGoesBack()
+{
+    QFETCH(int, workouts);
+    QFETCH(int, moves);
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", workouts));
+    for (int i = 0; i < moves; ++i)
+        command(*window, "abPrevious");
+    const int before = workouts ? position(*window) : -1;
+
+    command(*window, "abInsert");
+    type(*window, 0, "7");
+    command(*window, "abCancel");
+    QVERIFY(session.platform.messages.isEmpty());
+    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    QVERIFY(!toolEnabled(*window, "abSave"));
+    QVERIFY(toolEnabled(*window, "abInsert"));
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), workouts);
+    if (workouts == 0) {
+        QVERIFY(!toolEnabled(*window, "abDelete"));
+        QVERIFY(!window->fraHolder()->txtdbRecord(0)->isEnabled());
+        QCOMPARE(box(*window, 0)->text(), QString());
+    } else {
+        QCOMPARE(position(*window), before);
+        QVERIFY(toolEnabled(*window, "abDelete"));
+        QCOMPARE(box(*window, 0)->text(), QStringLiteral("10"));
+    }
+}
+
+void TestRecordEditing::deleteAsksAndMovesOn()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 3));
+
+    // Cancel keeps the record; the question is asked as designed.
+    session.platform.answerNextMessage(MsgResult::Cancel);
+    command(*window, "abDelete");
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 3);
+    QCOMPARE(session.platform.messages.size(), 1);
+    const ScriptedPlatform::Message asked = session.platform.messages.first();
+    QCOMPARE(asked.text,
+        QStringLiteral("Are you sure you want to delete\r\nthe current record?\r\nIf you do this "
+                       "record will be permanently lost.\r\nChose Ok to make deletion, Cancel to "
+                       "ignore.\r\n"));
+    QCOMPARE(asked.style, 305);
+    QCOMPARE(asked.caption, QStringLiteral("Confirm Deletion"));
+
+    // The newest goes; the next older one is current.
+    command(*window, "abPrevious");
+    command(*window, "abBookmark");
+    QVERIFY(toolEnabled(*window, "abReturn"));
+    command(*window, "abFirst");
+    session.platform.answerNextMessage(MsgResult::Ok);
+    command(*window, "abDelete");
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+    QCOMPARE(current(*window, "Date").toDouble(), 40001.0);
+
+    // The bookmarked record goes: Go to Bookmark is off.
+    session.platform.answerNextMessage(MsgResult::Ok);
+    command(*window, "abDelete");
+    QVERIFY(!toolEnabled(*window, "abReturn"));
+    QVERIFY(window->state().SavedBookmark.isEmpty());
+    QCOMPARE(current(*window, "Date").toDouble(), 40000.0);
+
+    // The only record goes: no records are left to show.
+    session.platform.answerNextMessage(MsgResult::Ok);
+    command(*window, "abDelete");
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 0);
+    QVERIFY(toolEnabled(*window, "abInsert"));
+    QVERIFY(!toolEnabled(*window, "abDelete") && !toolEnabled(*window, "abFind"));
+    QVERIFY(!window->fraHolder()->txtdbRecord(0)->isEnabled());
+    QCOMPARE(session.platform.messages.size(), 4);
+}
+
+void TestRecordEditing::validationRefusesWithOneMessage_data()
+{
+    QTest::addColumn<QStringList>("texts"); // box index, text, box index, text …
+    QTest::addColumn<QString>("message"); // empty: stored
+    QTest::addColumn<int>("focus");
+    QTest::newRow("minutes 59") << QStringList {"2", "59"} << QString() << -1;
+    QTest::newRow("minutes 60") << QStringList {"2", "60"} << MinutesMessage << 2;
+    QTest::newRow("seconds 59.99") << QStringList {"3", "59.99"} << QString() << -1;
+    QTest::newRow("seconds 60") << QStringList {"3", "60"}
+                                << QStringLiteral("Seconds must be less than 60") << 3;
+    QTest::newRow("seconds text") << QStringList {"3", "x"}
+                                  << QStringLiteral("You must enter a numeric value for seconds.")
+                                  << 3;
+    QTest::newRow("weight") << QStringList {"4", "heavy"}
+                            << QStringLiteral("You must enter a numeric value for weight.") << 4;
+    QTest::newRow("distance") << QStringList {"0", "far"}
+                              << QStringLiteral("You must enter a numeric value for distance.")
+                              << 0;
+    QTest::newRow("the last failure is shown")
+        << QStringList {"2", "75", "4", "heavy", "3", "61"}
+        << QStringLiteral("Seconds must be less than 60") << 3;
+}
+
+void TestRecordEditing::validationRefusesWithOneMessage()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    EditingSession session;
+    session.store().setBoolean(SettingsKey::ShowWeight, true);
+    auto window = session.start(session.database("w.mdb", 1));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    command(*window, "abInsert");
+    for (int i = 0; i + 1 < texts.size(); i += 2) {
+        QString text = texts[i + 1];
+        text.replace(u'.', sep(*window));
+        // Set as a paste would: the key filter would refuse the letters.
+        window->fraHolder()->setBoxText(texts[i].toInt(), text);
+    }
+    command(*window, "abSave");
+    if (message.isEmpty()) {
+        QVERIFY2(session.platform.messages.isEmpty(),
+            qPrintable(session.platform.messageTexts().join('|')));
+        QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+        QVERIFY(!window->state().RecordInvalid);
+        return;
+    }
+    QCOMPARE(session.platform.messageTexts(), QStringList {message});
+    QCOMPARE(session.platform.messages.first().style, 48);
+    QVERIFY(window->state().RecordInvalid);
+    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), window->fraHolder()->txtdbRecord(focus));
+    QCOMPARE(box(*window, focus)->selectedText(), box(*window, focus)->text());
+}
+
+void TestRecordEditing::invalidNewRecordBlocksEveryMove()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 3));
+    command(*window, "abPrevious");
+    command(*window, "abInsert");
+    type(*window, 2, "60");
+    const QList<void (frmVelt::*)()> moves = {&frmVelt::GotoFirstRecord, &frmVelt::NextRecord,
+        &frmVelt::PreviousRecord, &frmVelt::LastRecord, &frmVelt::MovePageUp,
+        &frmVelt::MovePageDown, &frmVelt::SetBookmark, &frmVelt::GotoBookmark, &frmVelt::FindRecord,
+        &frmVelt::NewRecord};
+    for (auto move : moves) {
+        session.platform.clear();
+        (window.get()->*move)();
+        QCOMPARE(session.platform.messageTexts(), QStringList {MinutesMessage});
+        QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    }
+    QVERIFY(!window->findChild<QDialog *>(QStringLiteral("frm_Find")));
+
+    // Put right, the record is stored and the moves work again.
+    session.platform.clear();
+    type(*window, 2, "50");
+    command(*window, "abFirst");
+    QVERIFY(session.platform.messages.isEmpty());
+    QCOMPARE(window->datVelt()->recordset()->recordCount(), 4);
+    QCOMPARE(position(*window), 0);
+}
+
+void TestRecordEditing::unitKeysConvertTheDistance_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("sportTool");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("miles from kilometres") << false << "abSrunning"
+                                           << "12.5K"
+                                           << "7.77";
+    QTest::newRow("metres from miles") << true << "abSswimming"
+                                       << "1M"
+                                       << "1609.34";
+    QTest::newRow("empty box") << false << "abSrunning"
+                               << "K"
+                               << "0.00";
+    QTest::newRow("yards refused in English units") << false << "abSrunning"
+                                                    << "5Y"
+                                                    << "5";
+    QTest::newRow("kilometres refused in metric units") << true << "abSrunning"
+                                                        << "5K"
+                                                        << "5";
+    QTest::newRow("lower case refused") << false << "abSrunning"
+                                        << "5k"
+                                        << "5";
+    QTest::newRow("one separator only") << false << "abSrunning"
+                                        << "1.2.3"
+                                        << "1.23";
+}
+
+void TestRecordEditing::unitKeysConvertTheDistance()
+{
+    QFETCH(bool, metric);
+    QFETCH(QString, sportTool);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    EditingSession session;
+    session.store().setBoolean(SettingsKey::Metric, metric);
+    auto window = session.start(session.database("w.mdb", 1));
+    command(*window, sportTool);
+    box(*window, 0)->clear();
+    typed.replace(u'.', sep(*window));
+    QTest::keyClicks(box(*window, 0), typed);
+    QCOMPARE(box(*window, 0)->text(), expected.replace(u'.', sep(*window)));
+    QVERIFY(session.platform.messages.isEmpty());
+}
+
+void TestRecordEditing::clearedNumberBoxReadsZero()
+{
+    EditingSession session;
+    session.store().setBoolean(SettingsKey::ShowWeight, true);
+    auto window = session.start(session.database("w.mdb", 1));
+    // Loading leaves an empty weight empty.
+    QCOMPARE(box(*window, 4)->text(), QString());
+    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+
+    QLineEdit *minutes = box(*window, 2);
+    QCOMPARE(minutes->text(), QStringLiteral("45"));
+    minutes->selectAll();
+    QTest::keyClick(minutes, Qt::Key_Backspace);
+    QCOMPARE(minutes->text(), QStringLiteral("0"));
+    QCOMPARE(window->datVelt()->editMode(), EditMode::Editing);
+    QCOMPARE(window->datVelt()->value("Timeminute").toInt(), 0);
+    QCOMPARE(window->fraHolder()->lblRecord(10)->text(), QStringLiteral("0"));
+
+    // Cancel brings the stored record back.
+    command(*window, "abCancel");
+    QCOMPARE(minutes->text(), QStringLiteral("45"));
+    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+}
+
+void TestRecordEditing::changedWorkoutTypeIsStoredOnLeaving()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 2));
+    window->fraHolder()->optWorkType(1)->setChecked(true);
+    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    command(*window, "abPrevious");
+    QVERIFY(session.platform.messages.isEmpty());
+    command(*window, "abFirst");
+    QCOMPARE(current(*window, "Racing").toBool(), true);
+    QCOMPARE(current(*window, "Training").toBool(), false);
+    QVERIFY(window->fraHolder()->optWorkType(1)->isChecked());
+
+    // A sport chosen and then cancelled is not stored.
+    command(*window, "abSswimming");
+    QCOMPARE(window->state().CurrentSport, 3);
+    command(*window, "abCancel");
+    QCOMPARE(window->state().CurrentSport, 2);
+    command(*window, "abPrevious");
+    command(*window, "abFirst");
+    QCOMPARE(current(*window, "Sport").toString(), QStringLiteral("Running"));
+}
+
+void TestRecordEditing::storedSportIsFoundByItsTrimmedName()
+{
+    EditingSession session;
+    auto window = session.start(session.database(
+        "w.mdb", {{40000, QStringLiteral("Curling")}, {40001, QStringLiteral("Swimming  ")}}));
+    QCOMPARE(window->state().CurrentSport, 3);
+    QCOMPARE(window->fraHolder()->lblRecord(14)->text(), QStringLiteral("Yards"));
+    command(*window, "abPrevious");
+    QCOMPARE(window->state().CurrentSport, 7);
+    QVERIFY(session.platform.messages.isEmpty());
+    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+}
+
+QTEST_MAIN(TestRecordEditing)
+#include "tst_recordediting.moc"

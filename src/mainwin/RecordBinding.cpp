@@ -21,9 +21,11 @@ namespace {
 const char *const Fields[RecordBinding::BoxCount] = {"Distance", "Timehour", "Timeminute",
     "Timesec", "Weight", "Heart Rate", "Route", "Workout", "Comments"};
 
-constexpr int DistanceBox = 0;
 constexpr int SecondsBox = 3;
 constexpr int NumericBoxCount = 6;
+constexpr int LocationBox = 6;
+constexpr int WorkoutBox = 7;
+constexpr int TextLimit = 255;
 constexpr char BoxProperty[] = "RecordBox";
 
 RecordKeyFilter::Box filterBox(int box)
@@ -33,6 +35,11 @@ RecordKeyFilter::Box filterBox(int box)
         = {B::Distance, B::Hours, B::Minutes, B::Seconds, B::Weight, B::HeartRate};
     return box < NumericBoxCount ? boxes[box] : B::Text;
 }
+
+// Characters a number box takes from the keyboard. The boxes themselves
+// take any length, so that a converted distance ("1609.34") is never cut.
+constexpr int InputLimit[] = {6, 2, 2, 5, 5, 3};
+constexpr int UnlimitedLength = 32767;
 
 bool isWholeNumberBox(int box)
 {
@@ -92,9 +99,10 @@ void RecordBinding::connectBoxes()
         QWidget *widget = m_panel->txtdbRecord(box);
         widget->setProperty(BoxProperty, box);
         widget->installEventFilter(this);
-        if (auto *line = qobject_cast<QLineEdit *>(widget))
+        if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            line->setMaxLength(UnlimitedLength);
             connect(line, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
-        else if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
+        } else if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
             connect(text, &QPlainTextEdit::textChanged, this, [this, box] { boxChanged(box); });
     }
 }
@@ -144,6 +152,12 @@ void RecordBinding::boxChanged(int box)
 {
     if (m_loading || !editable())
         return;
+    // Location and workout hold 255 characters, pasted text included.
+    const QString text = m_panel->boxText(box);
+    if ((box == LocationBox || box == WorkoutBox) && text.size() > TextLimit) {
+        m_panel->setBoxText(box, text.left(TextLimit));
+        return; // the shortened text comes back here
+    }
     m_data->setValue(fieldOf(box), boxValue(box));
     // A cleared number box of an open record reads 0 again.
     if (box < NumericBoxCount && m_state.DatabaseOpen && m_panel->boxText(box).isEmpty()) {
@@ -207,6 +221,14 @@ bool RecordBinding::eventFilter(QObject *watched, QEvent *event)
     return box.isValid() && filterKey(box.toInt(), event);
 }
 
+bool RecordBinding::isFull(int box) const
+{
+    if (box >= NumericBoxCount)
+        return false;
+    const auto *line = qobject_cast<const QLineEdit *>(m_panel->txtdbRecord(box));
+    return line && line->text().size() - line->selectedText().size() >= InputLimit[box];
+}
+
 bool RecordBinding::filterKey(int box, QEvent *event)
 {
     auto *key = static_cast<QKeyEvent *>(event);
@@ -230,5 +252,5 @@ bool RecordBinding::filterKey(int box, QEvent *event)
         m_panel->setBoxText(box, result.newText);
         return true;
     }
-    return !result.accept;
+    return !result.accept || isFull(box);
 }

@@ -65,6 +65,7 @@ private:
     void boxChanged(int box);
     void dateChanged(const QDate &date);
     bool filterKey(int box, QEvent *event);
+    bool isFull(int box) const;
     bool editable() const;
     QVariant boxValue(int box) const;
     void writeIfDiffers(const QString &field, const QVariant &value);

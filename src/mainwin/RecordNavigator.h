@@ -25,7 +25,6 @@ public:
     void GotoBookmark();
     void FindRecord();
 
-    frm_Find *findWindow() const { return m_find; }
     void closeFindWindow();
     // Keeps an open find window in the main window's top right corner.
     void placeFindWindow();

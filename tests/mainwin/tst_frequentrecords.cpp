@@ -55,7 +55,7 @@ void choose(frmVelt &window, const QString &name)
     Q_EMIT list->comboActivated();
 }
 
-std::optional<FrequentTemplates::Template> stored(frmVelt &window, const QString &name)
+std::optional<FrequentTemplates::Template> templateNamed(frmVelt &window, const QString &name)
 {
     return FrequentTemplates(*window.datVelt()->database()).find(name);
 }
@@ -138,7 +138,7 @@ void TestFrequentRecords::timePartsOfATemplate()
     for (int i = 0; i < 3; ++i)
         box(*window, i + 1)->setText(time[i]);
     saveTemplate(*window, QStringLiteral("T"));
-    const auto found = stored(*window, QStringLiteral("T"));
+    const auto found = templateNamed(*window, QStringLiteral("T"));
     QVERIFY(found);
     const QVariant parts[] = {found->hours, found->minutes, found->seconds};
     for (int i = 0; i < 3; ++i) {
@@ -163,7 +163,7 @@ void TestFrequentRecords::deletingTheLastTemplateDisablesTheList()
     dialog.cmdClose()->click();
     QVERIFY(!combo(*window)->isEnabled());
     QVERIFY(combo(*window)->items().isEmpty());
-    QVERIFY(!stored(*window, QStringLiteral("Easy")));
+    QVERIFY(!templateNamed(*window, QStringLiteral("Easy")));
     QVERIFY(session.platform.messages.isEmpty());
 }
 

@@ -140,7 +140,7 @@ void TestNavigation::findByDateInTableOrder()
     QCOMPARE(currentDate(*window), found);
     QVERIFY(session.platform.messages.isEmpty());
     QVERIFY(find->isVisible()); // open for the next search
-    if (found == 40000.0)
+    if (target < 40000)
         QCOMPARE(groups(*window), QStringLiteral("u-"));
 }
 
@@ -149,8 +149,9 @@ void TestNavigation::findByDateInAQueryTakesTheNextLaterDate()
     EditingSession session;
     auto window = session.start(session.database("w.mdb", {{40000}, {40002}, {40005}, {40009}}));
     QVERIFY(window->OpenDatabase(
-        QStringLiteral("SELECT * FROM Athlete ORDER BY [Date]"), WorkoutFile::UpdatableQuery));
-    QCOMPARE(currentDate(*window), 40000.0); // oldest first in this order
+        QStringLiteral("SELECT * FROM Athlete WHERE [Distance] > 0 ORDER BY [Date] DESC"),
+        WorkoutFile::UpdatableQuery));
+    QCOMPARE(currentDate(*window), 40009.0);
     frm_Find *find = openFind(*window);
     go(find, DateSerial::toDate(40003));
     QCOMPARE(currentDate(*window), 40005.0);

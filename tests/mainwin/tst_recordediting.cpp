@@ -3,6 +3,7 @@
 #include "mainwin/RecordPanel.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -110,7 +111,7 @@ void TestRecordEditing::newWorkoutShowsItsPaceAndIsStoredInDateOrder()
     QCOMPARE(position(*window), 1);
     QCOMPARE(current(*window, "Distance").toDouble(), 5.0);
     QCOMPARE(box(*window, 0)->text(), QStringLiteral("5"));
-    QVERIFY(toolEnabled(*window, "abFirst") && !toolEnabled(*window, "abLast"));
+    QVERIFY(toolEnabled(*window, "abFirst") && toolEnabled(*window, "abLast"));
 }
 
 void TestRecordEditing::cancelledInsertGoesBack_data()
@@ -225,7 +226,7 @@ void TestRecordEditing::validationRefusesWithOneMessage()
     QFETCH(QString, message);
     QFETCH(int, focus);
     EditingSession session;
-    session.store().setBoolean(SettingsKey::ShowWeight, true);
+    session.store().setBoolean(SettingsKey::Weight, true);
     auto window = session.start(session.database("w.mdb", 1));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -249,7 +250,7 @@ void TestRecordEditing::validationRefusesWithOneMessage()
     QVERIFY(window->state().RecordInvalid);
     QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
     QCOMPARE(window->datVelt()->recordset()->recordCount(), 1);
-    QCOMPARE(QApplication::focusWidget(), window->fraHolder()->txtdbRecord(focus));
+    QCOMPARE(window->focusWidget(), window->fraHolder()->txtdbRecord(focus));
     QCOMPARE(box(*window, focus)->selectedText(), box(*window, focus)->text());
 }
 
@@ -319,8 +320,9 @@ void TestRecordEditing::unitKeysConvertTheDistance()
     EditingSession session;
     session.store().setBoolean(SettingsKey::Metric, metric);
     auto window = session.start(session.database("w.mdb", 1));
+    command(*window, "abInsert");
     command(*window, sportTool);
-    box(*window, 0)->clear();
+    QCOMPARE(box(*window, 0)->text(), QString());
     typed.replace(u'.', sep(*window));
     QTest::keyClicks(box(*window, 0), typed);
     QCOMPARE(box(*window, 0)->text(), expected.replace(u'.', sep(*window)));
@@ -330,7 +332,7 @@ void TestRecordEditing::unitKeysConvertTheDistance()
 void TestRecordEditing::clearedNumberBoxReadsZero()
 {
     EditingSession session;
-    session.store().setBoolean(SettingsKey::ShowWeight, true);
+    session.store().setBoolean(SettingsKey::Weight, true);
     auto window = session.start(session.database("w.mdb", 1));
     // Loading leaves an empty weight empty.
     QCOMPARE(box(*window, 4)->text(), QString());

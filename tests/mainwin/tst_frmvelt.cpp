@@ -414,9 +414,11 @@ void TestMainWindow::editMenuFollowsTheFocus()
 
     click(*window, "abCut");
     QCOMPARE(session.platform.clipboard, QStringLiteral("12.5"));
-    QCOMPARE(distance->text(), QString());
+    // A number box the user empties reads 0 again.
+    QCOMPARE(distance->text(), QStringLiteral("0"));
     QVERIFY(enabled(*window, "abPaste") && enabled(*window, "abUndo"));
     QVERIFY(!enabled(*window, "abCut") && !enabled(*window, "abCopy"));
+    distance->selectAll();
     click(*window, "abPaste");
     QCOMPARE(distance->text(), QStringLiteral("12.5"));
     click(*window, "abUndo");

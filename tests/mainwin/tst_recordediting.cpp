@@ -28,6 +28,7 @@ private Q_SLOTS:
     void clearedNumberBoxReadsZero();
     void changedWorkoutTypeIsStoredOnLeaving();
     void storedSportIsFoundByItsTrimmedName();
+    void sportPictureClicksChangeTheSport();
 };
 
 namespace {
@@ -387,6 +388,34 @@ void TestRecordEditing::storedSportIsFoundByItsTrimmedName()
     QCOMPARE(window->state().CurrentSport, 7);
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+}
+
+void TestRecordEditing::sportPictureClicksChangeTheSport()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 1));
+    QLabel *picture = window->fraHolder()->imgSport();
+    const int count = window->sports().count();
+    QCOMPARE(window->state().CurrentSport, 2);
+    QTest::mouseClick(picture, Qt::RightButton);
+    QCOMPARE(window->state().CurrentSport, 1);
+    QTest::mouseClick(picture, Qt::RightButton);
+    QCOMPARE(window->state().CurrentSport, count);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(window->state().CurrentSport, 1);
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(window->state().CurrentSport, 5); // Weights: no distance
+    QVERIFY(window->fraHolder()->txtdbRecord(0)->isHidden());
+    QVERIFY(window->fraHolder()->lblRecord(3)->isHidden());
+    QCOMPARE(window->fraHolder()->lblRecord(14)->text(), QString());
+    QCOMPARE(window->datVelt()->value("Pace").toString(), QString());
+
+    // Not stored until the record is committed.
+    QCOMPARE(window->datVelt()->recordset()->value("Sport").toString(), QStringLiteral("Running"));
+    QVERIFY(window->CommitPendingChanges());
+    QCOMPARE(window->datVelt()->recordset()->value("Sport").toString(), QStringLiteral("Weights"));
+    QVERIFY(session.platform.messages.isEmpty());
 }
 
 QTEST_MAIN(TestRecordEditing)

@@ -433,7 +433,9 @@ void RecordEditor::InsertFrequent(const QString &name)
             return;
         fillFromTemplate(name);
     } catch (const std::exception &error) {
-        ReportEditError(error, &m_window);
+        // Here the cancellation of a refused update is reported too, after
+        // the validation's own message.
+        ReportError(error, &m_window);
     }
 }
 

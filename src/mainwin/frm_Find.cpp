@@ -77,7 +77,9 @@ void frm_Find::Go()
         go();
     } catch (const std::exception &error) {
         hourglass.restore();
-        ReportEditError(error, this);
+        // A refused validation has shown its message; the cancellation follows it,
+        // so the user sees why the search did not move.
+        ReportError(error, this);
     }
 }
 

@@ -184,8 +184,16 @@ void TestNavigation::typedInvalidChangesStopTheMoves()
 {
     EditingSession session;
     auto window = session.start(session.database("three.mdb", 3));
+    frm_Find *find = openFind(*window); // open before the record goes wrong
+    QVERIFY(find != nullptr);
     auto *seconds = qobject_cast<QLineEdit *>(window->fraHolder()->txtdbRecord(3));
     QTest::keyClicks(seconds, "75");
+    // Go shows the validation message, then the cancellation, and stays.
+    session.platform.clear();
+    go(find, QDate(2000, 1, 1));
+    QCOMPARE(session.platform.messageTexts(),
+        (QStringList {"Seconds must be less than 60", "This action was cancelled by an associated object."}));
+    QCOMPARE(position(*window), 0);
     QCOMPARE(window->datVelt()->editMode(), EditMode::Editing);
     for (const char *tool : {"abPrevious", "abLast", "abPagedown"}) {
         session.platform.clear();

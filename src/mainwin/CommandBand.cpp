@@ -272,9 +272,9 @@ void CommandBand::setEntries(const QList<BandEntry> &entries)
     rebuild();
 }
 
-BandSpec CommandBand::spec() const
+BandDef CommandBand::definition() const
 {
-    return BandSpec {name(), m_kind, m_caption, isVisible(), dockArea(), entries()};
+    return BandDef {name(), m_kind, m_caption, isVisible(), dockArea(), entries()};
 }
 
 QWidget *CommandBand::widgetFor(const CommandTool *tool) const

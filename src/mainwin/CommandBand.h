@@ -69,7 +69,7 @@ public:
     // The toolbar's button that opens the customisation dialog.
     QToolButton *moreToolsButton() const;
 
-    BandSpec spec() const;
+    BandDef definition() const;
     QList<BandEntry> entries() const;
     // Tools the bar does not know are left out.
     void setEntries(const QList<BandEntry> &entries);

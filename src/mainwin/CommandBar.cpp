@@ -234,9 +234,9 @@ CommandLayout CommandBar::layout() const
 {
     CommandLayout result;
     for (const CommandTool *t : m_toolOrder)
-        result.tools.append(t->spec());
+        result.tools.append(t->definition());
     for (const CommandBand *b : m_bandOrder)
-        result.bands.append(b->spec());
+        result.bands.append(b->definition());
     return result;
 }
 
@@ -244,19 +244,19 @@ bool CommandBar::applyLayout(const CommandLayout &incoming)
 {
     if (!CommandLayoutCheck::canApply(layout(), incoming))
         return false;
-    for (const BandSpec &b : incoming.bands)
+    for (const BandDef &b : incoming.bands)
         addBand(b.name, b.kind, b.caption);
-    for (const ToolSpec &spec : incoming.tools) {
-        CommandTool *t = addTool(spec.id, spec.name, spec.kind);
-        t->applySpec(spec, true);
-        t->setPopupBand(band(spec.popup));
+    for (const ToolDef &entry : incoming.tools) {
+        CommandTool *t = addTool(entry.id, entry.name, entry.kind);
+        t->applyDefinition(entry, true);
+        t->setPopupBand(band(entry.popup));
     }
-    for (const BandSpec &spec : incoming.bands) {
-        CommandBand *b = band(spec.name);
-        b->setCaption(spec.caption);
-        b->setEntries(spec.tools);
-        b->setVisible(spec.visible);
-        b->setDockArea(spec.dock);
+    for (const BandDef &entry : incoming.bands) {
+        CommandBand *b = band(entry.name);
+        b->setCaption(entry.caption);
+        b->setEntries(entry.tools);
+        b->setVisible(entry.visible);
+        b->setDockArea(entry.dock);
     }
     markDesigned();
     return true;
@@ -267,7 +267,7 @@ void CommandBar::markDesigned()
     m_design.clear();
     for (const CommandBand *b : std::as_const(m_bandOrder))
         if (b->kind() == BandKind::Toolbar)
-            m_design.insert(b->name(), b->spec());
+            m_design.insert(b->name(), b->definition());
     m_designMarked = true;
 }
 
@@ -277,7 +277,7 @@ CommandLayout CommandBar::userChanges() const
     for (const CommandBand *b : m_bandOrder) {
         if (b->kind() != BandKind::Toolbar)
             continue;
-        const BandSpec now = b->spec();
+        const BandDef now = b->definition();
         const auto designed = m_design.constFind(b->name());
         if (m_designMarked && designed != m_design.constEnd() && designed->tools == now.tools
             && designed->visible == now.visible && designed->dock == now.dock)
@@ -285,29 +285,29 @@ CommandLayout CommandBar::userChanges() const
         changes.bands.append(now);
         for (const BandEntry &e : now.tools)
             if (!changes.tool(e.tool))
-                changes.tools.append(tool(e.tool)->spec());
+                changes.tools.append(tool(e.tool)->definition());
     }
     return changes;
 }
 
 void CommandBar::applyUserChanges(const CommandLayout &changes)
 {
-    for (const BandSpec &spec : changes.bands) {
-        CommandBand *b = band(spec.name);
+    for (const BandDef &entry : changes.bands) {
+        CommandBand *b = band(entry.name);
         if (!b || b->kind() != BandKind::Toolbar)
             continue;
         // Tools made at run time may not exist yet; their owner finds them
         // here when it makes them again.
-        for (const BandEntry &e : spec.tools) {
-            const ToolSpec *def = changes.tool(e.tool);
+        for (const BandEntry &e : entry.tools) {
+            const ToolDef *def = changes.tool(e.tool);
             if (!tool(e.tool) && def) {
-                addTool(def->id, def->name, def->kind)->applySpec(*def, false);
+                addTool(def->id, def->name, def->kind)->applyDefinition(*def, false);
                 tool(def->name)->setPopupBand(band(def->popup));
             }
         }
-        b->setEntries(spec.tools);
-        b->setVisible(spec.visible);
-        b->setDockArea(spec.dock);
+        b->setEntries(entry.tools);
+        b->setVisible(entry.visible);
+        b->setDockArea(entry.dock);
     }
 }
 

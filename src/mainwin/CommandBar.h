@@ -139,7 +139,7 @@ private:
     QHash<QString, CommandBand *> m_bands;
     QList<CommandBand *> m_bandOrder;
     CommandTool *m_moreTools;
-    QHash<QString, BandSpec> m_design;
+    QHash<QString, BandDef> m_design;
     bool m_designMarked = false;
     MenuUsage m_usage;
     QPointer<QWidget> m_client;

@@ -133,7 +133,7 @@ public:
     }
 };
 
-QJsonObject toolToJson(const ToolSpec &t)
+QJsonObject toolToJson(const ToolDef &t)
 {
     return QJsonObject {{"name", t.name}, {"id", t.id}, {"kind", ToolKinds.at(int(t.kind))},
         {"caption", t.caption}, {"toolTip", t.toolTip}, {"description", t.description},
@@ -141,9 +141,9 @@ QJsonObject toolToJson(const ToolSpec &t)
         {"checked", t.checked}, {"width", t.width}, {"popup", t.popup}};
 }
 
-ToolSpec toolFromJson(Reader &r, const QJsonObject &o)
+ToolDef toolFromJson(Reader &r, const QJsonObject &o)
 {
-    ToolSpec t;
+    ToolDef t;
     t.name = r.name(o, "name");
     t.id = r.number(o, "id");
     t.kind = ToolKind(r.choice(o, "kind", ToolKinds));
@@ -160,7 +160,7 @@ ToolSpec toolFromJson(Reader &r, const QJsonObject &o)
     return t;
 }
 
-QJsonObject bandToJson(const BandSpec &b)
+QJsonObject bandToJson(const BandDef &b)
 {
     QJsonArray tools;
     for (const BandEntry &e : b.tools) {
@@ -174,9 +174,9 @@ QJsonObject bandToJson(const BandSpec &b)
         {"tools", tools}};
 }
 
-BandSpec bandFromJson(Reader &r, const QJsonObject &o)
+BandDef bandFromJson(Reader &r, const QJsonObject &o)
 {
-    BandSpec b;
+    BandDef b;
     b.name = r.name(o, "name");
     b.kind = BandKind(r.choice(o, "kind", BandKinds));
     b.caption = r.text(o, "caption");
@@ -224,10 +224,10 @@ std::optional<QJsonObject> readDocument(const QString &path, const QString &form
 bool CommandBarFile::writeLayout(const QString &path, const CommandLayout &layout, Content content)
 {
     QJsonArray tools;
-    for (const ToolSpec &t : layout.tools)
+    for (const ToolDef &t : layout.tools)
         tools.append(toolToJson(t));
     QJsonArray bands;
-    for (const BandSpec &b : layout.bands)
+    for (const BandDef &b : layout.bands)
         bands.append(bandToJson(b));
     const QString format = content == Content::Layout ? LayoutFormat : ChangesFormat;
     return writeDocument(path,

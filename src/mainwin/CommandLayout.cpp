@@ -1,17 +1,17 @@
 #include "mainwin/CommandLayout.h"
 
-const ToolSpec *CommandLayout::tool(const QString &name) const
+const ToolDef *CommandLayout::tool(const QString &name) const
 {
-    for (const ToolSpec &spec : tools)
-        if (spec.name == name)
-            return &spec;
+    for (const ToolDef &entry : tools)
+        if (entry.name == name)
+            return &entry;
     return nullptr;
 }
 
-const BandSpec *CommandLayout::band(const QString &name) const
+const BandDef *CommandLayout::band(const QString &name) const
 {
-    for (const BandSpec &spec : bands)
-        if (spec.name == name)
-            return &spec;
+    for (const BandDef &entry : bands)
+        if (entry.name == name)
+            return &entry;
     return nullptr;
 }

@@ -12,7 +12,7 @@
 enum class ToolKind { Button, Combo, Separator };
 enum class BandKind { MenuBar, Toolbar, Popup, StatusBar };
 
-struct ToolSpec
+struct ToolDef
 {
     QString name;
     int id = 0;
@@ -28,7 +28,7 @@ struct ToolSpec
     int width = 0;
     QString popup; // name of the band the tool opens, if any
 
-    bool operator==(const ToolSpec &) const = default;
+    bool operator==(const ToolDef &) const = default;
 };
 
 // One place on a band: the tool, and whether a separator comes before it.
@@ -40,7 +40,7 @@ struct BandEntry
     bool operator==(const BandEntry &) const = default;
 };
 
-struct BandSpec
+struct BandDef
 {
     QString name;
     BandKind kind = BandKind::Toolbar;
@@ -49,16 +49,16 @@ struct BandSpec
     Qt::ToolBarArea dock = Qt::TopToolBarArea;
     QList<BandEntry> tools;
 
-    bool operator==(const BandSpec &) const = default;
+    bool operator==(const BandDef &) const = default;
 };
 
 struct CommandLayout
 {
-    QList<ToolSpec> tools;
-    QList<BandSpec> bands;
+    QList<ToolDef> tools;
+    QList<BandDef> bands;
 
-    const ToolSpec *tool(const QString &name) const;
-    const BandSpec *band(const QString &name) const;
+    const ToolDef *tool(const QString &name) const;
+    const BandDef *band(const QString &name) const;
 };
 
 // How often each tool was clicked, by tool name.

@@ -14,11 +14,11 @@ bool CommandLayoutCheck::bandsFit(const CommandLayout &current, const CommandLay
 {
     // The one menu bar and the one status band, by kind.
     QMap<int, QString> singles;
-    for (const BandSpec &b : current.bands)
+    for (const BandDef &b : current.bands)
         if (b.kind == BandKind::MenuBar || b.kind == BandKind::StatusBar)
             singles.insert(int(b.kind), b.name);
-    for (const BandSpec &b : incoming.bands) {
-        if (const BandSpec *existing = current.band(b.name); existing && existing->kind != b.kind)
+    for (const BandDef &b : incoming.bands) {
+        if (const BandDef *existing = current.band(b.name); existing && existing->kind != b.kind)
             return false;
         if (b.kind == BandKind::MenuBar || b.kind == BandKind::StatusBar) {
             if (singles.value(int(b.kind), b.name) != b.name)
@@ -34,12 +34,12 @@ bool CommandLayoutCheck::bandsFit(const CommandLayout &current, const CommandLay
 
 bool CommandLayoutCheck::toolsFit(const CommandLayout &current, const CommandLayout &incoming)
 {
-    for (const ToolSpec &t : incoming.tools) {
-        if (const ToolSpec *existing = current.tool(t.name); existing && existing->kind != t.kind)
+    for (const ToolDef &t : incoming.tools) {
+        if (const ToolDef *existing = current.tool(t.name); existing && existing->kind != t.kind)
             return false;
         if (t.popup.isEmpty())
             continue;
-        const BandSpec *popup = incoming.band(t.popup);
+        const BandDef *popup = incoming.band(t.popup);
         if (!popup)
             popup = current.band(t.popup);
         if (!popup || popup->kind != BandKind::Popup)
@@ -53,11 +53,11 @@ bool CommandLayoutCheck::opensItself(const CommandLayout &current, const Command
     // What the bar would hold afterwards: the incoming descriptions win.
     QHash<QString, QString> popupOf;
     for (const CommandLayout *layout : {&current, &incoming})
-        for (const ToolSpec &t : layout->tools)
+        for (const ToolDef &t : layout->tools)
             popupOf.insert(t.name, t.popup);
     QHash<QString, QStringList> toolsOf;
     for (const CommandLayout *layout : {&current, &incoming})
-        for (const BandSpec &b : layout->bands) {
+        for (const BandDef &b : layout->bands) {
             QStringList names;
             for (const BandEntry &e : b.tools)
                 names.append(e.tool);

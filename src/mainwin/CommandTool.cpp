@@ -116,9 +116,9 @@ void CommandTool::userChose(int index)
     Q_EMIT comboActivated();
 }
 
-ToolSpec CommandTool::spec() const
+ToolDef CommandTool::definition() const
 {
-    ToolSpec s;
+    ToolDef s;
     s.name = name();
     s.id = m_id;
     s.kind = m_kind;
@@ -135,19 +135,19 @@ ToolSpec CommandTool::spec() const
     return s;
 }
 
-void CommandTool::applySpec(const ToolSpec &spec, bool withStates)
+void CommandTool::applyDefinition(const ToolDef &entry, bool withStates)
 {
-    m_id = spec.id;
-    setCaption(spec.caption);
-    setToolTipText(spec.toolTip);
-    m_category = spec.category;
-    m_tag = spec.tag;
-    m_description = spec.description;
-    m_width = spec.width;
+    m_id = entry.id;
+    setCaption(entry.caption);
+    setToolTipText(entry.toolTip);
+    m_category = entry.category;
+    m_tag = entry.tag;
+    m_description = entry.description;
+    m_width = entry.width;
     if (withStates) {
-        setEnabled(spec.enabled);
-        setVisible(spec.visible);
-        m_checked = spec.checked;
+        setEnabled(entry.enabled);
+        setVisible(entry.visible);
+        m_checked = entry.checked;
         restoreCheck();
     }
     Q_EMIT toolChanged();

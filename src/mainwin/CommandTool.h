@@ -67,9 +67,9 @@ public:
     QString comboText() const { return m_comboText; }
     void setComboText(const QString &text);
 
-    ToolSpec spec() const;
+    ToolDef definition() const;
     // Sets everything but the name, kind and popup band.
-    void applySpec(const ToolSpec &spec, bool withStates);
+    void applyDefinition(const ToolDef &entry, bool withStates);
 
 Q_SIGNALS:
     // Something not covered by QAction::changed(): description, width, check.

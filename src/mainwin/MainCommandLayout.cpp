@@ -20,15 +20,15 @@ QList<BandEntry> entries(const QStringList &names)
     return list;
 }
 
-BandSpec band(const char *name, BandKind kind, int caption, const QStringList &tools)
+BandDef band(const char *name, BandKind kind, int caption, const QStringList &tools)
 {
-    BandSpec spec;
-    spec.name = QLatin1String(name);
-    spec.kind = kind;
-    spec.caption = caption ? Strings::text(caption) : QString();
-    spec.dock = kind == BandKind::StatusBar ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
-    spec.tools = entries(tools);
-    return spec;
+    BandDef entry;
+    entry.name = QLatin1String(name);
+    entry.kind = kind;
+    entry.caption = caption ? Strings::text(caption) : QString();
+    entry.dock = kind == BandKind::StatusBar ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
+    entry.tools = entries(tools);
+    return entry;
 }
 
 // Tools that open a popup band, with the band.
@@ -67,30 +67,30 @@ CommandLayout MainCommandLayout::designed()
     return {tools(), bands()};
 }
 
-QList<ToolSpec> MainCommandLayout::tools()
+QList<ToolDef> MainCommandLayout::tools()
 {
-    QList<ToolSpec> specs;
+    QList<ToolDef> specs;
     int id = 0;
     for (const CommandInfo &info : CommandTable::all()) {
-        ToolSpec spec;
-        spec.name = QLatin1String(info.name);
-        spec.id = ++id;
-        spec.kind = info.kind;
-        spec.caption = textOf(info.caption);
-        spec.toolTip = textOf(info.toolTip);
-        spec.description = textOf(info.description);
-        spec.category = QLatin1String(info.category);
-        spec.tag = info.tag;
-        spec.enabled = info.enabled;
-        spec.visible = info.visible;
-        spec.width = info.width;
-        spec.popup = popupOf(spec.name);
-        specs.append(spec);
+        ToolDef entry;
+        entry.name = QLatin1String(info.name);
+        entry.id = ++id;
+        entry.kind = info.kind;
+        entry.caption = textOf(info.caption);
+        entry.toolTip = textOf(info.toolTip);
+        entry.description = textOf(info.description);
+        entry.category = QLatin1String(info.category);
+        entry.tag = info.tag;
+        entry.enabled = info.enabled;
+        entry.visible = info.visible;
+        entry.width = info.width;
+        entry.popup = popupOf(entry.name);
+        specs.append(entry);
     }
     return specs;
 }
 
-QList<BandSpec> MainCommandLayout::bands()
+QList<BandDef> MainCommandLayout::bands()
 {
     using K = BandKind;
     // clang-format off

@@ -23,6 +23,6 @@ public:
     static constexpr char TimePane[] = "sbTime";
 
 private:
-    static QList<ToolSpec> tools();
-    static QList<BandSpec> bands();
+    static QList<ToolDef> tools();
+    static QList<BandDef> bands();
 };

@@ -188,13 +188,13 @@ void TestMainWindowRules::layoutNamesOnlyKnownTools()
 {
     const CommandLayout layout = MainCommandLayout::designed();
     QSet<int> ids;
-    for (const ToolSpec &tool : layout.tools) {
+    for (const ToolDef &tool : layout.tools) {
         QVERIFY2(!ids.contains(tool.id), qPrintable(tool.name));
         ids.insert(tool.id);
         if (!tool.popup.isEmpty())
             QVERIFY2(layout.band(tool.popup), qPrintable(tool.popup));
     }
-    for (const BandSpec &band : layout.bands)
+    for (const BandDef &band : layout.bands)
         for (const BandEntry &entry : band.tools)
             QVERIFY2(layout.tool(entry.tool), qPrintable(band.name + u'/' + entry.tool));
     QCOMPARE(layout.band("mnubanMain")->caption, QStringLiteral("Main Menu"));
@@ -266,13 +266,13 @@ void TestMainWindowRules::toolsCarryTheirTexts()
 {
     QFETCH(QString, tool);
     const CommandLayout layout = MainCommandLayout::designed();
-    const ToolSpec *spec = layout.tool(tool);
-    QVERIFY(spec);
-    QTEST(spec->caption, "caption");
-    QTEST(spec->toolTip, "tip");
-    QTEST(spec->description, "description");
-    QTEST(spec->category, "category");
-    QTEST(spec->tag, "tag");
+    const ToolDef *entry = layout.tool(tool);
+    QVERIFY(entry);
+    QTEST(entry->caption, "caption");
+    QTEST(entry->toolTip, "tip");
+    QTEST(entry->description, "description");
+    QTEST(entry->category, "category");
+    QTEST(entry->tag, "tag");
 }
 
 void TestMainWindowRules::commitRulesOfTheCommands_data()

@@ -79,15 +79,22 @@ void DatabaseCommands::AppendFromDatabase()
     }
 }
 
+// Compact and Repair both start from an existing database file.
+QString DatabaseCommands::chooseExistingFile(int title) const
+{
+    clsCommonDialog dialog;
+    prepareFileDialog(dialog, title);
+    dialog.defaultExt = Strings::text(DefaultExtension);
+    dialog.flags = FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly;
+    dialog.showOpen();
+    return dialog.fileName;
+}
+
 void DatabaseCommands::CompactDatabaseFile()
 {
     try {
-        clsCommonDialog source;
-        prepareFileDialog(source, CompactTitle);
-        source.defaultExt = Strings::text(DefaultExtension);
-        source.flags = FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly;
-        source.showOpen();
-        if (source.fileName.isEmpty())
+        const QString source = chooseExistingFile(CompactTitle);
+        if (source.isEmpty())
             return;
         clsCommonDialog destination;
         prepareFileDialog(destination, CompactedNameTitle);
@@ -97,9 +104,9 @@ void DatabaseCommands::CompactDatabaseFile()
             return;
         {
             BusyPointer busy(m_host);
-            Database::compact(source.fileName, destination.fileName);
+            Database::compact(source, destination.fileName);
         }
-        ShowMessage(Strings::text(DatabaseText) + source.fileName + Strings::text(CompactedToText)
+        ShowMessage(Strings::text(DatabaseText) + source + Strings::text(CompactedToText)
                 + CrLf + destination.fileName,
             MsgStyle::Information, QString(), m_host.ownerWindow());
     } catch (const std::exception &e) {
@@ -110,21 +117,17 @@ void DatabaseCommands::CompactDatabaseFile()
 void DatabaseCommands::RepairDatabaseFile()
 {
     try {
-        clsCommonDialog dialog;
-        prepareFileDialog(dialog, RepairTitle);
-        dialog.defaultExt = Strings::text(DefaultExtension);
-        dialog.flags = FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly;
-        dialog.showOpen();
-        if (dialog.fileName.isEmpty())
+        const QString path = chooseExistingFile(RepairTitle);
+        if (path.isEmpty())
             return;
         {
             // A damaged file is rebuilt from what can be read, and the damaged
             // original is kept beside it rather than thrown away.
             BusyPointer busy(m_host);
-            Database::repair(dialog.fileName);
+            Database::repair(path);
         }
         ShowMessage(
-            Strings::text(DatabaseText) + dialog.fileName + CrLf + Strings::text(RepairedText),
+            Strings::text(DatabaseText) + path + CrLf + Strings::text(RepairedText),
             MsgStyle::Information, QString(), m_host.ownerWindow());
     } catch (const std::exception &e) {
         ReportError(e, m_host.ownerWindow());

@@ -24,6 +24,7 @@ public:
 
 private:
     void prepareFileDialog(clsCommonDialog &dialog, int title) const;
+    QString chooseExistingFile(int title) const; // empty when cancelled
 
     DatabaseHost &m_host;
 };

@@ -45,8 +45,15 @@ void addLine(QHash<int, QString> &table, QStringView line)
         return;
     bool ok = false;
     const int number = line.first(tab).toInt(&ok);
-    if (ok)
-        table.insert(number, unescape(line.sliced(tab + 1)));
+    if (!ok)
+        return;
+    // A named row carries its name between the number and the text; texts
+    // never hold a raw tab (they write \t).
+    QStringView text = line.sliced(tab + 1);
+    const qsizetype nameEnd = text.indexOf(QLatin1Char('\t'));
+    if (nameEnd >= 0)
+        text = text.sliced(nameEnd + 1);
+    table.insert(number, unescape(text));
 }
 
 QHash<int, QString> loadTable()

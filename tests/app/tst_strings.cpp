@@ -10,6 +10,7 @@ private Q_SLOTS:
     void exactTexts_data();
     void exactTexts();
     void missingNumberIsEmpty();
+    void namedTextReadsAsItsNumber();
     void tableIsComplete_data();
     void tableIsComplete();
     void joined();
@@ -68,6 +69,14 @@ void TestStrings::missingNumberIsEmpty()
     QVERIFY(Strings::text(1).isEmpty());
     QVERIFY(Strings::text(-5).isEmpty());
     QVERIFY(Strings::text(65535).isEmpty());
+}
+
+void TestStrings::namedTextReadsAsItsNumber()
+{
+    // A name column leaves the text as it stands.
+    QCOMPARE(static_cast<int>(TextId::FileAlreadyExists), 2284);
+    QCOMPARE(Strings::text(TextId::FileAlreadyExists),
+             QStringLiteral("File already exist please select a different name"));
 }
 
 // Whole ranges that other windows index into by arithmetic must have no gaps.

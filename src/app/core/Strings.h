@@ -9,8 +9,9 @@
 // settings key names live in resources/strings.tsv (compiled in as
 // :/strings.tsv) and are looked up here by number. A row of the table is
 // "number<TAB>text", or "number<TAB>Name<TAB>text" for a text the code names:
-// those names become the enumerators of TextId, generated at build time. The table is read once, on
-// first use, from any thread; afterwards lookups are plain hash reads.
+// those names become the enumerators of TextId, generated at build time. The
+// table is read once, on first use, from any thread; afterwards lookups are
+// plain hash reads.
 class Strings
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <array>
 
@@ -119,6 +120,12 @@ inline constexpr std::array All = {
 
 // The name of the widget property that carries a control's number.
 inline constexpr char Property[] = "helpContext";
+
+// The topics of the main window's controls, by object name.
+QHash<QString, HelpContext> mainWindowControls();
+// The topics of the details window's controls, by object name, in its
+// weight-sets mode or its split modes.
+QHash<QString, HelpContext> detailsControls(bool weightSets);
 
 // The topic of a window, by its object name ("frmVelt", "frmSplits", ...);
 // 0 for a window without one.

@@ -25,6 +25,15 @@ void ContextHelp::setContext(QWidget *widget, int number)
     widget->setProperty(HelpContexts::Property, number);
 }
 
+void ContextHelp::assign(QWidget *window, const QHash<QString, HelpContext> &controls)
+{
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        const QList<QWidget *> found = window->findChildren<QWidget *>(it.key());
+        for (QWidget *control : found)
+            setContext(control, int(it.value()));
+    }
+}
+
 int ContextHelp::contextOf(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "help/core/HelpContext.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -25,6 +28,8 @@ public:
     static int contextOf(const QWidget *widget);
     static int ownContext(const QWidget *widget);
     static void setContext(QWidget *widget, int number);
+    // Gives the controls of `window` named in the table their topics.
+    static void assign(QWidget *window, const QHash<QString, HelpContext> &controls);
 
     // Opens the topic of `widget`; false when it has none or help failed.
     bool showHelpFor(QWidget *widget) const;

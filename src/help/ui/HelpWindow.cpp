@@ -52,6 +52,13 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpBook> book, QWidget *parent)
     m_tabs->addTab(buildContentsTab(), Strings::text(TextId::HelpContentsTab));
     m_tabs->addTab(buildIndexTab(), Strings::text(TextId::HelpIndexTab));
     m_tabs->addTab(buildSearchTab(), Strings::text(TextId::HelpSearchTab));
+    // Choosing the index or the search puts the cursor where the words go.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == IndexTab)
+            m_indexWord->setFocus();
+        else if (tab == SearchTab)
+            m_searchWords->setFocus();
+    });
 
     auto *splitter = new QSplitter;
     splitter->addWidget(m_tabs);

@@ -7,6 +7,7 @@
 
 #include <QDateEdit>
 #include <QTabWidget>
+#include <QWhatsThis>
 #include <QtTest>
 
 // The main window's help as a user meets it: F1 on a box opens its topic,
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void everyTopicOfTheMainWindowHasItsPage();
     void f1AsksForTheTopicOfTheFocusedBox_data();
     void f1AsksForTheTopicOfTheFocusedBox();
+    void shiftF1ThenAClickAsksForTheClickedBox();
     void helpMenuAsksForContentsAndSearch();
     void startFileOpensInPlaceOfTheLastDatabase();
     void startFileThatCannotOpenIsReported_data();
@@ -109,6 +111,24 @@ void TestMainWindowHelp::f1AsksForTheTopicOfTheFocusedBox()
     const QString page = m_book->targetOfContext(key.toInt());
     QVERIFY(page.startsWith(
         QLatin1String(control == "dbgVelt" ? "grid-view.html" : "record-view.html")));
+    MainWindowSession::stop(window);
+}
+
+void TestMainWindowHelp::shiftF1ThenAClickAsksForTheClickedBox()
+{
+    MainWindowSession session;
+    auto window = std::make_unique<frmVelt>();
+    window->setStartFile(session.database(QStringLiteral("log.mdb"), 3));
+    window->Load();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *comments = window->findChild<QWidget *>(QStringLiteral("txtdbRecord8"));
+    QTest::keyClick(window.get(), Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    session.platform.helpRequests.clear();
+    QTest::mouseClick(comments, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(session.platform.helpRequests, QList<QString> {contextRequest(*window, "328")});
+    QVERIFY(!QWhatsThis::inWhatsThisMode());
     MainWindowSession::stop(window);
 }
 

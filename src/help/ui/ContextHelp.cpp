@@ -95,6 +95,7 @@ bool ContextHelp::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WhatsThis:
         if (ownContext(widget) == 0)
             return false;
+        QWhatsThis::leaveWhatsThisMode();
         showHelpFor(widget);
         event->accept();
         return true;

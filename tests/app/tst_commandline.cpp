@@ -1,8 +1,8 @@
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 #include "app/core/CommandLine.h"
 #include "app/core/StartFile.h"
-#include "db/Database.h"
-#include "db/WorkoutSchema.h"
+#include "db/core/Database.h"
+#include "db/core/WorkoutSchema.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "app/DesktopPlatform.h"
-#include "app/Strings.h"
+#include "app/ui/DesktopPlatform.h"
+#include "app/core/Strings.h"
 #include "help/core/HelpBook.h"
 #include "help/core/HelpContext.h"
 #include "help/ui/ContextHelp.h"

@@ -1,6 +1,6 @@
 #include "MainWindowSession.h"
-#include "app/InstanceLock.h"
-#include "app/Strings.h"
+#include "app/core/InstanceLock.h"
+#include "app/core/Strings.h"
 #include "help/core/HelpBook.h"
 #include "help/core/HelpContext.h"
 #include "help/ui/ContextHelp.h"

@@ -1,6 +1,6 @@
 #include "app/core/CommandLine.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 
 namespace {
 

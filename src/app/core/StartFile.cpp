@@ -1,9 +1,9 @@
 #include "app/core/StartFile.h"
 
-#include "app/AppError.h"
-#include "app/Strings.h"
-#include "db/Database.h"
-#include "db/DbError.h"
+#include "app/core/AppError.h"
+#include "app/core/Strings.h"
+#include "db/core/Database.h"
+#include "db/core/DbError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "help/ui/ContextHelp.h"
 
-#include "app/Platform.h"
+#include "app/core/Platform.h"
 #include "help/core/HelpContext.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "help/ui/HelpWindow.h"
 
-#include "app/Platform.h"
-#include "app/Strings.h"
+#include "app/core/Platform.h"
+#include "app/core/Strings.h"
 #include "help/core/HelpBook.h"
 
 #include <QAction>

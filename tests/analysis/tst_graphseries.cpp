@@ -8,8 +8,8 @@
 #include "analysis/core/SportPlot.h"
 #include "analysis/core/SportSeriesBuilder.h"
 #include "analysis/core/TrendLines.h"
-#include "app/AppError.h"
-#include "sports/CSport.h"
+#include "app/core/AppError.h"
+#include "sports/core/CSport.h"
 
 #include <QTest>
 #include <clocale>

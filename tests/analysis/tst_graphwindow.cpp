@@ -6,9 +6,9 @@
 #include "analysis/core/FieldSeries.h"
 #include "analysis/ui/GraphChart.h"
 #include "analysis/ui/GraphWindow.h"
-#include "mainwin/CommandBand.h"
-#include "mainwin/CommandBar.h"
-#include "sports/CSports.h"
+#include "mainwin/ui/CommandBand.h"
+#include "mainwin/ui/CommandBar.h"
+#include "sports/core/CSports.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
@@ -401,8 +401,17 @@ void GraphWindowTest::layoutFiles()
     click(*window, "bdGraphNumber");
     window->close();
     QVERIFY(QFile::exists(dir + QStringLiteral("VtMUGraph.tb2")));
-    window = open();
+    window = open(1, 1);
     QCOMPARE(window->commandBar()->usageCount(QStringLiteral("bdGraphNumber")), 1);
+
+    // The toolbar's Reset goes back to the designed layout and forgets the
+    // user's changes; the window's own choices stay.
+    const QString changes = dir + QStringLiteral("VtUCGraph.tb2");
+    QVERIFY(window->commandBar()->saveUserChanges(changes));
+    window->commandBar()->requestReset();
+    QVERIFY(!QFile::exists(changes));
+    QCOMPARE(checkedTools(*window->commandBar(), Periods), QStringList({"bdGraphMonth"}));
+    QCOMPARE(window->commandBar()->tool("bdGraphSport")->listIndex(), 0);
 }
 
 QTEST_MAIN(GraphWindowTest)

@@ -3,7 +3,7 @@
 #include "analysis/core/PeriodBounds.h"
 #include "analysis/core/TotalsCalculator.h"
 #include "analysis/core/TotalsText.h"
-#include "sports/CSport.h"
+#include "sports/core/CSport.h"
 
 #include <QTest>
 

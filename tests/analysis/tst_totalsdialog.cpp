@@ -2,9 +2,9 @@
 #include "WorkoutFixture.h"
 #include "WorkoutRows.h"
 #include "analysis/ui/TotalsDialog.h"
-#include "app/AppError.h"
-#include "db/WorkoutFile.h"
-#include "sports/CSports.h"
+#include "app/core/AppError.h"
+#include "db/core/WorkoutFile.h"
+#include "sports/core/CSports.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "analysis/core/BucketPace.h"
 
-#include "app/NumberFormat.h"
-#include "sports/CSport.h"
+#include "app/core/NumberFormat.h"
+#include "sports/core/CSport.h"
 
 float BucketPace::of(const CSport *sport, Currency distance, double seconds, bool metric)
 {

@@ -5,10 +5,10 @@
 #include "analysis/core/GraphPeriod.h"
 #include "analysis/core/GraphTitles.h"
 #include "analysis/core/SnapshotQuery.h"
-#include "app/AppError.h"
-#include "app/Strings.h"
-#include "db/DateSerial.h"
-#include "sports/CSport.h"
+#include "app/core/AppError.h"
+#include "app/core/Strings.h"
+#include "db/core/DateSerial.h"
+#include "sports/core/CSport.h"
 
 #include <limits>
 

@@ -2,8 +2,8 @@
 
 #include "analysis/core/GraphPeriod.h"
 #include "analysis/core/SnapshotQuery.h"
-#include "app/Strings.h"
-#include "db/DateSerial.h"
+#include "app/core/Strings.h"
+#include "db/core/DateSerial.h"
 
 namespace FieldSeries {
 

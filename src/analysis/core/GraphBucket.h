@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Currency.h"
+#include "app/core/Currency.h"
 
 // One week, month or year of a sport graph: the number of workouts, their
 // distance in the sport's own unit, their time in seconds, and the pace of

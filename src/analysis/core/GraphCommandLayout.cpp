@@ -1,6 +1,6 @@
 #include "analysis/core/GraphCommandLayout.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 
 #include <QStringList>
 #include <optional>

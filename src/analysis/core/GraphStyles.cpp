@@ -1,6 +1,6 @@
 #include "analysis/core/GraphStyles.h"
 
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 
 namespace {
 

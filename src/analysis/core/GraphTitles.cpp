@@ -1,7 +1,7 @@
 #include "analysis/core/GraphTitles.h"
 
-#include "app/Strings.h"
-#include "sports/CSport.h"
+#include "app/core/Strings.h"
+#include "sports/core/CSport.h"
 
 namespace GraphTitles {
 

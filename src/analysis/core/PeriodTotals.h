@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Currency.h"
+#include "app/core/Currency.h"
 
 // What one row of the totals adds up: the number of workouts, their distance
 // in the sport's own unit and their time in seconds. A workout without a

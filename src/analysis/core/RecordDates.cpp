@@ -1,7 +1,7 @@
 #include "analysis/core/RecordDates.h"
 
-#include "app/AppError.h"
-#include "db/Recordset.h"
+#include "app/core/AppError.h"
+#include "db/core/Recordset.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "analysis/core/SnapshotQuery.h"
 
-#include "db/Database.h"
-#include "db/DbError.h"
+#include "db/core/Database.h"
+#include "db/core/DbError.h"
 
 namespace {
 

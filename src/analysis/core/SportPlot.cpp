@@ -5,7 +5,7 @@
 #include "analysis/core/GraphTitles.h"
 #include "analysis/core/PlotValues.h"
 #include "analysis/core/TrendLines.h"
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "analysis/core/BucketPace.h"
 #include "analysis/core/GraphPeriod.h"
 #include "analysis/core/SnapshotQuery.h"
-#include "db/DateSerial.h"
-#include "sports/CSport.h"
+#include "db/core/DateSerial.h"
+#include "sports/core/CSport.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "analysis/core/TotalsCalculator.h"
 
 #include "analysis/core/SnapshotQuery.h"
-#include "db/DateSerial.h"
-#include "db/DeclaredType.h"
-#include "db/Recordset.h"
+#include "db/core/DateSerial.h"
+#include "db/core/DeclaredType.h"
+#include "db/core/Recordset.h"
 
 namespace {
 

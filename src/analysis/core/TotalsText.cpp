@@ -1,9 +1,9 @@
 #include "analysis/core/TotalsText.h"
 
-#include "app/NumberFormat.h"
-#include "app/PaceFormat.h"
-#include "app/Strings.h"
-#include "sports/CSport.h"
+#include "app/core/NumberFormat.h"
+#include "app/core/PaceFormat.h"
+#include "app/core/Strings.h"
+#include "sports/core/CSport.h"
 
 #include <cmath>
 

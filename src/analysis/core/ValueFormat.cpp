@@ -1,6 +1,6 @@
 #include "analysis/core/ValueFormat.h"
 
-#include "app/NumberFormat.h"
+#include "app/core/NumberFormat.h"
 
 #include <cmath>
 

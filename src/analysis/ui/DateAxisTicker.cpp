@@ -1,7 +1,7 @@
 #include "analysis/ui/DateAxisTicker.h"
 
 #include "analysis/core/DateLabels.h"
-#include "db/DateSerial.h"
+#include "db/core/DateSerial.h"
 
 #include <cmath>
 

@@ -2,14 +2,14 @@
 
 #include "analysis/core/TotalsCalculator.h"
 #include "analysis/core/TotalsText.h"
-#include "app/AppError.h"
-#include "app/Captions.h"
-#include "app/Hourglass.h"
-#include "app/Messages.h"
-#include "app/Strings.h"
-#include "db/DateSerial.h"
-#include "db/Recordset.h"
-#include "sports/CSports.h"
+#include "app/core/AppError.h"
+#include "app/ui/Captions.h"
+#include "app/core/Hourglass.h"
+#include "app/core/Messages.h"
+#include "app/core/Strings.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
+#include "sports/core/CSports.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -189,7 +189,7 @@ void GraphChart::showSportPlot(const SportPlot &plot)
     xAxis->setLabel(plot.footer);
     m_format = plot.format;
     useLabelledPoints(plot.pointLabels);
-    fitValueRange();
+    fitValueRange(true);
     replot();
 }
 
@@ -208,7 +208,8 @@ void GraphChart::showPointGraph(const PointGraph &graph)
     yAxis->setLabel(graph.axisTitle);
     xAxis->setLabel(QString());
     m_format = graph.format;
-    fitValueRange();
+    // Weights and heart rates are read against each other, not against 0.
+    fitValueRange(false);
     replot();
 }
 
@@ -227,26 +228,38 @@ void GraphChart::useDateAxis()
     xAxis->setTickLabelRotation(0);
     bool found = false;
     const QCPRange keys = graph(0)->getKeyRange(found);
-    if (found)
-        xAxis->setRange(keys.lower - 1, keys.upper + 1);
+    if (found) {
+        // Room at both ends, so that the first and last points show whole.
+        const double margin = qMax(1.0, keys.size() * 0.03);
+        xAxis->setRange(keys.lower - margin, keys.upper + margin);
+    }
     spaceAxisLabels();
 }
 
-void GraphChart::fitValueRange()
+void GraphChart::fitValueRange(bool fromZero)
 {
-    double low = 0;
-    double high = 0;
+    bool any = false;
+    double low = fromZero ? 0 : std::numeric_limits<double>::infinity();
+    double high = fromZero ? 0 : -std::numeric_limits<double>::infinity();
     for (int i = 0; i < graphCount(); ++i) {
         bool found = false;
         const QCPRange range = graph(i)->getValueRange(found);
         if (!found)
             continue;
+        any = true;
         low = qMin(low, range.lower);
         high = qMax(high, range.upper);
     }
-    if (high <= low)
-        high = low + 1;
-    yAxis->setRange(low, high + (high - low) * 0.08);
+    if (!any) {
+        low = 0;
+        high = 1;
+    }
+    if (high <= low) {
+        low -= fromZero ? 0 : 1;
+        high = low + (fromZero ? 1 : 2);
+    }
+    const double span = high - low;
+    yAxis->setRange(fromZero ? low : low - span * 0.08, high + span * 0.08);
 }
 
 // Labels under a time axis of labelled points: every point gets its tick;

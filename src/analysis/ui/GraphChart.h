@@ -74,7 +74,7 @@ private:
         const QString &name, int slot, bool bestFitAsSecond = false);
     void useLabelledPoints(const QStringList &labels);
     void useDateAxis();
-    void fitValueRange();
+    void fitValueRange(bool fromZero);
     bool spaceAxisLabels();
     Nearest nearestPoint(const QPointF &pixel) const;
     void showValueAt(const QPointF &pixel);

@@ -7,6 +7,7 @@
 #include "sports/core/CSport.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 

@@ -17,10 +17,15 @@ int months(double step)
 
 } // namespace
 
-void DateAxisTicker::setRoom(int axisPixels, int labelPixels)
+bool DateAxisTicker::setRoom(int axisPixels, int labelPixels)
 {
-    m_axisPixels = qMax(axisPixels, 1);
-    m_labelPixels = qMax(labelPixels, 1);
+    axisPixels = qMax(axisPixels, 1);
+    labelPixels = qMax(labelPixels, 1);
+    if (axisPixels == m_axisPixels && labelPixels == m_labelPixels)
+        return false;
+    m_axisPixels = axisPixels;
+    m_labelPixels = labelPixels;
+    return true;
 }
 
 double DateAxisTicker::getTickStep(const QCPRange &range)

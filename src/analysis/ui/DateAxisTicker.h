@@ -10,7 +10,8 @@ class DateAxisTicker : public QCPAxisTicker
 {
 public:
     // The axis length the labels share, in pixels, and the room each needs.
-    void setRoom(int axisPixels, int labelPixels);
+    // True when the ticks change with them.
+    bool setRoom(int axisPixels, int labelPixels);
 
 protected:
     double getTickStep(const QCPRange &range) override;

@@ -270,10 +270,9 @@ bool GraphChart::spaceAxisLabels()
     const int axisPixels = qMax(axisRect()->width(), 1);
     const QFontMetrics metrics(xAxis->tickLabelFont());
     if (m_pointLabels.isEmpty()) {
-        if (xAxis->ticker() == m_dateTicker)
-            m_dateTicker->setRoom(
+        return xAxis->ticker() == m_dateTicker
+            && m_dateTicker->setRoom(
                 axisPixels, metrics.horizontalAdvance(QStringLiteral("Mmm 00")) + 24);
-        return false;
     }
     int widest = 0;
     for (const QString &label : std::as_const(m_pointLabels))

@@ -7,9 +7,15 @@
 //
 // append copies the whole database into an empty new one (bare: ATTACH and
 // INSERT ... SELECT statements that renumber through a mapping table);
-// compact writes a compacted copy (bare: VACUUM INTO).
+// compact writes a compacted copy (bare: VACUUM INTO). totals adds up the
+// four rows of one sport around a record in the middle of the data, and
+// graph builds the weekly, monthly and yearly series of one sport over one
+// year; bare SQLite answers each with one aggregate query.
 
 #include "WorkoutGenerator.h"
+#include "analysis/core/RecordDates.h"
+#include "analysis/core/SportSeriesBuilder.h"
+#include "analysis/core/TotalsCalculator.h"
 #include "db/core/AppendProgress.h"
 #include "db/core/Database.h"
 #include "db/core/DatabaseAppender.h"
@@ -17,6 +23,7 @@
 #include "db/core/Recordset.h"
 #include "mainwin/core/DataControl.h"
 #include "db/core/WorkoutSchema.h"
+#include "sports/core/CSport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -253,6 +260,114 @@ std::pair<double, double> pageFigures(const QString &path, int workouts)
     return {ours, bare};
 }
 
+// The bounds of a period as the bare queries take them: first day, day after.
+std::pair<double, double> serialBounds(const PeriodBounds &period)
+{
+    return {DateSerial::fromDate(period.first), DateSerial::fromDate(period.last.addDays(1))};
+}
+
+// totals: the week, month and year around the record in the middle of the
+// date order, and all records, for one sport.
+std::pair<double, double> totalsFigures(const QString &path, int workouts)
+{
+    const QString sport = QStringLiteral("Running");
+    auto db = Database::open(path);
+    auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    rs->setAbsolutePosition(workouts / 2);
+    const QDate day = DateSerial::toDate(RecordDates::currentDate(*rs));
+    QList<PeriodBounds> periods;
+    for (TotalsPeriod p : {TotalsPeriod::Week, TotalsPeriod::Month, TotalsPeriod::Year, TotalsPeriod::AllRecords})
+        periods << PeriodBounds::around(p, day, WeekStart::Sunday);
+    int ourCount = 0;
+    const double ours = bestMs([&] {
+        const TotalsCalculator calculator(*db, *rs);
+        ourCount = 0;
+        double sum = 0;
+        for (const PeriodBounds &period : periods) {
+            const PeriodTotals totals = calculator.sum(period, sport);
+            ourCount += totals.count;
+            sum += totals.distance.toDouble() + totals.seconds;
+        }
+        g_sink = sum;
+    });
+    db->close();
+    int bareCount = 0;
+    const double bare = bestMs([&] {
+        Bare b(path);
+        QByteArray sql = "SELECT ";
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray in = "Date >= ?" + QByteArray::number(2 * i + 1) + " AND Date < ?"
+                + QByteArray::number(2 * i + 2);
+            sql += "count(CASE WHEN " + in + " THEN 1 END), total(CASE WHEN " + in
+                + " THEN Distance END), total(CASE WHEN " + in + " THEN Totaltime END), ";
+        }
+        sql += "count(*), total(Distance), total(Totaltime) FROM Athlete WHERE trim(Sport) = ?7";
+        sqlite3_stmt *s = b.prepare(sql.constData());
+        for (int i = 0; i < 3; ++i) {
+            const auto [first, end] = serialBounds(periods.at(i));
+            sqlite3_bind_double(s, 2 * i + 1, first);
+            sqlite3_bind_double(s, 2 * i + 2, end);
+        }
+        sqlite3_bind_text(s, 7, "Running", -1, SQLITE_STATIC);
+        double sum = 0;
+        bareCount = 0;
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < 12; c += 3) {
+                bareCount += sqlite3_column_int(s, c);
+                sum += sqlite3_column_double(s, c + 1) + sqlite3_column_double(s, c + 2);
+            }
+        }
+        g_sink = sum;
+        sqlite3_finalize(s);
+    });
+    if (ourCount != bareCount)
+        std::fprintf(stderr, "totals: ours %d workouts, bare %d\n", ourCount, bareCount);
+    return {ours, bare};
+}
+
+// graph: the three series of one sport, one year up to the record in the
+// middle of the date order.
+std::pair<double, double> graphFigures(const QString &path, int workouts)
+{
+    const CSport running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
+    auto db = Database::open(path);
+    auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    rs->setAbsolutePosition(workouts / 2);
+    const RecordDates dates = RecordDates::of(*rs);
+    SportSeriesRequest request;
+    request.currentDate = dates.current;
+    request.oldestDate = dates.oldest;
+    request.sport = &running;
+    request.metric = true;
+    SportSeriesBuilder builder(*db);
+    SportSeries series;
+    const double ours = bestMs([&] { series = builder.build(request); });
+    std::printf("graph rows read: %d (%lld weeks, %lld months, %lld years)\n", builder.rowsRead(),
+        qlonglong(series.weekly.size()), qlonglong(series.monthly.size()), qlonglong(series.yearly.size()));
+    db->close();
+    const double bare = bestMs([&] {
+        Bare b(path);
+        sqlite3_stmt *s = b.prepare(
+            "SELECT 0, CAST((Date - ?1) / 7 AS INTEGER) AS k, count(*), total(Distance), total(Totaltime) "
+            "FROM Athlete WHERE Sport = ?5 AND Date BETWEEN ?1 AND ?4 GROUP BY k "
+            "UNION ALL SELECT 1, strftime('%Y%m', Date + 2415018.5) AS k, count(*), total(Distance), "
+            "total(Totaltime) FROM Athlete WHERE Sport = ?5 AND Date BETWEEN ?2 AND ?4 GROUP BY k "
+            "UNION ALL SELECT 2, strftime('%Y', Date + 2415018.5) AS k, count(*), total(Distance), "
+            "total(Totaltime) FROM Athlete WHERE Sport = ?5 AND Date BETWEEN ?3 AND ?4 GROUP BY k");
+        sqlite3_bind_double(s, 1, DateSerial::fromDate(series.weekStart));
+        sqlite3_bind_double(s, 2, DateSerial::fromDate(series.monthStart));
+        sqlite3_bind_double(s, 3, dates.oldest);
+        sqlite3_bind_double(s, 4, dates.current);
+        sqlite3_bind_text(s, 5, "Running", -1, SQLITE_STATIC);
+        double sum = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            sum += sqlite3_column_int(s, 2) + sqlite3_column_double(s, 3) + sqlite3_column_double(s, 4);
+        g_sink = sum;
+        sqlite3_finalize(s);
+    });
+    return {ours, bare};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -424,6 +539,10 @@ int main(int argc, char *argv[])
     report("save", saveOurs, saveBare);
     const auto [pageOurs, pageBare] = pageFigures(path, workouts);
     report("page", pageOurs, pageBare);
+    const auto [totalsOurs, totalsBare] = totalsFigures(path, workouts);
+    report("totals", totalsOurs, totalsBare);
+    const auto [graphOurs, graphBare] = graphFigures(path, workouts);
+    report("graph", graphOurs, graphBare);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "mainwin/core/CommandLayout.h"
+
+// The designed layout of the graph window's command bar (abGraph): the File
+// menu with its print, clipboard and file commands, the graph toolbar with
+// the period tools, the graph-by tools and the sport list, and the status
+// band with its help pane. The bar takes it whole (CommandBar::applyLayout).
+class GraphCommandLayout
+{
+public:
+    static CommandLayout designed();
+
+    static constexpr char MenuBar[] = "mnuGraph";
+    static constexpr char Toolbar[] = "bdGraph";
+    static constexpr char StatusBand[] = "stbGraph";
+    static constexpr char HelpPane[] = "stbHelpText";
+    static constexpr char SportList[] = "bdGraphSport";
+
+    // Layout files in the application folder.
+    static constexpr char LayoutFile[] = "VtLGraph.tb2";
+    static constexpr char UserChangesFile[] = "VtUCGraph.tb2";
+    static constexpr char MenuUsageFile[] = "VtMUGraph.tb2";
+
+    // The period tools in DefaultGraphPeriod order (weekly, monthly, yearly)
+    // and the graph-by tools in GraphBy order.
+    static const char *const PeriodTools[3];
+    static const char *const GraphByTools[4];
+    static const char *const ExportTools[11];
+
+private:
+    static QList<ToolDef> tools();
+    static QList<BandDef> bands();
+};

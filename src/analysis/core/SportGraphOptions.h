@@ -1,0 +1,16 @@
+#pragma once
+
+#include "analysis/core/WeekStart.h"
+
+// What the graph window needs to build and draw a sport graph: the dates
+// from the main record set (RecordDates) and the options.
+struct SportGraphOptions
+{
+    double currentDate = 0; // the current record's Date: the graph ends there
+    double oldestDate = 0; // the oldest record's Date
+    int graphSport = 1; // GraphSport: a position in the sport list, its count + 1 for all
+    int defaultGraphPeriod = 0; // DefaultGraphPeriod: 0 weekly, 1 monthly, 2 yearly
+    bool graphYear = true; // GraphYear: one year, else six months
+    WeekStart weekStart = WeekStart::Sunday; // DefaultWeek
+    bool metric = false;
+};

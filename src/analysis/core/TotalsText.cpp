@@ -1,0 +1,83 @@
+#include "analysis/core/TotalsText.h"
+
+#include "app/core/NumberFormat.h"
+#include "app/core/PaceFormat.h"
+#include "app/core/Strings.h"
+#include "sports/core/CSport.h"
+
+#include <cmath>
+
+namespace {
+
+bool hasLength(const CSport *sport)
+{
+    return sport
+        && (sport->length() == DistanceKind::Short || sport->length() == DistanceKind::Long);
+}
+
+QString twoDigits(qint64 value)
+{
+    return NumberFormat::format(double(value), QStringLiteral("00"));
+}
+
+} // namespace
+
+TotalsHeadings TotalsText::headings(const CSport *sport, bool metric)
+{
+    if (!hasLength(sport))
+        return {};
+    TextId unit;
+    if (sport->length() == DistanceKind::Short)
+        unit = metric ? TextId::TotalsMetersKilometers : TextId::TotalsYardsMiles;
+    else
+        unit = metric ? TextId::TotalsKilometers : TextId::TotalsMiles;
+    return {Strings::text(TextId::TotalsDistanceHeading), Strings::text(TextId::TotalsPaceHeading),
+        Strings::text(unit)};
+}
+
+QString TotalsText::count(const PeriodTotals &totals)
+{
+    return QString::number(totals.count);
+}
+
+QString TotalsText::time(double seconds)
+{
+    const qint64 whole = qint64(std::nearbyint(seconds));
+    const QString separator = Strings::text(TextId::TotalsTimeSeparator);
+    return QString::number(whole / 3600) + separator + twoDigits(whole / 60 % 60) + separator
+        + twoDigits(whole % 60);
+}
+
+std::optional<QString> TotalsText::distance(TotalsPeriod period, const PeriodTotals &totals,
+    const CSport *sport, bool metric, QChar decimalSeparator)
+{
+    if (!hasLength(sport))
+        return std::nullopt;
+    const Currency total = totals.distance;
+    if (period == TotalsPeriod::Week || period == TotalsPeriod::Month)
+        return total.toText(decimalSeparator);
+    if (sport->length() == DistanceKind::Short)
+        return NumberFormat::format(
+            total.toDouble() / (metric ? 1000 : 1760), QStringLiteral("0"), decimalSeparator);
+    return NumberFormat::format(total, QStringLiteral("0.00"), decimalSeparator);
+}
+
+std::optional<QString> TotalsText::pace(
+    const PeriodTotals &totals, const CSport *sport, bool metric, QChar decimalSeparator)
+{
+    if (totals.distance <= Currency() || totals.seconds <= 0)
+        return std::nullopt;
+    if (!hasLength(sport))
+        return QString();
+    const float seconds = float(totals.seconds);
+    switch (sport->pace()) {
+    case PaceKind::Speed:
+        return FormatSpeed(totals.distance, seconds, metric, decimalSeparator);
+    case PaceKind::PerUnit:
+        return FormatPace(totals.distance, seconds, metric, sport->length());
+    case PaceKind::Per100:
+        return FormatPace100(totals.distance, seconds, metric);
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "analysis/core/GraphBy.h"
+#include "analysis/core/GraphStyles.h"
+#include "analysis/core/SportGraphOptions.h"
+
+#include <QMainWindow>
+
+class CSport;
+class CSports;
+class CommandBar;
+class CommandTool;
+class Database;
+class GraphChart;
+class Settings;
+class CMinMax;
+struct PointGraph;
+
+// The graph window (frm_VTGraph): one graph at a time on a chart in the
+// look of the Graph settings, under its own command bar (abGraph) with the
+// File menu, the graph toolbar (period, graph by, sport) and a status band
+// that shows what the tool under the pointer does.
+//
+// The sport graph is rebuilt from the database at every choice of period,
+// graph by or sport; the period chosen here lasts only while the window is
+// open (the options keep theirs). Weight, heart-rate and detail graphs come
+// ready made and hide the graph toolbar. The legend is shown only while the
+// window is maximised; restored to its normal size, the window is centred
+// over its owner.
+//
+// The command bar's layout files live in the application folder: the
+// designed layout VtLGraph.tb2 (written when missing, read back by the
+// toolbar's Reset), the user's changes VtUCGraph.tb2 and the menu usage
+// VtMUGraph.tb2 (written when the window closes). Without a folder nothing
+// is read or written.
+class GraphWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    GraphWindow(const CSports &sports, const Settings &settings, const QString &appDir,
+        QWidget *owner = nullptr);
+    ~GraphWindow() override;
+
+    // Draws the sport graph. False, after a warning, when its series could
+    // not be built: the window is then not to be shown.
+    bool showSportGraph(Database &database, const SportGraphOptions &options);
+    // Draws a weight, heart-rate or detail graph.
+    void showPointGraph(const PointGraph &graph);
+    // Shows the window maximised and modal; returns when it has closed.
+    void exec();
+
+    CommandBar *commandBar() const { return m_bar; }
+    GraphChart *chart() const { return m_chart; }
+    GraphPeriodKind period() const { return m_period; }
+    GraphBy graphBy() const { return m_by; }
+    // A position in the sport list, or its count + 1 for all sports.
+    int graphSport() const { return m_sport; }
+
+Q_SIGNALS:
+    // A print, clipboard or file command, by tool name.
+    void exportRequested(const QString &tool);
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setSizeLimits();
+    void buildCommandBar();
+    void loadLayoutFiles();
+    QString layoutPath(const char *file) const;
+    void saveUserChanges(bool changed);
+    void restoreDefaultLayout();
+
+    void dispatch(CommandTool *tool);
+    void choose(const char *const tools[], int count, int chosen);
+    void chooseSport();
+    void applySportRule();
+    void syncTools();
+    bool drawSportGraph();
+    const CSport *sport() const;
+
+    void showToolHelp(CommandTool *tool, bool entered);
+    void showHelpText(const QString &text);
+
+    const CSports &m_sports;
+    QString m_appDir;
+    GraphStyles m_styles;
+    CommandBar *m_bar = nullptr;
+    GraphChart *m_chart = nullptr;
+    CMinMax *m_limits = nullptr;
+    Database *m_database = nullptr;
+    SportGraphOptions m_options;
+    GraphPeriodKind m_period = GraphPeriodKind::Weekly;
+    GraphBy m_by = GraphBy::Time;
+    int m_sport = 1;
+    bool m_sportGraph = false;
+};

@@ -6,16 +6,17 @@
 
 #include <QTimeZone>
 
-// The seven built-in sports and one user sport, "Rowing" (kilometres, speed,
-// splits), loaded from a temporary settings store, and a converter on them.
+// The seven built-in sports and one user sport, "Rowing" unless named
+// otherwise (kilometres, speed, splits), loaded from a temporary settings
+// store, and a converter on them.
 class SportsFixture
 {
 public:
-    SportsFixture()
+    explicit SportsFixture(const QString &userSport = QStringLiteral("Rowing"))
     {
         Settings &store = m_settings.store();
         store.setInteger(SettingsKey::NumUserSports, 1);
-        store.setText(SettingsKey::UserName, 8, QStringLiteral("Rowing"));
+        store.setText(SettingsKey::UserName, 8, userSport);
         store.setInteger(SettingsKey::UserLength, 8, 2);
         store.setInteger(SettingsKey::UserPace, 8, 0);
         store.setInteger(SettingsKey::UserSplit, 8, 0);

@@ -8,7 +8,10 @@
 // append copies the whole database into an empty new one (bare: ATTACH and
 // INSERT ... SELECT statements that renumber through a mapping table);
 // compact writes a compacted copy (bare: VACUUM INTO).
+// import brings 1,000 FIT files of one hour each into a new database (see
+// ImportFigures.h); --import-files N changes their number.
 
+#include "ImportFigures.h"
 #include "WorkoutGenerator.h"
 #include "db/AppendProgress.h"
 #include "db/Database.h"
@@ -260,12 +263,15 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     int workouts = 100000;
     QString keep;
+    int importFiles = 1000;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--workouts"))
             workouts = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--keep"))
             keep = args[i + 1];
+        else if (args[i] == QLatin1String("--import-files"))
+            importFiles = args[i + 1].toInt();
     }
 
     QTemporaryDir dir;
@@ -424,6 +430,8 @@ int main(int argc, char *argv[])
     report("save", saveOurs, saveBare);
     const auto [pageOurs, pageBare] = pageFigures(path, workouts);
     report("page", pageOurs, pageBare);
+    const auto [importOurs, importBare] = importFigures(dir.path(), importFiles);
+    report("import", importOurs, importBare);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

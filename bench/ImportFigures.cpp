@@ -53,13 +53,13 @@ void bareImport(const QString &target, const QString &folder)
     sqlite3_stmt *workout = nullptr, *split = nullptr, *imported = nullptr;
     sqlite3_prepare_v2(db, R"(INSERT INTO Athlete (Date, Sport, Training, Racing, Distance,
         Timehour, Timeminute, Timesec, Totaltime, Pace, Route, Workout, Comments, "Heart Rate")
-        VALUES (?1, 'Running', -1, 0, ?2, 1, 0, 0, 3600, '5:00 MPK', ?3, '', '', 145))", -1,
-        &workout, nullptr);
+        VALUES (?1, 'Running', -1, 0, ?2, 1, 0, 0, 3600, '5:00 MPK', ?3, '', '', 145))",
+        -1, &workout, nullptr);
     sqlite3_prepare_v2(db, R"(INSERT INTO Splits ("Workout No", Split, Distance, Timehour,
-        Timeminute, Timesec, Totaltime, "Heart Rate") VALUES (?1, ?2, 2, 0, 10, 0, 600, 145))", -1,
-        &split, nullptr);
-    sqlite3_prepare_v2(db, R"(INSERT INTO "Imported" VALUES (?1, ?2, ?3, 'hash'))", -1, &imported,
-        nullptr);
+        Timeminute, Timesec, Totaltime, "Heart Rate") VALUES (?1, ?2, 2, 0, 10, 0, 600, 145))",
+        -1, &split, nullptr);
+    sqlite3_prepare_v2(
+        db, R"(INSERT INTO "Imported" VALUES (?1, ?2, ?3, 'hash'))", -1, &imported, nullptr);
     const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     for (int i = 0; i < names.size(); ++i) {
         QFile f(folder + u'/' + names.at(i));
@@ -93,8 +93,7 @@ void bareImport(const QString &target, const QString &folder)
     sqlite3_close(db);
 }
 
-template<typename Work>
-double bestOf(const QString &target, const Work &work)
+template <typename Work> double bestOf(const QString &target, const Work &work)
 {
     double best = 1e300;
     for (int round = 0; round < Rounds; ++round) {
@@ -117,8 +116,8 @@ std::pair<double, double> importFigures(const QString &folder, int files)
     const QString target = folder + QStringLiteral("/Imported.mdb");
     Settings settings(folder + QStringLiteral("/Veltro.ini"));
     const LoadedSports loaded = SportLoader().loadSports(settings);
-    const ActivityConverter converter(loaded.sports, SportMapping::defaults(loaded.sports), true,
-        u'.', QTimeZone::utc());
+    const ActivityConverter converter(
+        loaded.sports, SportMapping::defaults(loaded.sports), true, u'.', QTimeZone::utc());
     int imported = 0;
     const double ours = bestOf(target, [&] {
         auto db = Database::open(target);

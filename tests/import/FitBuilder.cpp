@@ -97,7 +97,8 @@ QByteArray FitBuilder::activity(const QDateTime &start, int seconds, double metr
     b.data(FileId, {4, 255, t0});
     b.define(Record, 20, {{253, 4, UInt32}, {5, 4, UInt32}, {3, 1, UInt8}});
     for (int s = 0; s <= seconds; ++s)
-        b.data(Record, {t0 + quint32(s), quint64(metres * 100 * s / seconds), quint64(140 + s % 11)});
+        b.data(
+            Record, {t0 + quint32(s), quint64(metres * 100 * s / seconds), quint64(140 + s % 11)});
     b.define(Lap, 19,
         {{253, 4, UInt32}, {2, 4, UInt32}, {7, 4, UInt32}, {8, 4, UInt32}, {9, 4, UInt32},
             {15, 1, UInt8}});
@@ -113,7 +114,8 @@ QByteArray FitBuilder::activity(const QDateTime &start, int seconds, double metr
             {8, 4, UInt32}, {9, 4, UInt32}, {16, 1, UInt8}});
     const quint32 end = t0 + quint32(seconds);
     b.data(Session,
-        {end, t0, 1, 0, quint64(seconds) * 1000, quint64(seconds) * 1000, quint64(metres * 100), 145});
+        {end, t0, 1, 0, quint64(seconds) * 1000, quint64(seconds) * 1000, quint64(metres * 100),
+            145});
     b.define(Activity, 34, {{253, 4, UInt32}, {5, 4, UInt32}});
     b.data(Activity, {end, quint64(qint64(end) + utcOffsetSeconds)});
     return b.file();

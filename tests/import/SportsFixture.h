@@ -26,11 +26,11 @@ public:
     Settings &settings() { return m_settings.store(); }
     const CSports &sports() const { return m_sports; }
 
-    ActivityConverter converter(bool metric = true, QTimeZone zone = QTimeZone::utc(),
-        QChar decimalSeparator = u'.') const
+    ActivityConverter converter(
+        bool metric = true, QTimeZone zone = QTimeZone::utc(), QChar decimalSeparator = u'.') const
     {
-        return ActivityConverter(m_sports, SportMapping::defaults(m_sports), metric,
-            decimalSeparator, zone);
+        return ActivityConverter(
+            m_sports, SportMapping::defaults(m_sports), metric, decimalSeparator, zone);
     }
 
 private:

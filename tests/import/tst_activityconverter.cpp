@@ -61,12 +61,15 @@ void TestActivityConverter::localDateOfTheStart_data()
 
     const QDateTime lateEvening = utc("2024-05-03T23:30:00Z");
     QTest::newRow("device ahead of UTC past midnight")
-        << utc("2024-05-01T22:30:00Z") << 7200 << QByteArray("America/New_York") << QDate(2024, 5, 2);
+        << utc("2024-05-01T22:30:00Z") << 7200 << QByteArray("America/New_York")
+        << QDate(2024, 5, 2);
     QTest::newRow("device behind UTC before midnight")
-        << utc("2024-05-08T02:00:00Z") << -14400 << QByteArray("Europe/Berlin") << QDate(2024, 5, 7);
+        << utc("2024-05-08T02:00:00Z") << -14400 << QByteArray("Europe/Berlin")
+        << QDate(2024, 5, 7);
     QTest::newRow("no device zone, Berlin summer time")
         << lateEvening << -1 << QByteArray("Europe/Berlin") << QDate(2024, 5, 4);
-    QTest::newRow("no device zone, UTC") << lateEvening << -1 << QByteArray("UTC") << QDate(2024, 5, 3);
+    QTest::newRow("no device zone, UTC")
+        << lateEvening << -1 << QByteArray("UTC") << QDate(2024, 5, 3);
     QTest::newRow("no device zone, New York")
         << utc("2024-01-10T03:00:00Z") << -1 << QByteArray("America/New_York") << QDate(2024, 1, 9);
     QTest::newRow("Berlin winter time, one hour only")
@@ -85,7 +88,8 @@ void TestActivityConverter::localDateOfTheStart()
     a.start = start;
     if (offset != -1)
         a.utcOffsetSeconds = offset;
-    const ImportedWorkout w = m_fixture.converter(true, timeZone).convert(a, QStringLiteral("x.fit"));
+    const ImportedWorkout w
+        = m_fixture.converter(true, timeZone).convert(a, QStringLiteral("x.fit"));
     QTEST(w.date, "date");
     QCOMPARE(w.start, start);
 }
@@ -143,11 +147,12 @@ void TestActivityConverter::sportByMapping_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("sport");
 
-    QTest::newRow("FIT sub-sport then sport") << QStringList {"running_trail", "running"} << "Running";
-    QTest::newRow("strength sub-sport") << QStringList {"training_strength_training", "training"}
-                                        << "Weights";
-    QTest::newRow("cardio training") << QStringList {"training_cardio_training", "training"}
-                                     << "Aerobics";
+    QTest::newRow("FIT sub-sport then sport")
+        << QStringList {"running_trail", "running"} << "Running";
+    QTest::newRow("strength sub-sport")
+        << QStringList {"training_strength_training", "training"} << "Weights";
+    QTest::newRow("cardio training")
+        << QStringList {"training_cardio_training", "training"} << "Aerobics";
     QTest::newRow("TCX biking") << QStringList {"biking"} << "Cycling";
     QTest::newRow("GPX words") << QStringList {"Walk"} << "Walking";
     QTest::newRow("a user sport's own name") << QStringList {"rowing"} << "Rowing";
@@ -183,9 +188,10 @@ void TestActivityConverter::mappingKeptInTheSettings()
         QStringLiteral("Rowing"));
     QCOMPARE(loaded.position({QStringLiteral("hiking")}, sports), SportMapping::MiscPosition);
     // An entry naming a sport that is gone passes on to the next name.
-    QCOMPARE(sports.item(loaded.position({QStringLiteral("kayaking"), QStringLiteral("cycling")},
-                             sports))
-                 .sportName(),
+    QCOMPARE(
+        sports
+            .item(loaded.position({QStringLiteral("kayaking"), QStringLiteral("cycling")}, sports))
+            .sportName(),
         QStringLiteral("Cycling"));
 }
 

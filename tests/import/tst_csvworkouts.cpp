@@ -43,16 +43,17 @@ void TestCsvWorkouts::splitsFields_data()
     QTest::addColumn<QString>("separator");
 
     QTest::newRow("comma") << "a,b\n1,2\n" << Rows {{"a", "b"}, {"1", "2"}} << ",";
-    QTest::newRow("semicolon, decimal commas")
-        << "a;b\r\n1,5;2\r\n" << Rows {{"a", "b"}, {"1,5", "2"}} << ";";
+    QTest::newRow("semicolon, decimal commas") << "a;b\r\n1,5;2\r\n"
+                                               << Rows {{"a", "b"}, {"1,5", "2"}} << ";";
     QTest::newRow("tab") << "a\tb c\n1\t2" << Rows {{"a", "b c"}, {"1", "2"}} << "\t";
     QTest::newRow("separators and quotes in quotes")
-        << "a,b\n\"x, \"\"y\"\"; z\",2\n" << Rows {{"a", "b"}, {"x, \"y\"; z", "2"}} << ",";
+        << "a,b\n\"x, \"\"y\"\"; z\",2\n"
+        << Rows {{"a", "b"}, {"x, \"y\"; z", "2"}} << ",";
     QTest::newRow("line breaks in quotes")
-        << "a,b\n\"one\ntwo\r\nthree\",2\n3,4" << Rows {{"a", "b"}, {"one\ntwo\r\nthree", "2"}, {"3", "4"}}
-        << ",";
-    QTest::newRow("byte-order mark, empty rows, empty fields")
-        << QString(QChar(0xFEFF)) + "a;b\n\n;\n\n" << Rows {{"a", "b"}, {"", ""}} << ";";
+        << "a,b\n\"one\ntwo\r\nthree\",2\n3,4"
+        << Rows {{"a", "b"}, {"one\ntwo\r\nthree", "2"}, {"3", "4"}} << ",";
+    QTest::newRow("byte-order mark, empty rows, empty fields") << QString(QChar(0xFEFF))
+            + "a;b\n\n;\n\n" << Rows {{"a", "b"}, {"", ""}} << ";";
     QTest::newRow("quoted header with commas decides nothing")
         << "\"a,b,c\";d\n1;2" << Rows {{"a,b,c", "d"}, {"1", "2"}} << ";";
 }
@@ -67,12 +68,13 @@ void TestCsvWorkouts::splitsFields()
 // A log as our CSV report writes it: captions, a time, the workout type.
 void TestCsvWorkouts::readsOurReportColumns()
 {
-    const QByteArray csv = "Date,Sport,Workout Type,Distance,Time,Pace,Location,Workout,Comments,"
-                           "Weight,Heart Rate,Colour\r\n"
-                           "2024-05-01,Running,Training,10,0:45:30,9:99 MPK,Park,\"Intervals, 5 × 1 km\","
-                           "\"Felt \"\"strong\"\"\r\nWindy\",71.5,152,red\r\n"
-                           "5/2/2024,rowing,Competition,8.25,1:02:03.5,,\"Lake\",,,,,\r\n"
-                           "2024-05-03,Tennis,,,1:00:00,,,,,,,\r\n";
+    const QByteArray csv
+        = "Date,Sport,Workout Type,Distance,Time,Pace,Location,Workout,Comments,"
+          "Weight,Heart Rate,Colour\r\n"
+          "2024-05-01,Running,Training,10,0:45:30,9:99 MPK,Park,\"Intervals, 5 × 1 km\","
+          "\"Felt \"\"strong\"\"\r\nWindy\",71.5,152,red\r\n"
+          "5/2/2024,rowing,Competition,8.25,1:02:03.5,,\"Lake\",,,,,\r\n"
+          "2024-05-03,Tennis,,,1:00:00,,,,,,,\r\n";
     const QList<ImportedWorkout> rows = CsvWorkoutReader::read(csv, m_fixture.converter());
     QCOMPARE(rows.size(), 3);
     const ImportedWorkout &run = rows.at(0);
@@ -129,20 +131,22 @@ void TestCsvWorkouts::refusesBadInput_data()
     QTest::addColumn<TextId>("reason");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unclosed quote") << QByteArray("Date,Workout\n2024-01-01,ok\n2024-01-02,\"open\n\n")
-                                    << TextId::CsvUnclosedQuote << "begins on line 3";
-    QTest::newRow("no date column") << QByteArray("Sport,Distance\nRunning,5\n")
-                                    << TextId::CsvNoDateColumn << "";
-    QTest::newRow("bad date") << QByteArray("Date\n2024-01-01\n\n2024-13-01\n") << TextId::CsvBadDate
-                              << "Line 4: \"2024-13-01\"";
+    QTest::newRow("unclosed quote")
+        << QByteArray("Date,Workout\n2024-01-01,ok\n2024-01-02,\"open\n\n")
+        << TextId::CsvUnclosedQuote << "begins on line 3";
+    QTest::newRow("no date column")
+        << QByteArray("Sport,Distance\nRunning,5\n") << TextId::CsvNoDateColumn << "";
+    QTest::newRow("bad date") << QByteArray("Date\n2024-01-01\n\n2024-13-01\n")
+                              << TextId::CsvBadDate << "Line 4: \"2024-13-01\"";
     QTest::newRow("bad distance") << QByteArray("Date,Distance\n2024-01-01,ten\n")
                                   << TextId::CsvBadNumber << "Line 2: the Distance \"ten\"";
     QTest::newRow("negative distance") << QByteArray("Date,Distance\n2024-01-01,-3\n")
                                        << TextId::CsvOutOfRange << "the Distance \"-3\"";
-    QTest::newRow("huge heart rate") << QByteArray("Date,Heart Rate\n2024-01-01,99999999999999999\n")
-                                     << TextId::CsvOutOfRange << "Heart Rate";
-    QTest::newRow("minutes of 60") << QByteArray("Date,Time\n2024-01-01,1:60:00\n")
-                                   << TextId::CsvBadTime << "\"1:60:00\"";
+    QTest::newRow("huge heart rate")
+        << QByteArray("Date,Heart Rate\n2024-01-01,99999999999999999\n") << TextId::CsvOutOfRange
+        << "Heart Rate";
+    QTest::newRow("minutes of 60")
+        << QByteArray("Date,Time\n2024-01-01,1:60:00\n") << TextId::CsvBadTime << "\"1:60:00\"";
     QTest::newRow("header only") << QByteArray("Date,Sport\n") << TextId::ImportNoActivity << "";
     QTest::newRow("empty") << QByteArray("\n\n") << TextId::ImportEmptyFile << "";
     QTest::newRow("too many fields")

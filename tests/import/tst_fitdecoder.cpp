@@ -70,21 +70,20 @@ void TestFitDecoder::readsFilesOfGarminsEncoder_data()
     QTest::addColumn<int>("heartRate");
     QTest::addColumn<int>("laps");
 
-    QTest::newRow("run, three laps, UTC+2") << "run_laps.fit"
-                                             << QStringList {"running_street", "running"}
-                                             << utc("2024-05-01T22:30:00Z") << 7200 << 10000.0
-                                             << 2730.0 << 152 << 3;
-    QTest::newRow("ride without zone") << "ride.fit" << QStringList {"cycling_road", "cycling"}
-                                       << utc("2024-05-03T23:30:00Z") << -1 << 40000.0 << 4320.0
-                                       << 140 << 2;
-    QTest::newRow("strength")
-        << "strength.fit" << QStringList {"training_strength_training", "training"}
-        << utc("2024-05-06T17:00:00Z") << 7200 << 0.0 << 1800.0 << 110 << 1;
+    QTest::newRow("run, three laps, UTC+2")
+        << "run_laps.fit" << QStringList {"running_street", "running"}
+        << utc("2024-05-01T22:30:00Z") << 7200 << 10000.0 << 2730.0 << 152 << 3;
+    QTest::newRow("ride without zone")
+        << "ride.fit" << QStringList {"cycling_road", "cycling"} << utc("2024-05-03T23:30:00Z")
+        << -1 << 40000.0 << 4320.0 << 140 << 2;
+    QTest::newRow("strength") << "strength.fit"
+                              << QStringList {"training_strength_training", "training"}
+                              << utc("2024-05-06T17:00:00Z") << 7200 << 0.0 << 1800.0 << 110 << 1;
     QTest::newRow("developer fields, UTC-4")
         << "devfields.fit" << QStringList {"running"} << utc("2024-05-08T06:00:00Z") << -14400
         << 5000.0 << 1500.0 << 145 << 1;
-    QTest::newRow("rowing") << "rowing.fit" << QStringList {"rowing"}
-                            << utc("2024-05-10T07:00:00Z") << 0 << 8000.0 << 2400.0 << 130 << 1;
+    QTest::newRow("rowing") << "rowing.fit" << QStringList {"rowing"} << utc("2024-05-10T07:00:00Z")
+                            << 0 << 8000.0 << 2400.0 << 130 << 1;
 }
 
 void TestFitDecoder::readsFilesOfGarminsEncoder()
@@ -112,7 +111,8 @@ void TestFitDecoder::lapsAndStrengthSets()
     QCOMPARE(run.laps.at(2).heartRate, 156);
 
     // Rests between the sets are left out.
-    const Activity lifting = FitActivityReader::read(fixture(QStringLiteral("strength.fit"))).first();
+    const Activity lifting
+        = FitActivityReader::read(fixture(QStringLiteral("strength.fit"))).first();
     QCOMPARE(lifting.sets.size(), 5);
     QCOMPARE(lifting.sets.at(0).exercise, QStringLiteral("Bench Press"));
     QCOMPARE(lifting.sets.at(2).repetitions, 8);
@@ -126,7 +126,8 @@ void TestFitDecoder::bothByteOrdersReadAlike()
     const Activity little
         = FitActivityReader::read(FitBuilder::activity(start, 3600, 12345.67, 4, 3600)).first();
     const Activity big
-        = FitActivityReader::read(FitBuilder::activity(start, 3600, 12345.67, 4, 3600, true)).first();
+        = FitActivityReader::read(FitBuilder::activity(start, 3600, 12345.67, 4, 3600, true))
+              .first();
     for (const Activity &a : {little, big}) {
         QCOMPARE(a.start, start);
         QCOMPARE(a.utcOffsetSeconds.value_or(0), 3600);

@@ -77,8 +77,10 @@ void TestImportDialog::importsShowsEachFileAndCloses()
     const auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("resultList"));
     QCOMPARE(column(list, 0), (QStringList {"broken.gpx", "run0.fit", "run1.fit", "run2.fit"}));
     QCOMPARE(column(list, 1).mid(0, 2),
-        (QStringList {ImportText(TextId::ImportResultFailed), ImportText(TextId::ImportResultImported)}));
-    QVERIFY(column(list, 2).first().startsWith(ImportText(TextId::XmlNotWellFormed).section(u'(', 0, 0)));
+        (QStringList {
+            ImportText(TextId::ImportResultFailed), ImportText(TextId::ImportResultImported)}));
+    QVERIFY(column(list, 2).first().startsWith(
+        ImportText(TextId::XmlNotWellFormed).section(u'(', 0, 0)));
     QCOMPARE(column(list, 2).at(1), ImportText(TextId::ImportDetailCounts, {"1", "0"}));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("totalsLabel"))->text(),
         ImportText(TextId::ImportTotals, {"3", "0", "1"}));
@@ -106,7 +108,8 @@ void TestImportDialog::cancelStopsBeforeTheNextFile()
     // presses Escape too, which must not close the window half-way.
     connect(&dialog, &ImportDialog::fileStarted, this, [&](int index) {
         if (index == 2) {
-            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+            QTest::mouseClick(
+                dialog.findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
             QTest::keyClick(&dialog, Qt::Key_Escape);
         }
     });

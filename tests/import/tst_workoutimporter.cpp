@@ -53,9 +53,10 @@ QDateTime utc(const char *iso)
 }
 
 // A log as our CSV report writes it.
-const QByteArray OwnLog = "Date,Sport,Workout Type,Distance,Time,Pace,Location,Workout,Comments\r\n"
-                          "2024-04-20,Running,Training,5,0:25:00,5:00 MPK,Park,Easy,\"Sunny,\r\nwarm\"\r\n"
-                          "2024-04-21,Weights,Training,0,1:00:00,,Gym,\"Legs; core\",\r\n";
+const QByteArray OwnLog
+    = "Date,Sport,Workout Type,Distance,Time,Pace,Location,Workout,Comments\r\n"
+      "2024-04-20,Running,Training,5,0:25:00,5:00 MPK,Park,Easy,\"Sunny,\r\nwarm\"\r\n"
+      "2024-04-21,Weights,Training,0,1:00:00,,Gym,\"Legs; core\",\r\n";
 
 struct CancelAt : ImportProgress
 {
@@ -117,22 +118,26 @@ void TestWorkoutImporter::importsAFolderThenSkipsItAllAgain()
     QCOMPARE(scalar(*db, QStringLiteral("SELECT count(*) FROM Athlete")), 9);
 
     // The run: its local date, its pace as the record editing computes it, its laps.
-    QCOMPARE(row(*db, QStringLiteral(R"(SELECT Date, Sport, Distance, Timeminute, Timesec, Totaltime,
+    QCOMPARE(
+        row(*db, QStringLiteral(R"(SELECT Date, Sport, Distance, Timeminute, Timesec, Totaltime,
         Pace, Route, "Heart Rate", Training FROM Athlete WHERE Pace = '4:33 MPK')")),
         (QVariantList {DateSerial::fromDate(QDate(2024, 5, 2)), "Running", 10, 45, 30, 2730,
             "4:33 MPK", "run_laps", 152, -1}));
     QCOMPARE(scalar(*db, QStringLiteral(R"(SELECT count(*) FROM Splits s JOIN Athlete a
-        ON a."Workout No" = s."Workout No" WHERE a.Pace = '4:33 MPK')")), 3);
+        ON a."Workout No" = s."Workout No" WHERE a.Pace = '4:33 MPK')")),
+        3);
     QCOMPARE(row(*db, QStringLiteral(R"(SELECT Split, Distance, Timeminute, Timesec, "Heart Rate"
         FROM Splits WHERE Split = 'Lap 2' AND Distance = 3.5)")),
         (QVariantList {"Lap 2", 3.5, 15, 40, 153}));
     // The lifting: weight sets.
-    QCOMPARE(row(*db, QStringLiteral("SELECT Exercise, Sets, Reps, Weight FROM SplitsW ORDER BY rowid")),
+    QCOMPARE(
+        row(*db, QStringLiteral("SELECT Exercise, Sets, Reps, Weight FROM SplitsW ORDER BY rowid")),
         (QVariantList {"Bench Press", 2, 10, 60}));
     QCOMPARE(scalar(*db, QStringLiteral("SELECT count(*) FROM SplitsW")), 3);
     // The walk from GPX: two segments, two splits; the log's quoted comment.
     QCOMPARE(scalar(*db, QStringLiteral(R"(SELECT count(*) FROM Splits s JOIN Athlete a
-        ON a."Workout No" = s."Workout No" WHERE substr(a.Route, 1, 12) = 'Evening walk')")), 2);
+        ON a."Workout No" = s."Workout No" WHERE substr(a.Route, 1, 12) = 'Evening walk')")),
+        2);
     QCOMPARE(row(*db, QStringLiteral("SELECT Workout, Comments FROM Athlete WHERE Route = 'Park'")),
         (QVariantList {"Easy", "Sunny,\r\nwarm"}));
 
@@ -152,7 +157,8 @@ void TestWorkoutImporter::sameActivityInAnotherFileIsSkipped()
     WorkoutFixture file;
     auto db = file.open();
     WorkoutFixture::addWorkout(*db, QDate(2024, 4, 20), QStringLiteral("Running"), 5, 25);
-    QVERIFY(import(*db, {fixturePath(QStringLiteral("run_laps.fit"))}, m_sports).workoutsImported() == 1);
+    QVERIFY(import(*db, {fixturePath(QStringLiteral("run_laps.fit"))}, m_sports).workoutsImported()
+        == 1);
 
     // The run again from another device: a second later, 0.5% longer; and
     // a log holding the workout typed by hand and another one.
@@ -184,7 +190,8 @@ void TestWorkoutImporter::failedFilesAreListedAndTheOthersGoOn()
     write(folder + QStringLiteral("/cut.fit"), ride.readAll().left(900));
     write(folder + QStringLiteral("/laughs.gpx"),
         R"(<?xml version="1.0"?><!DOCTYPE gpx [<!ENTITY a "aaaa"><!ENTITY b "&a;&a;&a;&a;">]><gpx>&b;</gpx>)");
-    write(folder + QStringLiteral("/bad.csv"), "Date,Distance\n2024-01-01,5\n2024-01-02,5\n2024-01-03,x\n");
+    write(folder + QStringLiteral("/bad.csv"),
+        "Date,Distance\n2024-01-01,5\n2024-01-02,5\n2024-01-03,x\n");
     QFile huge(folder + QStringLiteral("/huge.tcx"));
     QVERIFY(huge.open(QIODevice::WriteOnly));
     QVERIFY(huge.resize(100 * 1024 * 1024)); // sparse: no disk is used
@@ -220,8 +227,9 @@ void TestWorkoutImporter::aFileFailingWhileStoredLeavesNothing()
     SportsFixture sports(QStringLiteral("Cross-country skiing"));
     WorkoutFixture file;
     const QString log = file.filePath(QStringLiteral("log.csv"));
-    write(log, "Date,Sport,Distance\n2024-01-01,Running,5\n2024-01-02,Running,6\n"
-               "2024-01-03,Cross-country skiing,20\n");
+    write(log,
+        "Date,Sport,Distance\n2024-01-01,Running,5\n2024-01-02,Running,6\n"
+        "2024-01-03,Cross-country skiing,20\n");
     auto db = file.open();
     const ImportSummary summary = import(*db, {log}, sports);
     QCOMPARE(summary.filesFailed(), 1);

@@ -52,7 +52,8 @@ const char *const TcxHead = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 QByteArray tcx(const QByteArray &activities)
 {
-    return QByteArray(TcxHead) + "<Activities>" + activities + "</Activities></TrainingCenterDatabase>";
+    return QByteArray(TcxHead) + "<Activities>" + activities
+        + "</Activities></TrainingCenterDatabase>";
 }
 
 QByteArray gpx(const QByteArray &content)
@@ -122,11 +123,12 @@ void TestXmlActivities::readsGpxOfGpsBabelAlikeItsTcx()
 
 void TestXmlActivities::tcxZoneNotesAndMultisport()
 {
-    const QByteArray lap = R"(<Lap StartTime="2024-05-01T23:30:00+02:00"><TotalTimeSeconds>600</TotalTimeSeconds>
+    const QByteArray lap
+        = R"(<Lap StartTime="2024-05-01T23:30:00+02:00"><TotalTimeSeconds>600</TotalTimeSeconds>
         <DistanceMeters>2000.5</DistanceMeters></Lap>)";
-    const QList<Activity> activities = TcxReader::read(tcx(
-        R"(<Activity Sport="Biking"><Id>2024-05-01T23:30:00+02:00</Id>)" + lap
-        + R"(<Notes>Hills &amp; wind</Notes></Activity>
+    const QList<Activity> activities
+        = TcxReader::read(tcx(R"(<Activity Sport="Biking"><Id>2024-05-01T23:30:00+02:00</Id>)" + lap
+            + R"(<Notes>Hills &amp; wind</Notes></Activity>
         <MultiSportSession><Id>2024-05-02T08:00:00Z</Id>
           <FirstSport><Activity Sport="Running"><Id>2024-05-02T08:00:00Z</Id></Activity></FirstSport>
           <NextSport><Activity Sport="Other"><Id>2024-05-02T09:00:00Z</Id></Activity></NextSport>
@@ -142,8 +144,8 @@ void TestXmlActivities::tcxZoneNotesAndMultisport()
 
 void TestXmlActivities::gpxNamesTypeAndMissingTimes()
 {
-    const QList<Activity> activities = GpxReader::read(
-        gpx(R"(<metadata><name>Holiday</name></metadata>
+    const QList<Activity> activities
+        = GpxReader::read(gpx(R"(<metadata><name>Holiday</name></metadata>
         <trk><type>Mountain Biking</type><desc>Up the pass</desc><trkseg>
           <trkpt lat="46.0" lon="8.0"><time>2024-08-01T10:00:00.500Z</time></trkpt>
           <trkpt lat="46.01" lon="8.0"><time>2024-08-01T10:05:00.500Z</time></trkpt></trkseg></trk>
@@ -167,16 +169,15 @@ void TestXmlActivities::refusesBadInput_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<TextId>("reason");
 
-    QTest::newRow("billion laughs") << Reader::Gpx
-                                    << QByteArray(R"(<?xml version="1.0"?><!DOCTYPE gpx [
+    QTest::newRow("billion laughs")
+        << Reader::Gpx << QByteArray(R"(<?xml version="1.0"?><!DOCTYPE gpx [
         <!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">
         <!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">
         <!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">
         <!ENTITY d "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;">]>
         <gpx><trk><name>&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;</name></trk></gpx>)")
-                                    << TextId::XmlDoctype;
-    QTest::newRow("external entity") << Reader::Tcx
-                                     << QByteArray(R"(<?xml version="1.0"?>
+        << TextId::XmlDoctype;
+    QTest::newRow("external entity") << Reader::Tcx << QByteArray(R"(<?xml version="1.0"?>
         <!DOCTYPE t [<!ENTITY x SYSTEM "file:///etc/passwd">]>
         <TrainingCenterDatabase><Activities>&x;</Activities></TrainingCenterDatabase>)")
                                      << TextId::XmlDoctype;

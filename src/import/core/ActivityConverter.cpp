@@ -125,7 +125,8 @@ ImportedWorkout ActivityConverter::convert(const Activity &activity, const QStri
     return w;
 }
 
-ImportedSplit ActivityConverter::split(const ActivityLap &lap, int number, const CSport &sport) const
+ImportedSplit ActivityConverter::split(
+    const ActivityLap &lap, int number, const CSport &sport) const
 {
     ImportedSplit s;
     s.name = ImportText(TextId::ImportLapName, {QString::number(number)});

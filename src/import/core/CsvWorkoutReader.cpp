@@ -62,8 +62,8 @@ QString decodedText(QByteArrayView data)
 QDate parseDate(const QString &text)
 {
     const QString t = text.trimmed();
-    for (const char *format : {"yyyy-MM-dd", "M/d/yyyy", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss",
-             "M/d/yyyy H:mm:ss", "d.M.yyyy"}) {
+    for (const char *format : {"yyyy-MM-dd", "M/d/yyyy", "yyyy-MM-ddTHH:mm:ss",
+             "yyyy-MM-dd HH:mm:ss", "M/d/yyyy H:mm:ss", "d.M.yyyy"}) {
         const QDateTime dt = QDateTime::fromString(t, QLatin1String(format));
         if (dt.isValid())
             return dt.date();
@@ -149,11 +149,11 @@ Currency CsvWorkoutReader::number(
         value = Currency::fromInteger(qint64(largest) + 1);
     }
     if (!value)
-        throw ImportError(TextId::CsvBadNumber,
-            {QString::number(line), m_headers.value(column), text.left(40)});
+        throw ImportError(
+            TextId::CsvBadNumber, {QString::number(line), m_headers.value(column), text.left(40)});
     if (*value < Currency() || value->toDouble() > largest)
-        throw ImportError(TextId::CsvOutOfRange,
-            {QString::number(line), m_headers.value(column), text.left(40)});
+        throw ImportError(
+            TextId::CsvOutOfRange, {QString::number(line), m_headers.value(column), text.left(40)});
     return *value;
 }
 
@@ -165,8 +165,8 @@ ImportedWorkout CsvWorkoutReader::readRow(int line, const QStringList &fields) c
     if (!w.date.isValid())
         throw ImportError(TextId::CsvBadDate, {QString::number(line), dateText.left(40)});
     const CSports &sports = m_converter.sports();
-    const int position = m_converter.mapping().position(
-        {field(fields, Column::Sport).trimmed()}, sports, true);
+    const int position
+        = m_converter.mapping().position({field(fields, Column::Sport).trimmed()}, sports, true);
     const CSport &sport = sports.item(position);
     readType(w, line, fields);
     w.distance = number(line, fields, Column::Distance, 1e9);
@@ -193,8 +193,9 @@ void CsvWorkoutReader::readType(ImportedWorkout &w, int line, const QStringList 
     if (has(Column::Racing)) {
         const std::optional<bool> racing = parseTruth(field(fields, Column::Racing));
         if (!racing)
-            throw ImportError(TextId::CsvBadNumber, {QString::number(line),
-                m_headers.value(Column::Racing), field(fields, Column::Racing).left(40)});
+            throw ImportError(TextId::CsvBadNumber,
+                {QString::number(line), m_headers.value(Column::Racing),
+                    field(fields, Column::Racing).left(40)});
         w.racing = *racing;
     } else if (has(Column::Training)) {
         const std::optional<bool> training = parseTruth(field(fields, Column::Training));
@@ -210,9 +211,8 @@ void CsvWorkoutReader::readDuration(ImportedWorkout &w, int line, const QStringL
         static const QRegularExpression form(
             QStringLiteral(R"(^(?:(\d{1,5}):)?(\d{1,2}):(\d{1,2}(?:[.,]\d{1,4})?)$)"));
         const QRegularExpressionMatch m = form.match(time);
-        const std::optional<Currency> seconds = m.hasMatch()
-            ? Currency::fromText(m.captured(3).replace(u',', u'.'))
-            : std::nullopt;
+        const std::optional<Currency> seconds
+            = m.hasMatch() ? Currency::fromText(m.captured(3).replace(u',', u'.')) : std::nullopt;
         const int minutes = m.captured(2).toInt();
         const int hours = m.captured(1).toInt();
         if (!seconds || minutes > 59 || *seconds >= Currency::fromInteger(60) || hours > 32767)

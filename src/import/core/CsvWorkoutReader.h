@@ -3,8 +3,8 @@
 #include "import/core/ImportedWorkout.h"
 
 #include <QByteArrayView>
-#include <QMap>
 #include <QList>
+#include <QMap>
 #include <QStringList>
 
 class ActivityConverter;

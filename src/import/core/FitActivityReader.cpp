@@ -27,8 +27,13 @@ enum : int {
 };
 }
 namespace LapField {
-enum : int { StartTime = 2, TotalElapsedTime = 7, TotalTimerTime = 8, TotalDistance = 9,
-    AverageHeartRate = 15 };
+enum : int {
+    StartTime = 2,
+    TotalElapsedTime = 7,
+    TotalTimerTime = 8,
+    TotalDistance = 9,
+    AverageHeartRate = 15
+};
 }
 namespace RecordField {
 enum : int { HeartRate = 3, Distance = 5 };
@@ -242,7 +247,8 @@ Activity FitActivityReader::fromSession(const Session &session) const
     if (session.sport) {
         const QString sport = FitProfileNames::sport(int(*session.sport));
         if (session.subSport && *session.subSport != GenericSubSport)
-            a.sports << sport + QLatin1Char('_') + FitProfileNames::subSport(int(*session.subSport));
+            a.sports << sport + QLatin1Char('_')
+                    + FitProfileNames::subSport(int(*session.subSport));
         a.sports << sport;
     }
     return a;

@@ -49,8 +49,8 @@ private:
     qsizetype decodeFile(QByteArrayView data);
     void decodeRecords(QByteArrayView records);
     qsizetype readDefinition(QByteArrayView records, qsizetype at, quint8 header);
-    qsizetype readData(QByteArrayView records, qsizetype at, int localType,
-        std::optional<quint32> timestamp);
+    qsizetype readData(
+        QByteArrayView records, qsizetype at, int localType, std::optional<quint32> timestamp);
 
     const Handler &m_handler;
     std::array<FitDefinition, 16> m_definitions;

@@ -15,6 +15,7 @@ struct Name
 
 // The sport and sub-sport names of the FIT profile, in lower case with "_"
 // between words.
+// clang-format off
 constexpr Name Sports[] = {
     {0, "generic"}, {1, "running"}, {2, "cycling"}, {3, "transition"}, {4, "fitness_equipment"},
     {5, "swimming"}, {6, "basketball"}, {7, "soccer"}, {8, "tennis"}, {9, "american_football"},
@@ -67,8 +68,9 @@ constexpr Name SubSports[] = {
     {147, "station"},
 };
 
-template<size_t N>
-const char *lookUp(const Name (&names)[N], int number)
+// clang-format on
+
+template <size_t N> const char *lookUp(const Name (&names)[N], int number)
 {
     const auto found = std::find_if(
         std::begin(names), std::end(names), [&](const Name &n) { return n.number == number; });

@@ -138,7 +138,8 @@ void GpxReader::readPoint(GuardedXmlReader &xml, Segment &segment)
     const double longitude = XmlNumber(xml.attribute(u"lon"), QStringLiteral("lon"));
     if (std::abs(latitude) > 90 || std::abs(longitude) > 180)
         throw ImportError(TextId::XmlBadNumber,
-            {QString::number(latitude) + u',' + QString::number(longitude), QStringLiteral("trkpt")});
+            {QString::number(latitude) + u',' + QString::number(longitude),
+                QStringLiteral("trkpt")});
     if (segment.hasPoint)
         segment.lap.metres
             += GreatCircle::metres(segment.latitude, segment.longitude, latitude, longitude);

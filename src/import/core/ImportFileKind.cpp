@@ -62,6 +62,6 @@ ImportFileKind ImportFileKinds::detect(QByteArrayView head, const QString &fileN
 bool ImportFileKinds::isImportable(const QString &fileName)
 {
     const QString ext = extension(fileName);
-    return ext == QLatin1String("fit") || ext == QLatin1String("tcx")
-        || ext == QLatin1String("gpx") || ext == QLatin1String("csv");
+    return ext == QLatin1String("fit") || ext == QLatin1String("tcx") || ext == QLatin1String("gpx")
+        || ext == QLatin1String("csv");
 }

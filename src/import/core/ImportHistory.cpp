@@ -51,8 +51,10 @@ ImportHistory::ImportHistory(Database &db)
     if (!db.hasTable(QLatin1String(Table)))
         createTable(db);
     sqlite3 *h = db.handle();
-    m_file = SqlStatement(h, QStringLiteral(R"(SELECT 1 FROM "Imported" WHERE "File Hash" = ?1 LIMIT 1)"));
-    m_start = SqlStatement(h, QStringLiteral(R"(SELECT 1 FROM "Imported" WHERE "Start" BETWEEN ?1 AND ?2
+    m_file = SqlStatement(
+        h, QStringLiteral(R"(SELECT 1 FROM "Imported" WHERE "File Hash" = ?1 LIMIT 1)"));
+    m_start
+        = SqlStatement(h, QStringLiteral(R"(SELECT 1 FROM "Imported" WHERE "Start" BETWEEN ?1 AND ?2
         AND abs(coalesce("Metres", 0) - ?3) <= ?4 * max(coalesce("Metres", 0), ?3) LIMIT 1)"));
     m_day = SqlStatement(h, QStringLiteral(R"(SELECT 1 FROM "Athlete" a WHERE a."Date" = ?1
         AND trim(a."Sport") = ?2 COLLATE NOCASE
@@ -134,7 +136,8 @@ void ImportHistory::add(int workoutNumber, const ImportedWorkout &workout, const
         m_writer = std::make_unique<TableWriter>(
             m_db, QLatin1String(Table), QStringList {WorkoutNo, Start, Metres, FileHash});
     m_writer->setValue(0, workoutNumber);
-    m_writer->setValue(1, workout.start.isValid() ? QVariant(utcSerial(workout.start)) : QVariant());
+    m_writer->setValue(
+        1, workout.start.isValid() ? QVariant(utcSerial(workout.start)) : QVariant());
     m_writer->setValue(2, workout.metres ? QVariant(*workout.metres) : QVariant());
     m_writer->setValue(3, QString::fromLatin1(hash));
     m_writer->insert();

@@ -40,8 +40,8 @@ public:
     // specific first. With preferListNames, a name that is itself a sport of
     // the list goes to that sport before the table is asked (a log of our
     // own names its sports so); otherwise the table comes first.
-    int position(const QStringList &sourceNames, const CSports &sports,
-        bool preferListNames = false) const;
+    int position(
+        const QStringList &sourceNames, const CSports &sports, bool preferListNames = false) const;
 
     // Misc: where sports without an entry go.
     static constexpr int MiscPosition = 7;

@@ -120,7 +120,8 @@ int TcxReader::readHeartRate(GuardedXmlReader &xml)
     int rate = 0;
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("Value"))
-            rate = int(std::clamp(XmlNumber(xml.readElementText(), QStringLiteral("Value")), 0.0, 255.0));
+            rate = int(
+                std::clamp(XmlNumber(xml.readElementText(), QStringLiteral("Value")), 0.0, 255.0));
         else
             xml.skipCurrentElement();
     }

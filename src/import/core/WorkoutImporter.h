@@ -31,8 +31,8 @@ public:
 private:
     static QByteArray readFile(const QString &path);
     QList<ImportedWorkout> workoutsOf(const QByteArray &bytes, const QString &path) const;
-    void store(const QList<ImportedWorkout> &workouts, const QByteArray &hash,
-        ImportFileResult &result);
+    void store(
+        const QList<ImportedWorkout> &workouts, const QByteArray &hash, ImportFileResult &result);
 
     Database &m_db;
     const ActivityConverter &m_converter;

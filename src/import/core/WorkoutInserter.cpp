@@ -5,8 +5,7 @@
 
 namespace {
 
-template<typename T>
-QVariant optional(const std::optional<T> &value)
+template <typename T> QVariant optional(const std::optional<T> &value)
 {
     return value ? QVariant(*value) : QVariant();
 }

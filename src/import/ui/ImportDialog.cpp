@@ -15,8 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-ImportDialog::ImportDialog(Database &db, const ActivityConverter &converter,
-    const QStringList &paths, QWidget *owner)
+ImportDialog::ImportDialog(
+    Database &db, const ActivityConverter &converter, const QStringList &paths, QWidget *owner)
     : QDialog(owner)
     , m_db(db)
     , m_converter(converter)

@@ -117,6 +117,9 @@ void TestImportDialog::cancelStopsBeforeTheNextFile()
     QTRY_VERIFY(dialog.finished());
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.summary().cancelled());
+    const auto *progress = dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QCOMPARE(progress->value(), 2); // where it stopped, of 7 files
+    QCOMPARE(progress->maximum(), 7);
     QCOMPARE(dialog.findChild<QTreeWidget *>(QStringLiteral("resultList"))->topLevelItemCount(), 2);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("totalsLabel"))->text(),
         ImportText(TextId::ImportTotals, {"1", "0", "1"}) + u'\n'

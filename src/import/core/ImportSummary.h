@@ -34,8 +34,8 @@ public:
     bool cancelled() const { return m_cancelled; }
     int filesLeft() const { return m_filesLeft; }
 
-    // "3 workouts imported, 1 skipped as duplicates, 0 files failed.", and a
-    // line for a cancelled import.
+    // "Workouts imported: 3; skipped as duplicates: 1. Files failed: 0.",
+    // and a line for a cancelled import.
     QString totalsText() const;
     // The result column's word and the details column's text of a file.
     static QString outcomeText(const ImportFileResult &result);

@@ -93,8 +93,10 @@ void ImportDialog::runImport()
 void ImportDialog::showTotals()
 {
     m_status->clear();
-    m_progress->setRange(0, 1);
-    m_progress->setValue(1);
+    if (!m_summary.cancelled()) {
+        m_progress->setRange(0, 1);
+        m_progress->setValue(1);
+    }
     m_totals->setText(m_summary.files().isEmpty() && !m_summary.cancelled()
             ? Strings::text(TextId::ImportNothingToImport)
             : m_summary.totalsText());

@@ -1,13 +1,13 @@
 #include "ImportFigures.h"
 
 #include "FitBuilder.h"
-#include "app/Settings.h"
-#include "db/Database.h"
-#include "db/WorkoutSchema.h"
+#include "app/core/Settings.h"
+#include "db/core/Database.h"
+#include "db/core/WorkoutSchema.h"
 #include "import/core/ActivityConverter.h"
 #include "import/core/ImportProgress.h"
 #include "import/core/WorkoutImporter.h"
-#include "sports/SportLoader.h"
+#include "sports/core/SportLoader.h"
 
 #include <QDir>
 #include <QElapsedTimer>

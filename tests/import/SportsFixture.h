@@ -2,7 +2,7 @@
 
 #include "TemporarySettings.h"
 #include "import/core/ActivityConverter.h"
-#include "sports/SportLoader.h"
+#include "sports/core/SportLoader.h"
 
 #include <QTimeZone>
 

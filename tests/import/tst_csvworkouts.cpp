@@ -151,6 +151,9 @@ void TestCsvWorkouts::refusesBadInput_data()
     QTest::newRow("empty") << QByteArray("\n\n") << TextId::ImportEmptyFile << "";
     QTest::newRow("too many fields")
         << QByteArray("Date") + QByteArray(300, ',') << TextId::CsvTooManyFields << "";
+    QTest::newRow("too many rows")
+        << QByteArray("Date\n") + QByteArray("2024-01-01\n").repeated(200000) << TextId::ImportTooManyRows
+        << "200000";
     QTest::newRow("endless field")
         << QByteArray("Date\n\"") + QByteArray(70000, 'x') << TextId::CsvFieldTooLong << "";
 }

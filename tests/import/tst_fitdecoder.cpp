@@ -212,6 +212,11 @@ void TestFitDecoder::refusesBadInput_data()
     idOnly.define(0, 0, {{0, 1, FitBuilder::Enum}});
     idOnly.data(0, {4});
     QTest::newRow("no activity in it") << idOnly.file() << TextId::ImportNoActivity;
+    FitBuilder laps; // each empty lap a byte long, each a list entry
+    laps.define(0, 19, {});
+    for (int i = 0; i <= 10000; ++i)
+        laps.data(0, {});
+    QTest::newRow("ten thousand and one laps") << laps.file() << TextId::ImportTooManyParts;
     QTest::newRow("checksum fixed after a cut")
         << withChecksum(good.left(good.size() - 40) + "xx") << TextId::FitDataOverrun;
 }

@@ -1,7 +1,7 @@
 #include "FitBuilder.h"
 #include "SportsFixture.h"
 #include "WorkoutFixture.h"
-#include "db/SqlStatement.h"
+#include "db/core/SqlStatement.h"
 #include "import/core/ImportProgress.h"
 #include "import/core/ImportText.h"
 #include "import/core/WorkoutImporter.h"

@@ -206,6 +206,9 @@ void TestXmlActivities::refusesBadInput_data()
                                   << TextId::ImportNoActivity;
     QTest::newRow("routes only") << Reader::Gpx << gpx("<rte><rtept lat=\"1\" lon=\"1\"/></rte>")
                                  << TextId::ImportNoActivity;
+    QTest::newRow("ten thousand and one segments")
+        << Reader::Gpx << gpx("<trk>" + QByteArray("<trkseg/>").repeated(10001) + "</trk>")
+        << TextId::ImportTooManyParts;
     QTest::newRow("GPX given as TCX") << Reader::Tcx << gpx("") << TextId::ImportUnknownKind;
 }
 

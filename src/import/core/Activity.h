@@ -11,6 +11,14 @@
 // of FIT, TCX and GPX files fill it; ActivityConverter turns it into a
 // workout of the user's sports and units.
 
+// What one file may hold at most: far beyond any real activity, small
+// enough that a hostile file cannot make the readers allocate without bound.
+namespace ActivityLimits {
+constexpr int Activities = 1000;
+constexpr int Laps = 10000; // of a file, or of an activity
+constexpr int Sets = 10000;
+} // namespace ActivityLimits
+
 struct ActivityLap
 {
     QDateTime start; // UTC; invalid when the file gives none

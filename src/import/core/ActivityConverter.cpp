@@ -1,9 +1,9 @@
 #include "import/core/ActivityConverter.h"
 
-#include "app/PaceFormat.h"
+#include "app/core/PaceFormat.h"
 #include "import/core/ImportError.h"
 #include "import/core/ImportText.h"
-#include "sports/CSports.h"
+#include "sports/core/CSports.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -41,8 +41,11 @@ QList<CsvParser::Row> CsvParser::rows()
     Row row;
     while (readRow(row)) {
         const bool empty = row.fields.size() == 1 && row.fields.first().trimmed().isEmpty();
-        if (!empty)
-            rows.append(row);
+        if (empty)
+            continue;
+        if (rows.size() == MaximumRows)
+            throw ImportError(TextId::ImportTooManyRows, {QString::number(MaximumRows)});
+        rows.append(row);
     }
     return rows;
 }

@@ -11,12 +11,14 @@
 // one "). Rows end with LF, CRLF or CR; empty rows are dropped. A leading
 // byte-order mark is ignored.
 //
-// Limits keep hostile input bounded: a row holds at most MaximumFields
-// fields and a field at most MaximumFieldLength characters; beyond either,
-// or with a quote left open at the end, parsing throws ImportError.
+// Limits keep hostile input bounded: a text holds at most MaximumRows rows,
+// a row at most MaximumFields fields and a field at most MaximumFieldLength
+// characters; beyond any, or with a quote left open at the end, parsing
+// throws ImportError.
 class CsvParser
 {
 public:
+    static constexpr int MaximumRows = 200000;
     static constexpr int MaximumFields = 256;
     static constexpr int MaximumFieldLength = 65536;
 

@@ -3,7 +3,7 @@
 #include "import/core/ActivityConverter.h"
 #include "import/core/CsvParser.h"
 #include "import/core/ImportError.h"
-#include "sports/CSports.h"
+#include "sports/core/CSports.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

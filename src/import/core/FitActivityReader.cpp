@@ -95,6 +95,14 @@ int lapHeartRate(const QList<ActivityLap> &laps)
     return seconds > 0 ? int(std::lround(weighted / seconds)) : 0;
 }
 
+// Refuses a file once one kind of message exceeds what any activity holds.
+template<typename T>
+void checkRoom(const QList<T> &list, int limit)
+{
+    if (list.size() >= limit)
+        throw ImportError(TextId::ImportTooManyParts, {QString::number(limit)});
+}
+
 } // namespace
 
 QList<Activity> FitActivityReader::read(QByteArrayView data)
@@ -129,6 +137,7 @@ void FitActivityReader::take(const FitMessage &message)
 
 void FitActivityReader::takeSession(const FitMessage &message)
 {
+    checkRoom(m_sessions, ActivityLimits::Activities);
     Session s;
     s.start = dateTime(message.unsignedValue(SessionField::StartTime));
     s.timestamp = dateTime(message.timestamp());
@@ -145,6 +154,7 @@ void FitActivityReader::takeSession(const FitMessage &message)
 
 void FitActivityReader::takeLap(const FitMessage &message)
 {
+    checkRoom(m_laps, ActivityLimits::Laps);
     Lap l;
     l.start = dateTime(message.unsignedValue(LapField::StartTime));
     const std::optional<double> elapsed = amount(message.scaled(LapField::TotalElapsedTime, 1000));
@@ -163,6 +173,7 @@ void FitActivityReader::takeSet(const FitMessage &message)
 {
     if (message.unsignedValue(SetField::SetType).value_or(ActiveSet) != ActiveSet)
         return; // rests between sets
+    checkRoom(m_sets, ActivityLimits::Sets);
     TimedSet s;
     s.start = dateTime(message.unsignedValue(SetField::StartTime));
     const std::optional<quint64> category = message.unsignedValue(SetField::Category);

@@ -34,7 +34,7 @@ bool onlyPadding(QByteArrayView rest)
 
 void FitDecoder::decode(QByteArrayView data, const Handler &handler)
 {
-    if (data.size() < MinimumHeaderSize || data.sliced(8, 4) != QByteArrayView(".FIT"))
+    if (data.isEmpty())
         throw ImportError(TextId::FitNotFit);
     qsizetype at = 0;
     // Files may follow one another; some writers pad the end with zeros.

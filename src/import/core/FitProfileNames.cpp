@@ -1,6 +1,6 @@
 #include "import/core/FitProfileNames.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 #include "import/core/ImportText.h"
 
 #include <algorithm>

@@ -29,6 +29,12 @@ bool isLocal(QStringView name, const char *localName)
     return name == QLatin1String(localName);
 }
 
+void checkRoom(qsizetype count, int limit)
+{
+    if (count >= limit)
+        throw ImportError(TextId::ImportTooManyParts, {QString::number(limit)});
+}
+
 } // namespace
 
 QList<Activity> GpxReader::read(QByteArrayView data)
@@ -37,19 +43,20 @@ QList<Activity> GpxReader::read(QByteArrayView data)
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("gpx"))
         throw ImportError(TextId::ImportUnknownKind);
     QList<Activity> activities;
-    QString fileName;
+    QString documentName; // the file's own name for its content
     while (xml.readNextStartElement()) {
         const QString name = xml.name().toString();
         if (name == QLatin1String("trk")) {
+            checkRoom(activities.size(), ActivityLimits::Activities);
             Activity track = readTrack(xml);
             if (track.start.isValid() || track.metres > 0)
                 activities.append(track);
         } else if (name == QLatin1String("name")) { // GPX 1.0
-            fileName = xml.readElementText().trimmed();
+            documentName = xml.readElementText().trimmed();
         } else if (name == QLatin1String("metadata")) { // GPX 1.1
             while (xml.readNextStartElement()) {
                 if (isLocal(xml.name(), "name"))
-                    fileName = xml.readElementText().trimmed();
+                    documentName = xml.readElementText().trimmed();
                 else
                     xml.skipCurrentElement();
             }
@@ -61,7 +68,7 @@ QList<Activity> GpxReader::read(QByteArrayView data)
         throw ImportError(TextId::ImportNoActivity);
     for (Activity &activity : activities) {
         if (activity.name.isEmpty())
-            activity.name = fileName;
+            activity.name = documentName;
     }
     return activities;
 }
@@ -81,8 +88,10 @@ Activity GpxReader::readTrack(GuardedXmlReader &xml)
             comment = xml.readElementText().trimmed();
         else if (name == QLatin1String("type"))
             activity.sports << xml.readElementText().trimmed().toLower().replace(u' ', u'_');
-        else if (name == QLatin1String("trkseg"))
+        else if (name == QLatin1String("trkseg")) {
+            checkRoom(segments.size(), ActivityLimits::Laps);
             segments.append(readSegment(xml));
+        }
         else
             xml.skipCurrentElement();
     }

@@ -1,9 +1,9 @@
 #include "import/core/ImportHistory.h"
 
-#include "db/Database.h"
-#include "db/DateSerial.h"
-#include "db/DbTypes.h"
-#include "db/TableWriter.h"
+#include "db/core/Database.h"
+#include "db/core/DateSerial.h"
+#include "db/core/DbTypes.h"
+#include "db/core/TableWriter.h"
 
 #include <QCryptographicHash>
 

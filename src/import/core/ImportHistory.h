@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/SqlStatement.h"
+#include "db/core/SqlStatement.h"
 #include "import/core/ImportedWorkout.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "import/core/ImportSummary.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 #include "import/core/ImportText.h"
 
 void ImportSummary::add(const ImportFileResult &result)

@@ -1,6 +1,6 @@
 #include "import/core/ImportText.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 
 QString ImportText(TextId id, const QStringList &arguments)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Currency.h"
+#include "app/core/Currency.h"
 
 #include <QDate>
 #include <QDateTime>

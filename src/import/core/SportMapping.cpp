@@ -1,7 +1,7 @@
 #include "import/core/SportMapping.h"
 
-#include "app/Settings.h"
-#include "sports/CSports.h"
+#include "app/core/Settings.h"
+#include "sports/core/CSports.h"
 
 #include <QUrl>
 

@@ -22,6 +22,12 @@ int weightedHeartRate(const QList<ActivityLap> &laps)
     return seconds > 0 ? int(std::lround(weighted / seconds)) : 0;
 }
 
+void checkRoom(qsizetype count, int limit)
+{
+    if (count >= limit)
+        throw ImportError(TextId::ImportTooManyParts, {QString::number(limit)});
+}
+
 // Values of a file from outside stay within what a workout can hold.
 double nonNegative(double value)
 {
@@ -51,8 +57,10 @@ void TcxReader::readActivities(GuardedXmlReader &xml, QList<Activity> &activitie
 {
     while (xml.readNextStartElement()) {
         const QString name = xml.name().toString();
-        if (name == QLatin1String("Activity"))
+        if (name == QLatin1String("Activity")) {
+            checkRoom(activities.size(), ActivityLimits::Activities);
             activities.append(readActivity(xml));
+        }
         else if (name == QLatin1String("MultiSportSession") || name == QLatin1String("FirstSport")
             || name == QLatin1String("NextSport"))
             readActivities(xml, activities);
@@ -74,6 +82,7 @@ Activity TcxReader::readActivity(GuardedXmlReader &xml)
             activity.start = start.utc;
             activity.utcOffsetSeconds = start.utcOffsetSeconds;
         } else if (name == QLatin1String("Lap")) {
+            checkRoom(activity.laps.size(), ActivityLimits::Laps);
             activity.laps.append(readLap(xml, activity));
         } else if (name == QLatin1String("Notes")) {
             activity.notes = xml.readElementText().trimmed();

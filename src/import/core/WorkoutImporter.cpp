@@ -1,6 +1,6 @@
 #include "import/core/WorkoutImporter.h"
 
-#include "db/Database.h"
+#include "db/core/Database.h"
 #include "import/core/ActivityConverter.h"
 #include "import/core/CsvWorkoutReader.h"
 #include "import/core/FitActivityReader.h"

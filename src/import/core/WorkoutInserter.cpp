@@ -1,7 +1,7 @@
 #include "import/core/WorkoutInserter.h"
 
-#include "db/Database.h"
-#include "db/TableWriter.h"
+#include "db/core/Database.h"
+#include "db/core/TableWriter.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "import/ui/ImportDialog.h"
 
-#include "app/Messages.h"
-#include "app/Strings.h"
+#include "app/core/Messages.h"
+#include "app/core/Strings.h"
 #include "import/core/ImportText.h"
 #include "import/core/WorkoutImporter.h"
 

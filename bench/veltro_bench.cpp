@@ -11,7 +11,10 @@
 // four rows of one sport around a record in the middle of the data, and
 // graph builds the weekly, monthly and yearly series of one sport over one
 // year; bare SQLite answers each with one aggregate query.
+// import brings 1,000 FIT files of one hour each into a new database (see
+// ImportFigures.h); --import-files N changes their number.
 
+#include "ImportFigures.h"
 #include "WorkoutGenerator.h"
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportSeriesBuilder.h"
@@ -375,12 +378,15 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     int workouts = 100000;
     QString keep;
+    int importFiles = 1000;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--workouts"))
             workouts = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--keep"))
             keep = args[i + 1];
+        else if (args[i] == QLatin1String("--import-files"))
+            importFiles = args[i + 1].toInt();
     }
 
     QTemporaryDir dir;
@@ -543,6 +549,8 @@ int main(int argc, char *argv[])
     report("totals", totalsOurs, totalsBare);
     const auto [graphOurs, graphBare] = graphFigures(path, workouts);
     report("graph", graphOurs, graphBare);
+    const auto [importOurs, importBare] = importFigures(dir.path(), importFiles);
+    report("import", importOurs, importBare);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class CSports;
+class Settings;
+
+// Which of the user's sports an imported activity goes to, by the sport name
+// its file gives ("running", "biking", "training_strength_training"). Source
+// names are compared in lower case with blanks as "_"; targets are sport
+// names of the user's list. The user can change the table (the options'
+// Sports page); until then the default table applies. A name without an
+// entry, or whose entry names a sport no longer in the list, goes on to the
+// file's next, more general name, and in the end to Misc.
+//
+// The table is kept in the settings store under "Import" / "SportMap" as
+// "source=target" pairs joined by ";", each part percent-encoded.
+class SportMapping
+{
+public:
+    // The table used until the user changes it, with the names of the
+    // built-in sports at positions 1 to 7 of the list.
+    static SportMapping defaults(const CSports &sports);
+    static SportMapping load(const Settings &settings, const CSports &sports);
+    void save(Settings &settings) const;
+
+    static QString normalised(const QString &sourceName);
+
+    void set(const QString &sourceName, const QString &sportName);
+    void remove(const QString &sourceName);
+    // The sport name for a source name; empty when there is no entry.
+    QString target(const QString &sourceName) const;
+    // Source name → sport name, sorted by source name.
+    const QMap<QString, QString> &entries() const { return m_entries; }
+
+    // The 1-based position in the list for a file's sport names, most
+    // specific first. With preferListNames, a name that is itself a sport of
+    // the list goes to that sport before the table is asked (a log of our
+    // own names its sports so); otherwise the table comes first.
+    int position(
+        const QStringList &sourceNames, const CSports &sports, bool preferListNames = false) const;
+
+    // Misc: where sports without an entry go.
+    static constexpr int MiscPosition = 7;
+
+    static const char *const Section;
+    static const char *const Key;
+
+private:
+    static int positionOfName(const QString &sportName, const CSports &sports);
+
+    QMap<QString, QString> m_entries;
+};

@@ -8,6 +8,9 @@
 // append copies the whole database into an empty new one (bare: ATTACH and
 // INSERT ... SELECT statements that renumber through a mapping table);
 // compact writes a compacted copy (bare: VACUUM INTO).
+// query applies a query by example of three criteria (a date range, a sport
+// and a least distance) that matches about a tenth of the workouts and stands
+// on its first workout (bare: the same statement, its first row read).
 
 #include "WorkoutGenerator.h"
 #include "db/AppendProgress.h"
@@ -15,8 +18,10 @@
 #include "db/DatabaseAppender.h"
 #include "db/DateSerial.h"
 #include "db/Recordset.h"
-#include "mainwin/DataControl.h"
+#include "db/WorkoutFile.h"
 #include "db/WorkoutSchema.h"
+#include "mainwin/DataControl.h"
+#include "query/core/QueryBuilder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -253,6 +258,43 @@ std::pair<double, double> pageFigures(const QString &path, int workouts)
     return {ours, bare};
 }
 
+// query: the dialog's statement opened as the main record set on the data
+// control, the first workout's fields read; bare: the same statement prepared
+// and its first row read. Both open the file, as applying a query reopens it.
+struct QueryFigures
+{
+    double ours = 0;
+    double bare = 0;
+    int matched = 0;
+};
+
+QueryFigures queryFigures(const QString &path)
+{
+    QueryChoices choices;
+    choices.date = QueryChoices::Dates {QDate(2008, 1, 1), QDate(2019, 12, 31)};
+    choices.sport = QStringLiteral("Running");
+    choices.distance = QueryChoices::Distance {QueryOperator::AtLeast, QStringLiteral("12")};
+    QueryFigures figures;
+    figures.ours = bestMs([&] {
+        const QString statement = QueryBuilder::build(choices).statement;
+        DataControl data;
+        data.setDatabase(Database::open(path));
+        data.setRecordset(WorkoutFile::openMainRecordset(
+            *data.database(), statement, WorkoutFile::UpdatableQuery));
+        readAllFields(*data.recordset());
+        figures.matched = data.recordset()->recordCount();
+    });
+    const QByteArray statement = QueryBuilder::build(choices).statement.toUtf8();
+    figures.bare = bestMs([&] {
+        Bare b(path);
+        sqlite3_stmt *s = b.prepare(statement.constData());
+        if (sqlite3_step(s) == SQLITE_ROW)
+            bareReadRow(s);
+        sqlite3_finalize(s);
+    });
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -424,6 +466,9 @@ int main(int argc, char *argv[])
     report("save", saveOurs, saveBare);
     const auto [pageOurs, pageBare] = pageFigures(path, workouts);
     report("page", pageOurs, pageBare);
+    const QueryFigures query = queryFigures(path);
+    report("query", query.ours, query.bare);
+    std::printf("query matched %d of %d workouts\n", query.matched, workouts);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

@@ -18,10 +18,44 @@
 
 namespace {
 
+// The query with the inside of every text literal blanked, so that words a
+// literal holds are never read as the query's own. Names in brackets or
+// double quotes are kept as they are.
+QString withoutLiteralText(const QString &sql)
+{
+    QString masked = sql;
+    const qsizetype n = masked.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = masked.at(i);
+        if (c == QLatin1Char('[') || c == QLatin1Char('"')) {
+            const qsizetype close
+                = masked.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : c, i + 1);
+            i = close < 0 ? n : close;
+        } else if (c == QLatin1Char('\'')) {
+            // Blank to the closing quote; a doubled quote is part of the text.
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (masked.at(j) == QLatin1Char('\'')) {
+                    if (j + 1 < n && masked.at(j + 1) == QLatin1Char('\'')) {
+                        masked[j] = masked[j + 1] = QLatin1Char(' ');
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                masked[j] = QLatin1Char(' ');
+            }
+            i = j;
+        }
+    }
+    return masked;
+}
+
 // "SELECT <list> FROM <one table> [WHERE ...] [ORDER BY ...]" without joins,
 // grouping or DISTINCT: the rows of such a query can be written back.
-QString updatableBaseTable(const QString &sql, int *selectEnd)
+QString updatableBaseTable(const QString &query, int *selectEnd)
 {
+    const QString sql = withoutLiteralText(query);
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b)(?:.*?)\s+FROM\s+(\[[^\]]+\]|"[^"]+"|\w+)\s*(?:$|WHERE\b|ORDER\b))"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <memory>
 #include <sqlite3.h>
 #include <vector>
 
@@ -258,9 +259,11 @@ std::pair<double, double> pageFigures(const QString &path, int workouts)
     return {ours, bare};
 }
 
-// query: the dialog's statement opened as the main record set on the data
-// control, the first workout's fields read; bare: the same statement prepared
-// and its first row read. Both open the file, as applying a query reopens it.
+// query: the dialog's statement built and opened as the main record set on
+// the data control, the first workout's fields read; bare: the same statement
+// prepared and its first row read. Each round starts on a file just opened,
+// so both read the schema as a query reopening the file does; opening the
+// file itself is the open figure's work.
 struct QueryFigures
 {
     double ours = 0;
@@ -275,23 +278,28 @@ QueryFigures queryFigures(const QString &path)
     choices.sport = QStringLiteral("Running");
     choices.distance = QueryChoices::Distance {QueryOperator::AtLeast, QStringLiteral("12")};
     QueryFigures figures;
-    figures.ours = bestMs([&] {
-        const QString statement = QueryBuilder::build(choices).statement;
+    {
         DataControl data;
-        data.setDatabase(Database::open(path));
-        data.setRecordset(WorkoutFile::openMainRecordset(
-            *data.database(), statement, WorkoutFile::UpdatableQuery));
-        readAllFields(*data.recordset());
+        const auto reopen = [&] {
+            data.closeDatabase();
+            data.setDatabase(Database::open(path));
+        };
+        figures.ours = bestMsAfter(reopen, [&] {
+            data.setRecordset(WorkoutFile::openMainRecordset(*data.database(),
+                QueryBuilder::build(choices).statement, WorkoutFile::UpdatableQuery));
+            readAllFields(*data.recordset());
+        });
         figures.matched = data.recordset()->recordCount();
-    });
+    }
     const QByteArray statement = QueryBuilder::build(choices).statement.toUtf8();
-    figures.bare = bestMs([&] {
-        Bare b(path);
-        sqlite3_stmt *s = b.prepare(statement.constData());
-        if (sqlite3_step(s) == SQLITE_ROW)
-            bareReadRow(s);
-        sqlite3_finalize(s);
-    });
+    std::unique_ptr<Bare> bare;
+    figures.bare = bestMsAfter([&] { bare = std::make_unique<Bare>(path); },
+        [&] {
+            sqlite3_stmt *s = bare->prepare(statement.constData());
+            if (sqlite3_step(s) == SQLITE_ROW)
+                bareReadRow(s);
+            sqlite3_finalize(s);
+        });
     return figures;
 }
 

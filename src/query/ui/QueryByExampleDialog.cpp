@@ -109,7 +109,7 @@ void QueryByExampleDialog::buildCriteria()
         TextId::QueryLocationCaption, TextId::QueryWorkoutCaption, TextId::QueryCommentsCaption};
     for (int i = 0; i < int(m_criteria.size()); ++i)
         m_criteria[i] = named<QCheckBox>(this, QStringLiteral("chkQuery%1").arg(i), captions[i]);
-    buildDateRow(this);
+    buildDateRow();
     buildChoiceRows();
     buildDistanceRow();
     buildTimeRow();
@@ -122,12 +122,12 @@ void QueryByExampleDialog::buildCriteria()
     m_incrementLabel->setBuddy(m_increment);
 }
 
-void QueryByExampleDialog::buildDateRow(QWidget *parent)
+void QueryByExampleDialog::buildDateRow()
 {
-    m_between = named<QLabel>(parent, QStringLiteral("lblBetween"), TextId::QueryBetween);
-    m_and = named<QLabel>(parent, QStringLiteral("lblAnd"), TextId::QueryAnd);
+    m_between = named<QLabel>(this, QStringLiteral("lblBetween"), TextId::QueryBetween);
+    m_and = named<QLabel>(this, QStringLiteral("lblAnd"), TextId::QueryAnd);
     for (int i = 0; i < 2; ++i) {
-        m_dates[i] = named<QDateEdit>(parent, QStringLiteral("dcalQuery%1").arg(i));
+        m_dates[i] = named<QDateEdit>(this, QStringLiteral("dcalQuery%1").arg(i));
         m_dates[i]->setCalendarPopup(true);
         m_dates[i]->setDate(QDate::currentDate());
     }

@@ -48,7 +48,7 @@ private:
     };
 
     void buildCriteria();
-    void buildDateRow(QWidget *host);
+    void buildDateRow();
     void buildChoiceRows();
     void buildDistanceRow();
     void buildTimeRow();

@@ -13,14 +13,14 @@
 // on its first workout (bare: the same statement, its first row read).
 
 #include "WorkoutGenerator.h"
-#include "db/AppendProgress.h"
-#include "db/Database.h"
-#include "db/DatabaseAppender.h"
-#include "db/DateSerial.h"
-#include "db/Recordset.h"
-#include "db/WorkoutFile.h"
-#include "db/WorkoutSchema.h"
-#include "mainwin/DataControl.h"
+#include "db/core/AppendProgress.h"
+#include "db/core/Database.h"
+#include "db/core/DatabaseAppender.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
+#include "db/core/WorkoutFile.h"
+#include "db/core/WorkoutSchema.h"
+#include "mainwin/core/DataControl.h"
 #include "query/core/QueryBuilder.h"
 
 #include <QCoreApplication>

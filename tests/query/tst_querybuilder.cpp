@@ -1,7 +1,7 @@
 #include "WorkoutFixture.h"
-#include "app/Strings.h"
-#include "db/DbTypes.h"
-#include "db/JetSql.h"
+#include "app/core/Strings.h"
+#include "db/core/DbTypes.h"
+#include "db/core/JetSql.h"
 #include "query/core/QueryBuilder.h"
 #include "query/core/QueryNumber.h"
 

@@ -1,9 +1,9 @@
 #include "QueryTestHelpers.h"
 #include "ScriptedPlatform.h"
-#include "app/AppError.h"
-#include "app/Platform.h"
+#include "app/core/AppError.h"
+#include "app/core/Platform.h"
 #include "query/ui/QueryByExampleDialog.h"
-#include "sports/CSports.h"
+#include "sports/core/CSports.h"
 
 #include <QClipboard>
 #include <QDateEdit>

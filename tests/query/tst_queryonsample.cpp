@@ -1,13 +1,13 @@
 #include "QueryTestHelpers.h"
 #include "ScriptedPlatform.h"
-#include "db/Database.h"
-#include "db/DateSerial.h"
-#include "db/JetSql.h"
-#include "db/Recordset.h"
-#include "db/WorkoutFile.h"
-#include "mainwin/DataControl.h"
+#include "db/core/Database.h"
+#include "db/core/DateSerial.h"
+#include "db/core/JetSql.h"
+#include "db/core/Recordset.h"
+#include "db/core/WorkoutFile.h"
+#include "mainwin/core/DataControl.h"
 #include "query/ui/QueryByExampleDialog.h"
-#include "sports/CSports.h"
+#include "sports/core/CSports.h"
 
 #include <QDateEdit>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "query/core/QueryBuilder.h"
 
-#include "db/DateSerial.h"
-#include "db/JetSql.h"
-#include "mainwin/NumericText.h"
+#include "db/core/DateSerial.h"
+#include "db/core/JetSql.h"
+#include "mainwin/core/NumericText.h"
 #include "query/core/QueryNumber.h"
 
 namespace {

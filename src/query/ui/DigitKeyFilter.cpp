@@ -1,6 +1,6 @@
 #include "query/ui/DigitKeyFilter.h"
 
-#include "app/Platform.h"
+#include "app/core/Platform.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 #include "query/ui/QueryByExampleDialog.h"
 
-#include "app/Captions.h"
-#include "app/Hourglass.h"
-#include "app/Messages.h"
-#include "app/Platform.h"
-#include "app/Strings.h"
+#include "app/ui/Captions.h"
+#include "app/core/Hourglass.h"
+#include "app/core/Messages.h"
+#include "app/core/Platform.h"
+#include "app/core/Strings.h"
 #include "query/core/QueryHost.h"
 #include "query/ui/DigitKeyFilter.h"
-#include "sports/CSports.h"
+#include "sports/core/CSports.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

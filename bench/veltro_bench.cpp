@@ -13,6 +13,9 @@
 // year; bare SQLite answers each with one aggregate query.
 // import brings 1,000 FIT files of one hour each into a new database (see
 // ImportFigures.h); --import-files N changes their number.
+// query applies a query by example of three criteria (a date range, a sport
+// and a least distance) that matches about a tenth of the workouts and stands
+// on its first workout (bare: the same statement, its first row read).
 
 #include "ImportFigures.h"
 #include "WorkoutGenerator.h"
@@ -24,8 +27,10 @@
 #include "db/core/DatabaseAppender.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
+#include "mainwin/core/DataControl.h"
+#include "query/core/QueryBuilder.h"
 #include "sports/core/CSport.h"
 
 #include <QCoreApplication>
@@ -36,6 +41,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <memory>
 #include <sqlite3.h>
 #include <vector>
 
@@ -369,6 +375,48 @@ std::pair<double, double> graphFigures(const QString &path, int workouts)
         sqlite3_finalize(s);
     });
     return {ours, bare};
+// query: the dialog's statement built and opened as the main record set on
+// the data control, the first workout's fields read; bare: the same statement
+// prepared and its first row read. Each round starts on a file just opened,
+// so both read the schema as a query reopening the file does; opening the
+// file itself is the open figure's work.
+struct QueryFigures
+{
+    double ours = 0;
+    double bare = 0;
+    int matched = 0;
+};
+
+QueryFigures queryFigures(const QString &path)
+{
+    QueryChoices choices;
+    choices.date = QueryChoices::Dates {QDate(2008, 1, 1), QDate(2019, 12, 31)};
+    choices.sport = QStringLiteral("Running");
+    choices.distance = QueryChoices::Distance {QueryOperator::AtLeast, QStringLiteral("12")};
+    QueryFigures figures;
+    {
+        DataControl data;
+        const auto reopen = [&] {
+            data.closeDatabase();
+            data.setDatabase(Database::open(path));
+        };
+        figures.ours = bestMsAfter(reopen, [&] {
+            data.setRecordset(WorkoutFile::openMainRecordset(*data.database(),
+                QueryBuilder::build(choices).statement, WorkoutFile::UpdatableQuery));
+            readAllFields(*data.recordset());
+        });
+        figures.matched = data.recordset()->recordCount();
+    }
+    const QByteArray statement = QueryBuilder::build(choices).statement.toUtf8();
+    std::unique_ptr<Bare> bare;
+    figures.bare = bestMsAfter([&] { bare = std::make_unique<Bare>(path); },
+        [&] {
+            sqlite3_stmt *s = bare->prepare(statement.constData());
+            if (sqlite3_step(s) == SQLITE_ROW)
+                bareReadRow(s);
+            sqlite3_finalize(s);
+        });
+    return figures;
 }
 
 } // namespace
@@ -551,6 +599,9 @@ int main(int argc, char *argv[])
     report("graph", graphOurs, graphBare);
     const auto [importOurs, importBare] = importFigures(dir.path(), importFiles);
     report("import", importOurs, importBare);
+    const QueryFigures query = queryFigures(path);
+    report("query", query.ours, query.bare);
+    std::printf("query matched %d of %d workouts\n", query.matched, workouts);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "db/core/DbError.h"
 
 #include <QTest>
+#include <functional>
 
 // Five workouts, one per date below, opened in the order of the Date index.
 class TestRecordset : public QObject
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void deleteStaysUntilMove();
     void cloneIsIndependent();
     void dynasetWritesThrough();
+    void queryResultReadsTheRestWhenNeeded();
     void snapshotIsReadOnly();
     void valuesTyped();
     void closedDatabase();
@@ -306,6 +308,71 @@ void TestRecordset::dynasetWritesThrough()
     QCOMPARE(DateSerial::toDate(q->value(QStringLiteral("Date")).toDouble()).day(), 28);
     // Seeking belongs to tables.
     QCOMPARE(errorNumberOf([&] { q->setIndex(QStringLiteral("Date")); }), int(DbError::OperationNotSupported));
+}
+
+// An updatable query result in date order reads its first key on opening and
+// the rest when a move, a count, a find, a bookmark or a write needs them:
+// every way there lands where a fully read result would.
+void TestRecordset::queryResultReadsTheRestWhenNeeded()
+{
+    const QString between = QStringLiteral(
+        "Select Athlete.* from Athlete Where (Athlete.Date Between %1 and %2)Order by %3");
+    const auto query = [&](int from, int to, const char *order = "Athlete.Date Desc") {
+        return m_db->openRecordset(
+            between.arg(day(from)).arg(day(to)).arg(QLatin1String(order)), RecordsetType::Dynaset);
+    };
+    const auto dayOf = [](Recordset &q) {
+        return DateSerial::toDate(q.value(QStringLiteral("Date")).toDouble()).day();
+    };
+    QByteArray third;
+    {
+        auto whole = query(2, 12);
+        whole->setAbsolutePosition(2);
+        third = whole->bookmark();
+    }
+    // In range, newest first: days 10, 10 and 3. Each way ends on day 3.
+    using Way = std::pair<const char *, std::function<void(Recordset &)>>;
+    const std::vector<Way> ways {
+        {"move", [](Recordset &q) { q.move(2); }},
+        {"moveNext",
+            [](Recordset &q) {
+                q.moveNext();
+                q.moveNext();
+            }},
+        {"moveLast", [](Recordset &q) { q.moveLast(); }},
+        {"absolute position", [](Recordset &q) { q.setAbsolutePosition(2); }},
+        {"percent position", [](Recordset &q) { q.setPercentPosition(99); }},
+        {"bookmark", [&](Recordset &q) { q.setBookmark(third); }},
+        {"find", [](Recordset &q) { q.findLast(QStringLiteral("[Date] > 0")); }},
+        {"clone",
+            [](Recordset &q) {
+                auto c = q.clone();
+                c->moveLast();
+                q.setBookmark(c->bookmark());
+            }},
+        {"edit",
+            [](Recordset &q) {
+                q.edit();
+                q.setValue(QStringLiteral("Comments"), QStringLiteral("kept"));
+                q.update();
+                q.moveLast();
+            }},
+    };
+    for (const auto &[name, way] : ways) {
+        auto q = query(2, 12);
+        QVERIFY2(!q->isEmpty() && q->hasCurrent() && dayOf(*q) == 10, name);
+        way(*q);
+        QVERIFY2(q->hasCurrent() && dayOf(*q) == 3, name);
+        QCOMPARE(q->recordCount(), 3);
+        q->moveNext();
+        QVERIFY2(q->eof(), name);
+    }
+    auto sorted = query(2, 12, "Athlete.Totaltime Asc, Athlete.Date Asc");
+    QCOMPARE(sorted->recordCount(), 3);
+    QCOMPARE(dayOf(*sorted), 3);
+    auto none = query(21, 25);
+    QVERIFY(none->isEmpty() && none->eof() && none->bof());
+    QCOMPARE(none->recordCount(), 0);
 }
 
 void TestRecordset::snapshotIsReadOnly()

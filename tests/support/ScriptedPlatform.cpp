@@ -32,6 +32,7 @@ void ScriptedPlatform::clear()
     helpRequests.clear();
     openedUrls.clear();
     startedPrograms.clear();
+    beeps = 0;
 }
 
 static int defaultAnswer(int style)

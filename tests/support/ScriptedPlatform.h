@@ -42,6 +42,7 @@ public:
     QString clipboard;
     QImage clipboardImageValue;
     bool programsStart = true; // what startProgram answers
+    int beeps = 0;
 
     QStringList messageTexts() const;
     void clear();
@@ -59,6 +60,7 @@ public:
                   const QString &key) override;
     bool openUrl(const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    void beep() override { ++beeps; }
 
 private:
     std::optional<FileDialogResult> nextFile(const FileDialogRequest &request);

@@ -17,6 +17,10 @@ std::optional<PrintSetup> Platform::choosePrinter(QWidget *, const PrintSetup &)
     return std::nullopt;
 }
 
+void Platform::beep()
+{
+}
+
 Platform &Platform::instance()
 {
     Q_ASSERT_X(g_platform, "Platform::instance", "no platform installed");

@@ -115,6 +115,10 @@ public:
     virtual bool openUrl(const QString &url) = 0;
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
 
+    // The system's warning sound, for a refused key. The base implementation
+    // has no sound to play.
+    virtual void beep();
+
     // The implementation in use. The application installs the desktop one at
     // start; tests install a scripted one. Not owned.
     static Platform &instance();

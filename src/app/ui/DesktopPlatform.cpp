@@ -303,3 +303,8 @@ bool DesktopPlatform::startProgram(const QString &program, const QStringList &ar
 {
     return QProcess::startDetached(program, arguments);
 }
+
+void DesktopPlatform::beep()
+{
+    QApplication::beep();
+}

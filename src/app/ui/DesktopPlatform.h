@@ -35,6 +35,7 @@ public:
         QWidget *owner, const QString &helpFile, HelpCommand command, const QString &key) override;
     bool openUrl(const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    void beep() override;
 
     // "desc|pattern|desc|pattern" as the string table writes filters, turned
     // into Qt name filters ("desc (pattern pattern)"), one per pair.

@@ -18,10 +18,44 @@
 
 namespace {
 
+// The query with the inside of every text literal blanked, so that words a
+// literal holds are never read as the query's own. Names in brackets or
+// double quotes are kept as they are.
+QString withoutLiteralText(const QString &sql)
+{
+    QString masked = sql;
+    const qsizetype n = masked.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = masked.at(i);
+        if (c == QLatin1Char('[') || c == QLatin1Char('"')) {
+            const qsizetype close
+                = masked.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : c, i + 1);
+            i = close < 0 ? n : close;
+        } else if (c == QLatin1Char('\'')) {
+            // Blank to the closing quote; a doubled quote is part of the text.
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (masked.at(j) == QLatin1Char('\'')) {
+                    if (j + 1 < n && masked.at(j + 1) == QLatin1Char('\'')) {
+                        masked[j] = masked[j + 1] = QLatin1Char(' ');
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                masked[j] = QLatin1Char(' ');
+            }
+            i = j;
+        }
+    }
+    return masked;
+}
+
 // "SELECT <list> FROM <one table> [WHERE ...] [ORDER BY ...]" without joins,
 // grouping or DISTINCT: the rows of such a query can be written back.
-QString updatableBaseTable(const QString &sql, int *selectEnd)
+QString updatableBaseTable(const QString &query, int *selectEnd)
 {
+    const QString sql = withoutLiteralText(query);
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b)(?:.*?)\s+FROM\s+(\[[^\]]+\]|"[^"]+"|\w+)\s*(?:$|WHERE\b|ORDER\b))"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -102,7 +136,8 @@ void Recordset::loadKeys()
                   .arg(col, DeclaredType::quoteName(m_table),
                        m_indexDescending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
     } else if (!m_querySql.isEmpty()) {
-        sql = m_querySql;
+        readQueryKeys(true);
+        return;
     } else {
         sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(DeclaredType::quoteName(m_table));
     }
@@ -122,6 +157,42 @@ void Recordset::loadKeys()
     }
     if (m_cache)
         m_cache->clear();
+}
+
+void Recordset::readQueryKeys(bool firstOnly)
+{
+    m_keys.clear();
+    m_keysComplete = false;
+    if (m_cache)
+        m_cache->clear();
+    SqlStatement s(m_connection->db(), m_querySql);
+    sqlite3_stmt *stmt = s.handle();
+    // Once the engine has sorted the result, the rest of it costs little.
+    while (s.step()) {
+        m_keys.push_back(sqlite3_column_int64(stmt, 0));
+        if (firstOnly && !sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_SORT, 0))
+            return;
+    }
+    m_keysComplete = true;
+}
+
+void Recordset::completeKeys() const
+{
+    if (m_keysComplete || !m_connection->isOpen())
+        return;
+    // The records read so far keep their positions; the rest follow in the
+    // query's order.
+    const std::vector<qint64> first = m_keys;
+    auto *self = const_cast<Recordset *>(this);
+    self->readQueryKeys(false);
+    std::vector<qint64> rest;
+    rest.reserve(m_keys.size());
+    for (qint64 key : m_keys) {
+        if (std::find(first.begin(), first.end(), key) == first.end())
+            rest.push_back(key);
+    }
+    m_keys = first;
+    m_keys.insert(m_keys.end(), rest.begin(), rest.end());
 }
 
 void Recordset::openQuery(const QString &sql)
@@ -183,6 +254,7 @@ void Recordset::loadSnapshot(const QString &sql)
 void Recordset::close()
 {
     m_keys.clear();
+    m_keysComplete = true;
     m_indexValues.clear();
     m_snapshotRows.clear();
     m_cache.reset();
@@ -200,6 +272,8 @@ bool Recordset::bof() const
 
 bool Recordset::eof() const
 {
+    if (m_position >= int(m_keys.size()))
+        completeKeys();
     return !m_onDeleted && (m_keys.empty() || m_position >= int(m_keys.size()));
 }
 
@@ -210,7 +284,13 @@ bool Recordset::hasCurrent() const
 
 int Recordset::recordCount() const
 {
+    completeKeys();
     return int(m_keys.size());
+}
+
+bool Recordset::isEmpty() const
+{
+    return m_keys.empty(); // a query result that has a first key is not empty
 }
 
 void Recordset::leaveEdit()
@@ -225,6 +305,8 @@ void Recordset::goTo(int position)
     m_connection->ensureOpen();
     leaveEdit();
     m_onDeleted = false;
+    if (position >= int(m_keys.size()))
+        completeKeys();
     m_position = std::clamp(position, -1, int(m_keys.size()));
 }
 
@@ -235,6 +317,7 @@ void Recordset::moveFirst()
 
 void Recordset::moveLast()
 {
+    completeKeys();
     goTo(m_keys.empty() ? -1 : int(m_keys.size()) - 1);
 }
 
@@ -259,6 +342,8 @@ void Recordset::move(int rows)
     if ((bof() || eof()) && rows != 0)
         DbError::raise(DbError::NoCurrentRecord);
     const int from = m_onDeleted && rows > 0 ? m_position - 1 : m_position;
+    if (qint64(from) + rows >= qint64(m_keys.size()))
+        completeKeys();
     goTo(int(std::clamp<qint64>(qint64(from) + rows, -1, qint64(m_keys.size()))));
 }
 
@@ -269,6 +354,8 @@ int Recordset::absolutePosition() const
 
 void Recordset::setAbsolutePosition(int position)
 {
+    if (position >= int(m_keys.size()))
+        completeKeys();
     if (position < 0 || position >= int(m_keys.size()))
         DbError::raise(DbError::InvalidArgument);
     goTo(position);
@@ -276,6 +363,7 @@ void Recordset::setAbsolutePosition(int position)
 
 double Recordset::percentPosition() const
 {
+    completeKeys();
     if (m_keys.empty() || !hasCurrent())
         return 0;
     return 100.0 * m_position / double(m_keys.size());
@@ -285,6 +373,7 @@ void Recordset::setPercentPosition(double percent)
 {
     if (percent < 0 || percent > 100)
         DbError::raise(DbError::InvalidArgument);
+    completeKeys();
     if (m_keys.empty())
         return;
     goTo(std::min(int(percent * double(m_keys.size()) / 100.0), int(m_keys.size()) - 1));
@@ -305,6 +394,8 @@ void Recordset::setBookmark(const QByteArray &bookmark)
         DbError::raise(DbError::InvalidBookmark);
     qint64 key;
     memcpy(&key, bookmark.constData(), sizeof key);
+    if (std::find(m_keys.begin(), m_keys.end(), key) == m_keys.end())
+        completeKeys();
     const auto it = std::find(m_keys.begin(), m_keys.end(), key);
     if (it == m_keys.end())
         DbError::raise(DbError::InvalidBookmark);
@@ -321,6 +412,7 @@ QByteArray Recordset::lastModified() const
 std::unique_ptr<Recordset> Recordset::clone() const
 {
     m_connection->ensureOpen();
+    completeKeys();
     std::unique_ptr<Recordset> c(new Recordset(m_connection, m_type));
     c->m_table = m_table;
     c->m_querySql = m_querySql;
@@ -393,21 +485,25 @@ void Recordset::findFrom(const QString &criteria, int start, int step)
 
 void Recordset::findFirst(const QString &criteria)
 {
+    completeKeys();
     findFrom(criteria, 0, 1);
 }
 
 void Recordset::findLast(const QString &criteria)
 {
+    completeKeys();
     findFrom(criteria, int(m_keys.size()) - 1, -1);
 }
 
 void Recordset::findNext(const QString &criteria)
 {
+    completeKeys();
     findFrom(criteria, bof() ? 0 : (m_onDeleted ? m_position : m_position + 1), 1);
 }
 
 void Recordset::findPrevious(const QString &criteria)
 {
+    completeKeys();
     findFrom(criteria, eof() ? int(m_keys.size()) - 1 : m_position - 1, -1);
 }
 
@@ -577,6 +673,8 @@ void Recordset::setValue(const QString &field, const QVariant &value)
 void Recordset::requireUpdatable() const
 {
     m_connection->ensureOpen();
+    // Writes change what the query would read; its keys are read first.
+    completeKeys();
     if (!updatable())
         DbError::raise(DbError::ReadOnly);
 }

@@ -19,7 +19,10 @@ class RowCache;
 //
 // Table and updatable query results keep only the row keys in order in memory
 // and fetch field values in small blocks on demand, so a set of a hundred
-// thousand workouts opens quickly and every move costs the same. Read-only
+// thousand workouts opens quickly and every move costs the same. An updatable
+// query result reads only its first key when it opens, unless the engine had
+// to sort the whole result anyway, and the rest the first time anything
+// needs them (its count, a move past that record, a find, an edit). Read-only
 // query results are read whole.
 //
 // Values come back as: Boolean bool; Byte, Integer, Long int; Currency double
@@ -51,6 +54,7 @@ public:
     bool hasCurrent() const;
 
     int recordCount() const;
+    bool isEmpty() const; // without reading the rest of a query result
     int absolutePosition() const; // -1 when there is no current record
     void setAbsolutePosition(int position);
     double percentPosition() const;
@@ -98,6 +102,8 @@ private:
     void openTable(const QString &table, const QString &index);
     void openQuery(const QString &sql);
     void loadKeys();
+    void completeKeys() const;
+    void readQueryKeys(bool firstOnly);
     void loadSnapshot(const QString &sql);
     void setColumns(const QList<FieldDef> &fields);
     int column(const QString &field) const; // throws ItemNotFound
@@ -123,7 +129,9 @@ private:
     QHash<QString, int> m_columnByExactName;
 
     // Order: row keys (rowids) for table and updatable sets; row numbers for snapshots.
-    std::vector<qint64> m_keys;
+    // Filled lazily by an updatable query result, hence mutable.
+    mutable std::vector<qint64> m_keys;
+    mutable bool m_keysComplete = true;
     IndexValues m_indexValues; // parallel to m_keys while an index is set
     QString m_indexName;
     int m_indexColumn = -1;

@@ -33,7 +33,7 @@ void DataControl::detachRecordset()
 
 bool DataControl::hasRecords() const
 {
-    return m_recordset && m_recordset->recordCount() > 0;
+    return m_recordset && !m_recordset->isEmpty();
 }
 
 void DataControl::setRecordset(std::unique_ptr<Recordset> recordset)
@@ -41,7 +41,7 @@ void DataControl::setRecordset(std::unique_ptr<Recordset> recordset)
     m_recordset = std::move(recordset);
     m_pending.clear();
     m_adding = false;
-    if (m_recordset && m_recordset->recordCount() > 0 && !m_recordset->hasCurrent())
+    if (m_recordset && !m_recordset->isEmpty() && !m_recordset->hasCurrent())
         m_recordset->moveFirst();
     Q_EMIT recordsetChanged();
     Q_EMIT editModeChanged();

@@ -375,6 +375,8 @@ std::pair<double, double> graphFigures(const QString &path, int workouts)
         sqlite3_finalize(s);
     });
     return {ours, bare};
+}
+
 // query: the dialog's statement built and opened as the main record set on
 // the data control, the first workout's fields read; bare: the same statement
 // prepared and its first row read. Each round starts on a file just opened,

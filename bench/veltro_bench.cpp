@@ -15,8 +15,8 @@
 #include "db/core/DatabaseAppender.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
-#include "mainwin/core/DataControl.h"
 #include "db/core/WorkoutSchema.h"
+#include "mainwin/core/DataControl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "app/ui/DesktopPlatform.h"
 #include "app/core/Settings.h"
-#include "mainwin/ui/frmVelt.h"
-#include "misc/ui/frmBegin.h"
-#include "misc/ui/frmTip.h"
+#include "app/ui/DesktopPlatform.h"
+#include "mainwin/ui/MainWindow.h"
+#include "misc/ui/SplashScreen.h"
+#include "misc/ui/TipDialog.h"
 
 #include <QApplication>
 #include <memory>
@@ -12,21 +12,21 @@ namespace {
 // The start-up sequence: the splash window while the main window loads, then
 // the main window and, when the user wants it, the tip of the day. The window
 // returned lives until the application's event loop ends.
-std::unique_ptr<frmVelt> Main()
+std::unique_ptr<MainWindow> Main()
 {
-    auto splash = std::make_unique<frmBegin>();
+    auto splash = std::make_unique<SplashScreen>();
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
 
-    auto window = std::make_unique<frmVelt>();
-    window->Load();
+    auto window = std::make_unique<MainWindow>();
+    window->load();
     splash.reset();
     window->show();
 
     if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {
         const AppState &state = window->state();
-        frmTip tip(state.DatabaseOpen ? state.DataFileName : QString(), window.get());
+        TipDialog tip(state.DatabaseOpen ? state.DataFileName : QString(), window.get());
         tip.exec();
     }
     return window;
@@ -43,6 +43,6 @@ int main(int argc, char *argv[])
     DesktopPlatform platform;
     const std::unique_ptr<Settings> settings = Settings::openUserStore();
     Settings::setCurrent(settings.get());
-    const std::unique_ptr<frmVelt> window = Main();
+    const std::unique_ptr<MainWindow> window = Main();
     return QApplication::exec();
 }

@@ -60,7 +60,7 @@ void addShowcaseRun(Database &db)
     setTime(*athlete, whole / 3600, whole / 60 % 60, total - whole + whole % 60);
     athlete->setValue(QStringLiteral("Totaltime"), float(total));
     athlete->setValue(QStringLiteral("Pace"),
-        SportPace(Currency::fromDouble(distance), float(total), 2, 1, false));
+        sportPace(Currency::fromDouble(distance), float(total), 2, 1, false));
     athlete->setValue(QStringLiteral("Route"), QStringLiteral("River Path"));
     athlete->setValue(QStringLiteral("Workout"), QStringLiteral("Six-mile race, mile splits"));
     athlete->setValue(QStringLiteral("Comments"), QStringLiteral("Even pace, strong last mile."));

@@ -6,7 +6,7 @@
 #include <QString>
 
 // What a command does before its action: most commands that change or leave
-// the current workout first store it (CommitPendingChanges) and do nothing
+// the current workout first store it (commitPendingChanges()) and do nothing
 // when that refuses.
 enum class CommitRule {
     None, // never

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwin/ui/CommandBand.h"
 #include "mainwin/core/CommandLayout.h"
+#include "mainwin/ui/CommandBand.h"
 #include "mainwin/ui/CommandTool.h"
 
 #include <QHash>

@@ -8,12 +8,12 @@ class QLabel;
 // tagline and "Please wait...", in a thin frame without a title bar, kept out
 // of the task bar and centred on the screen. The start-up routine shows it,
 // repaints it at once and deletes it once the main window has loaded.
-class frmBegin : public QFrame
+class SplashScreen : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit frmBegin(QWidget *parent = nullptr);
+    explicit SplashScreen(QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;

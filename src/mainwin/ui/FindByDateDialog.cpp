@@ -1,16 +1,16 @@
-#include "mainwin/ui/frm_Find.h"
+#include "mainwin/ui/FindByDateDialog.h"
 
-#include "app/ui/Captions.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
+#include "app/ui/Captions.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "mainwin/core/DataControl.h"
+#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordEditor.h"
-#include "mainwin/ui/frmVelt.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -34,7 +34,7 @@ void tag(QObject *object, int number)
 
 } // namespace
 
-frm_Find::frm_Find(frmVelt &window)
+FindByDateDialog::FindByDateDialog(MainWindow &window)
     : QDialog(&window)
     , m_window(window)
 {
@@ -61,36 +61,36 @@ frm_Find::frm_Find(frmVelt &window)
     layout->addWidget(m_date, 1, 0, 1, 2);
     layout->addWidget(m_go, 2, 0);
     layout->addWidget(m_close, 2, 1);
-    connect(m_go, &QPushButton::clicked, this, &frm_Find::Go);
+    connect(m_go, &QPushButton::clicked, this, &FindByDateDialog::search);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
 
-    ApplyCaptions(this);
+    applyCaptions(this);
     m_date->setDate(QDate::currentDate());
     m_date->update();
     adjustSize();
 }
 
-void frm_Find::Go()
+void FindByDateDialog::search()
 {
     Hourglass hourglass;
     try {
-        go();
+        moveToDate();
     } catch (const std::exception &error) {
         hourglass.restore();
         // A refused validation has shown its message; the cancellation follows it,
         // so the user sees why the search did not move.
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-void frm_Find::go()
+void FindByDateDialog::moveToDate()
 {
     const QDate date = m_date->date();
     if (!date.isValid()) {
-        ShowMessage(Strings::text(ValidDate), MsgStyle::Exclamation, {}, this);
+        showMessage(Strings::text(ValidDate), MsgStyle::Exclamation, {}, this);
         return;
     }
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     const Recordset *records = data->recordset();
     if (!records || !data->hasRecords())
         return;
@@ -98,9 +98,9 @@ void frm_Find::go()
     const QString dateField = QStringLiteral("Date");
     data->moveLast();
     if (data->value(dateField).toDouble() > target) {
-        m_window.DownButtons(false);
+        m_window.setDownButtonsEnabled(false);
         if (records->recordCount() > 1)
-            m_window.UpButtons(true);
+            m_window.setUpButtonsEnabled(true);
         return;
     }
     data->moveFirst();
@@ -113,10 +113,10 @@ void frm_Find::go()
         data->seek(QStringLiteral(">="), target);
 }
 
-void frm_Find::findInQuery(double target, double newest)
+void FindByDateDialog::findInQuery(double target, double newest)
 {
     // Day by day towards the newest workout until one has a workout.
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     while (target <= newest) {
         data->findLast(QStringLiteral("[Date] = ") + DateSerial::toSqlText(target));
         if (!data->recordset()->noMatch())

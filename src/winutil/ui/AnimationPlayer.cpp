@@ -1,19 +1,19 @@
-#include "winutil/ui/CAnimate.h"
+#include "winutil/ui/AnimationPlayer.h"
 
-#include "winutil/ui/AnimationClip.h"
+#include "winutil/ui/AnimationClips.h"
 #include "winutil/ui/AnimationView.h"
 
-CAnimate::CAnimate(QObject *owner)
+AnimationPlayer::AnimationPlayer(QObject *owner)
     : QObject(owner)
 {
 }
 
-CAnimate::~CAnimate()
+AnimationPlayer::~AnimationPlayer()
 {
     delete m_view;
 }
 
-AnimationView *CAnimate::view()
+AnimationView *AnimationPlayer::view()
 {
     if (m_view || !m_parent)
         return m_view;
@@ -25,7 +25,7 @@ AnimationView *CAnimate::view()
     return m_view;
 }
 
-void CAnimate::setParentWidget(QWidget *parent)
+void AnimationPlayer::setParentWidget(QWidget *parent)
 {
     m_parent = parent;
     if (!m_view) {
@@ -40,7 +40,7 @@ void CAnimate::setParentWidget(QWidget *parent)
         m_view->play();
 }
 
-void CAnimate::placeView()
+void AnimationPlayer::placeView()
 {
     if (!m_view)
         return;
@@ -50,8 +50,8 @@ void CAnimate::placeView()
     m_view->setGeometry(m_left, m_top, qMax(0, w), qMax(0, h));
 }
 
-void CAnimate::move(std::optional<int> left, std::optional<int> top, std::optional<int> width,
-    std::optional<int> height)
+void AnimationPlayer::move(std::optional<int> left, std::optional<int> top,
+    std::optional<int> width, std::optional<int> height)
 {
     m_left = left.value_or(m_left);
     m_top = top.value_or(m_top);
@@ -60,76 +60,76 @@ void CAnimate::move(std::optional<int> left, std::optional<int> top, std::option
     placeView();
 }
 
-void CAnimate::setCenter(bool on)
+void AnimationPlayer::setCenter(bool on)
 {
     m_center = on;
     if (m_view)
         m_view->setCentered(on);
 }
 
-void CAnimate::setTransparent(bool on)
+void AnimationPlayer::setTransparent(bool on)
 {
     m_transparent = on;
     if (m_view)
         m_view->setTransparent(on);
 }
 
-void CAnimate::setVisible(bool visible)
+void AnimationPlayer::setVisible(bool visible)
 {
     m_visible = visible;
     if (AnimationView *v = view())
         v->setVisible(visible);
 }
 
-void CAnimate::setFileName(const QString &fileName)
+void AnimationPlayer::setFileName(const QString &fileName)
 {
     m_fileName = fileName;
     m_resourceId = 0;
     openClip();
 }
 
-void CAnimate::setResourceID(int id)
+void AnimationPlayer::setResourceID(int id)
 {
     m_resourceId = id;
     m_fileName.clear();
     openClip();
 }
 
-void CAnimate::openClip()
+void AnimationPlayer::openClip()
 {
     AnimationView *v = view();
     if (!v)
         return;
-    v->setClip(m_resourceId ? AnimationClip::fromResource(m_resourceId)
-                            : AnimationClip::fromFile(m_fileName));
+    v->setClip(m_resourceId ? AnimationClips::fromResource(m_resourceId)
+                            : AnimationClips::fromFile(m_fileName));
     placeView();
     if (m_autoPlay)
         v->play();
 }
 
-bool CAnimate::hasClip() const
+bool AnimationPlayer::hasClip() const
 {
     return m_view && m_view->hasClip();
 }
 
-void CAnimate::aniPlay()
+void AnimationPlayer::aniPlay()
 {
     if (AnimationView *v = view())
         v->play();
 }
 
-void CAnimate::aniStop()
+void AnimationPlayer::aniStop()
 {
     if (m_view)
         m_view->stop();
 }
 
-bool CAnimate::isPlaying() const
+bool AnimationPlayer::isPlaying() const
 {
     return m_view && m_view->isPlaying();
 }
 
-QWidget *CAnimate::hWnd() const
+QWidget *AnimationPlayer::hWnd() const
 {
     return m_view;
 }

@@ -1,18 +1,18 @@
-#include "mainwin/ui/frm_Frequent.h"
+#include "mainwin/ui/TemplatesDialog.h"
 
 #include "app/core/AppState.h"
-#include "app/ui/Captions.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
-#include "mainwin/ui/CommandBar.h"
-#include "mainwin/ui/CommandTool.h"
+#include "app/ui/Captions.h"
 #include "mainwin/core/DataControl.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/ui/CommandTool.h"
+#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordPanel.h"
-#include "mainwin/ui/frmVelt.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,7 +52,7 @@ QPushButton *button(QWidget *parent, const char *name, int caption)
 
 } // namespace
 
-frm_Frequent::frm_Frequent(frmVelt &window)
+TemplatesDialog::TemplatesDialog(MainWindow &window)
     : QDialog(&window)
     , m_window(window)
 {
@@ -60,14 +60,15 @@ frm_Frequent::frm_Frequent(frmVelt &window)
     setModal(true);
     tag(this, FrequentCaption);
     buildControls();
-    ApplyCaptions(this);
-    if (CommandTool *combo = window.abVelt()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+    applyCaptions(this);
+    if (CommandTool *combo
+        = window.commandBar()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
         m_list->addItems(combo->items());
     m_delete->setEnabled(false);
     adjustSize();
 }
 
-void frm_Frequent::buildControls()
+void TemplatesDialog::buildControls()
 {
     m_nameLabel = new QLabel(this);
     m_nameLabel->setObjectName(QStringLiteral("lblName"));
@@ -101,40 +102,40 @@ void frm_Frequent::buildControls()
     connect(m_name, &QLineEdit::textChanged, this,
         [this](const QString &text) { m_add->setEnabled(!text.isEmpty()); });
     connect(m_list, &QListWidget::itemClicked, this, [this] { m_delete->setEnabled(true); });
-    connect(m_add, &QPushButton::clicked, this, &frm_Frequent::Add);
-    connect(m_delete, &QPushButton::clicked, this, &frm_Frequent::Delete);
+    connect(m_add, &QPushButton::clicked, this, &TemplatesDialog::addCurrentWorkout);
+    connect(m_delete, &QPushButton::clicked, this, &TemplatesDialog::deleteSelected);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frm_Frequent::Add()
+void TemplatesDialog::addCurrentWorkout()
 {
     const QString name = m_name->text();
     if (name.isEmpty()) {
-        ShowMessage(Strings::text(EnterName), MsgStyle::Exclamation, {}, this);
+        showMessage(Strings::text(EnterName), MsgStyle::Exclamation, {}, this);
         return;
     }
     Hourglass hourglass;
     try {
         addTemplate(name);
-        m_window.datVelt()->updateControls();
+        m_window.dataControl()->updateControls();
     } catch (const std::exception &error) {
         hourglass.restore();
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-void frm_Frequent::addTemplate(const QString &name)
+void TemplatesDialog::addTemplate(const QString &name)
 {
-    Database *database = m_window.datVelt()->database();
+    Database *database = m_window.dataControl()->database();
     if (!database)
         return;
     const AppState &state = m_window.state();
-    const RecordPanel *panel = m_window.fraHolder();
+    const RecordPanel *panel = m_window.recordPanel();
     FrequentTemplates::Boxes boxes;
     if (state.CurrentSport >= 1 && state.CurrentSport <= m_window.sports().count())
         boxes.sport = m_window.sports().item(state.CurrentSport).sportName();
-    boxes.training = panel->optWorkType(0)->isChecked();
-    boxes.racing = panel->optWorkType(1)->isChecked();
+    boxes.training = panel->workoutTypeButton(0)->isChecked();
+    boxes.racing = panel->workoutTypeButton(1)->isChecked();
     boxes.distance = panel->boxText(0);
     boxes.hours = panel->boxText(1);
     boxes.minutes = panel->boxText(2);
@@ -151,31 +152,31 @@ void frm_Frequent::addTemplate(const QString &name)
     QStringList lines;
     for (int line = Duplicate1; line <= Duplicate3; ++line)
         lines.append(Strings::text(line));
-    ShowMessage(lines.join(u'\n'), MsgStyle::Exclamation, {}, this);
+    showMessage(lines.join(u'\n'), MsgStyle::Exclamation, {}, this);
     m_name->setFocus();
     m_name->selectAll();
 }
 
-void frm_Frequent::Delete()
+void TemplatesDialog::deleteSelected()
 {
     Hourglass hourglass;
     try {
         QListWidgetItem *selected = m_list->currentItem();
-        Database *database = m_window.datVelt()->database();
+        Database *database = m_window.dataControl()->database();
         if (!selected || !database || !FrequentTemplates(*database).remove(selected->text())) {
             hourglass.restore();
-            ShowMessage(Strings::text(NotFound), MsgStyle::Exclamation, {}, this);
+            showMessage(Strings::text(NotFound), MsgStyle::Exclamation, {}, this);
             return;
         }
         delete m_list->takeItem(m_list->row(selected));
         m_delete->setEnabled(false);
     } catch (const std::exception &error) {
         hourglass.restore();
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-void frm_Frequent::done(int result)
+void TemplatesDialog::done(int result)
 {
     if (!m_unloaded) {
         m_unloaded = true;
@@ -184,9 +185,9 @@ void frm_Frequent::done(int result)
     QDialog::done(result);
 }
 
-void frm_Frequent::rebuildCombo()
+void TemplatesDialog::rebuildCombo()
 {
-    CommandBar *bar = m_window.abVelt();
+    CommandBar *bar = m_window.commandBar();
     CommandTool *combo = bar->tool(QLatin1String(MainCommandLayout::FrequentCombo));
     if (!combo)
         return;

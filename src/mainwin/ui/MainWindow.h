@@ -3,14 +3,14 @@
 #include "app/core/AppState.h"
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/core/StateTable.h"
-#include "sports/core/CSports.h"
-#include "sports/ui/SportImageList.h"
+#include "sports/core/SportList.h"
 #include "sports/core/SportLoader.h"
+#include "sports/ui/SportImageList.h"
 
 #include <QMainWindow>
 #include <memory>
 
-class CMinMax;
+class WindowSizeLimits;
 class CommandBar;
 class CommandDispatcher;
 class CommandTool;
@@ -32,13 +32,13 @@ class RecordGridView;
 class RecordViewMouse;
 class StatusHelp;
 
-// The main window. It owns the application state, the command bar abVelt,
+// The main window. It owns the application state, the command bar,
 // the tab strip with the record view and the grid, the data control with the
 // one open workout database, and the window utilities that keep its size.
 //
 // Life: the constructor builds the window as designed, with the locale's
-// decimal separator and an empty sport list; Load() runs the start-up steps;
-// closing the window runs Unload(); the destructor releases the rest. The
+// decimal separator and an empty sport list; load() runs the start-up steps;
+// closing the window runs unload(); the destructor releases the rest. The
 // main window itself only wires: the command table, the state table, the
 // recent-file list and the placement rules are data and rules of the core
 // library, and the database files, the command dispatch, the window states,
@@ -47,103 +47,103 @@ class StatusHelp;
 //
 // The public routines keep the names the rest of the program calls them by.
 // Those of features that are not in yet do nothing visible.
-class frmVelt : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit frmVelt(QWidget *parent = nullptr);
-    ~frmVelt() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    void Load();
-    void Unload();
+    void load();
+    void unload();
     bool isLoaded() const { return m_loaded; }
 
     AppState &state() { return m_state; }
     const AppState &state() const { return m_state; }
-    CommandBar *abVelt() const { return m_bar; }
-    DataControl *datVelt() const { return m_data; }
-    QTabWidget *tbstpVeltMain() const { return m_tabs; }
-    RecordPanel *fraHolder() const { return m_panel; }
-    RecordGridView *dbgVelt() const { return m_grid; }
-    CMinMax *minMax() const;
+    CommandBar *commandBar() const { return m_bar; }
+    DataControl *dataControl() const { return m_data; }
+    QTabWidget *viewTabs() const { return m_tabs; }
+    RecordPanel *recordPanel() const { return m_panel; }
+    RecordGridView *gridView() const { return m_grid; }
+    WindowSizeLimits *minMax() const;
     const RecentFileList &recentFiles() const { return m_recent; }
-    // The sport list and the sport pictures (ImgLstSport).
-    const CSports &sports() const { return m_sports; }
-    SportImageList &ImgLstSport() { return m_sportImages; }
+    // The sport list and the sport pictures.
+    const SportList &sports() const { return m_sports; }
+    SportImageList &sportImages() { return m_sportImages; }
     QString helpFile() const { return m_helpFile; }
     // "Veltro [Data View]": the title while no database is open.
     QString title() const;
 
     // Commands and states.
-    void DispatchCommand(CommandTool *tool);
+    void dispatchCommand(CommandTool *tool);
     // Switches tools and panel as the state table's row says.
-    void ApplyState(StateTable::Routine routine);
+    void applyState(StateTable::Routine routine);
     // Runs each time the data control reports another current record.
-    void OnReposition();
-    void NoDatabaseState();
-    void NoRecordState();
-    void EnableRecordDatabase();
-    void UpButtons(bool enabled);
-    void DownButtons(bool enabled);
-    void DisableBookmark();
-    void UpdateEditMenu();
-    void SaveToolbarChanges();
-    void RestoreDefaultToolbars();
-    void ShowFieldGraph();
-    void ShowSportGraph();
-    void ShowHelpTopic(int kind);
-    void OpenWebPage(const QString &address);
-    void ToggleLockKey(int which);
-    void EndQBE();
+    void onReposition();
+    void showNoDatabaseState();
+    void showNoRecordState();
+    void enableRecordDatabase();
+    void setUpButtonsEnabled(bool enabled);
+    void setDownButtonsEnabled(bool enabled);
+    void disableBookmark();
+    void updateEditMenu();
+    void saveToolbarChanges();
+    void restoreDefaultToolbars();
+    void showFieldGraph();
+    void showSportGraph();
+    void showHelpTopic(int kind);
+    void openWebPage(const QString &address);
+    void toggleLockKey(int which);
+    void endQueryByExample();
 
     // Database files.
-    void CreateNewDatabase();
-    bool OpenDatabase(const QString &strSQL, short RSetType);
-    // DatabaseOpen = OpenDatabase("Athlete", 0), as every caller that goes
+    void createNewDatabase();
+    bool openDatabase(const QString &source, short kind);
+    // DatabaseOpen = openDatabase("Athlete", 0), as every caller that goes
     // back to the whole table does it.
-    bool ReopenDatabase();
-    void OpenNewDatabase();
-    void OpenRecentFile(const QString &caption);
-    void CloseDatabase();
-    int AddRecentFile(const QString &path);
-    void LoadRecentFiles();
-    void SaveRecentFiles();
-    void CheckDatabaseVersion();
-    void OpenFrequentTable();
+    bool reopenDatabase();
+    void openDatabaseFile();
+    void openRecentFile(const QString &caption);
+    void closeDatabase();
+    int addRecentFile(const QString &path);
+    void loadRecentFiles();
+    void saveRecentFiles();
+    void checkDatabaseVersion();
+    void openTemplatesTable();
 
     // Record editing, navigation, frequent records and the dialogs.
-    bool CommitPendingChanges();
-    bool SaveRecord();
-    void LoadRecordIntoView();
-    void NewRecord();
-    void CancelChanges();
-    void DeleteRecord();
-    void SelectSportImage();
-    void ShowRecordPace();
-    void ShowDetails();
-    void SetBookmark();
-    void GotoBookmark();
-    void GotoFirstRecord();
-    void MovePageUp();
-    void NextRecord();
-    void PreviousRecord();
-    void MovePageDown();
-    void LastRecord();
-    void FindRecord();
-    void CreateQBE();
-    void TotalRecords();
-    void PrintReport();
-    void ShowOptions();
-    void ShowFrequentRecords();
-    void InsertFrequent(const QString &name);
-    void AppendFromDatabase();
-    void CompactDatabaseFile();
-    void RepairDatabaseFile();
-    void ShowAbout();
-    void LoadSports();
-    void OpenFieldSeries();
-    bool BuildSportSeries(int sport);
-    void ShowGraphWindow();
+    bool commitPendingChanges();
+    bool saveRecord();
+    void loadRecordIntoView();
+    void newRecord();
+    void cancelChanges();
+    void deleteRecord();
+    void selectSportImage();
+    void showRecordPace();
+    void showDetails();
+    void setBookmark();
+    void returnToBookmark();
+    void moveToFirst();
+    void movePageUp();
+    void moveUp();
+    void moveDown();
+    void movePageDown();
+    void moveToLast();
+    void findByDate();
+    void startQueryByExample();
+    void showTotals();
+    void printReport();
+    void showOptions();
+    void showTemplates();
+    void insertTemplate(const QString &name);
+    void appendFromDatabase();
+    void compactDatabaseFile();
+    void repairDatabaseFile();
+    void showAbout();
+    void loadSports();
+    void openFieldSeries();
+    bool buildSportSeries(int sport);
+    void showGraphWindow();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -163,7 +163,7 @@ private:
     AppState m_state;
     RecentFileList m_recent;
     SportLoader m_sportLoader;
-    CSports m_sports;
+    SportList m_sports;
     SportImageList m_sportImages;
     QString m_helpFile;
     bool m_loaded = false;

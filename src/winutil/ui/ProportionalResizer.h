@@ -15,7 +15,7 @@ class QWidget;
 //
 // Positions are whole pixels, so each child's unrounded geometry is kept as
 // long as nobody else moved the child; repeated resizes then do not drift.
-class CStretch
+class ProportionalResizer
 {
 public:
     enum ModeBits : short { Vertical = 1, Horizontal = 2, Both = 3 };

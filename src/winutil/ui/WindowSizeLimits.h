@@ -15,11 +15,11 @@ class QWidget;
 // like a window's outer size, so the frame is taken off before they reach the
 // widget. Qt gives no say over where and how large a maximised window is, so
 // the maximised size and position are kept for whoever asks.
-class CMinMax : public QObject
+class WindowSizeLimits : public QObject
 {
     Q_OBJECT
 public:
-    explicit CMinMax(QObject *parent = nullptr);
+    explicit WindowSizeLimits(QObject *parent = nullptr);
 
     // Starts watching a window; takes the screen metrics from it.
     void create(QWidget *window);

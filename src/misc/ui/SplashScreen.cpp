@@ -1,4 +1,4 @@
-#include "misc/ui/frmBegin.h"
+#include "misc/ui/SplashScreen.h"
 
 #include "app/ui/Captions.h"
 #include "misc/core/VersionInfo.h"
@@ -17,15 +17,15 @@ constexpr QSize LogoSize(288, 80);
 
 } // namespace
 
-frmBegin::frmBegin(QWidget *parent)
+SplashScreen::SplashScreen(QWidget *parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     buildControls();
     m_moto->setText(VersionInfo::application().trademarks);
-    ApplyCaptions(this);
+    applyCaptions(this);
 }
 
-void frmBegin::buildControls()
+void SplashScreen::buildControls()
 {
     setObjectName(QStringLiteral("frmBegin"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -69,13 +69,13 @@ void frmBegin::buildControls()
     setFixedSize(420, 240);
 }
 
-void frmBegin::showEvent(QShowEvent *event)
+void SplashScreen::showEvent(QShowEvent *event)
 {
     centreOnScreen();
     QFrame::showEvent(event);
 }
 
-void frmBegin::centreOnScreen()
+void SplashScreen::centreOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)

@@ -1,7 +1,7 @@
-#include "misc/ui/frmTip.h"
+#include "misc/ui/TipDialog.h"
 
-#include "app/ui/Captions.h"
 #include "app/core/Settings.h"
+#include "app/ui/Captions.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -41,22 +41,23 @@ QLabel *bulbPicture()
 
 } // namespace
 
-frmTip::frmTip(const QString &dataFileName, QWidget *parent, TipOfTheDay::RandomFraction random)
+TipDialog::TipDialog(
+    const QString &dataFileName, QWidget *parent, TipOfTheDay::RandomFraction random)
     : QDialog(parent)
     , m_tips(std::move(random))
 {
     buildControls();
-    ApplyCaptions(this);
+    applyCaptions(this);
     if (dataFileName.isEmpty())
         m_tips.setFirstTip(true);
     m_showAtStartup->setChecked(true);
     storeShowTips(true);
-    connect(m_showAtStartup, &QCheckBox::toggled, this, &frmTip::storeShowTips);
+    connect(m_showAtStartup, &QCheckBox::toggled, this, &TipDialog::storeShowTips);
     m_tips.loadTips();
     displayCurrentTip();
 }
 
-void frmTip::buildControls()
+void TipDialog::buildControls()
 {
     setObjectName(QStringLiteral("frmTip"));
     setTag(this, TitleText);
@@ -70,7 +71,7 @@ void frmTip::buildControls()
     m_nextTip = new QPushButton;
     m_nextTip->setObjectName(QStringLiteral("cmdNextTip"));
     setTag(m_nextTip, NextTipText);
-    connect(m_nextTip, &QPushButton::clicked, this, &frmTip::nextTipClicked);
+    connect(m_nextTip, &QPushButton::clicked, this, &TipDialog::nextTipClicked);
     m_showAtStartup = new QCheckBox;
     m_showAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
     setTag(m_showAtStartup, ShowTipsText);
@@ -89,7 +90,7 @@ void frmTip::buildControls()
     setFixedSize(500, 270);
 }
 
-QWidget *frmTip::buildTipPanel()
+QWidget *TipDialog::buildTipPanel()
 {
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("picTip"));
@@ -130,19 +131,19 @@ QWidget *frmTip::buildTipPanel()
     return panel;
 }
 
-void frmTip::displayCurrentTip()
+void TipDialog::displayCurrentTip()
 {
     if (!m_tips.tips().isEmpty())
         m_tipText->setText(m_tips.currentTipText());
 }
 
-void frmTip::nextTipClicked()
+void TipDialog::nextTipClicked()
 {
     m_tips.nextTip();
     displayCurrentTip();
 }
 
-void frmTip::storeShowTips(bool show)
+void TipDialog::storeShowTips(bool show)
 {
     Settings::current().setBoolean(SettingsKey::ShowTipsAtStartup, show);
 }

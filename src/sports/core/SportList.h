@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,16 +14,16 @@
 // the numbers the classic collection used), as is adding a key twice (457).
 // References returned by add() and item() stay valid until the collection
 // next changes.
-class CSports
+class SportList
 {
 public:
-    CSport &add(const QString &name, int length, int pace, int splitType, const QString &image,
+    Sport &add(const QString &name, int length, int pace, int splitType, const QString &image,
         const QString &key = QString());
 
-    CSport &item(int position);
-    const CSport &item(int position) const;
-    CSport &item(const QString &key);
-    const CSport &item(const QString &key) const;
+    Sport &item(int position);
+    const Sport &item(int position) const;
+    Sport &item(const QString &key);
+    const Sport &item(const QString &key) const;
 
     int count() const { return int(m_sports.size()); }
     bool isEmpty() const { return m_sports.isEmpty(); }
@@ -34,14 +34,14 @@ public:
     void remove(int position);
     void remove(const QString &key);
 
-    QList<CSport>::const_iterator begin() const { return m_sports.cbegin(); }
-    QList<CSport>::const_iterator end() const { return m_sports.cend(); }
+    QList<Sport>::const_iterator begin() const { return m_sports.cbegin(); }
+    QList<Sport>::const_iterator end() const { return m_sports.cend(); }
 
 private:
     qsizetype checkedIndex(int position) const;
     qsizetype checkedKeyIndex(const QString &key) const;
     qsizetype indexOfKey(const QString &key) const;
 
-    QList<CSport> m_sports;
+    QList<Sport> m_sports;
     QStringList m_keys; // parallel to m_sports; empty for a sport without a key
 };

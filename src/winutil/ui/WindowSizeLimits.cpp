@@ -1,4 +1,4 @@
-#include "winutil/ui/CMinMax.h"
+#include "winutil/ui/WindowSizeLimits.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -23,13 +23,13 @@ MinMaxRules rulesFor(QWidget *window)
 }
 } // namespace
 
-CMinMax::CMinMax(QObject *parent)
+WindowSizeLimits::WindowSizeLimits(QObject *parent)
     : QObject(parent)
     , m_rules(rulesFor(nullptr))
 {
 }
 
-void CMinMax::create(QWidget *window)
+void WindowSizeLimits::create(QWidget *window)
 {
     destroy();
     m_window = window;
@@ -38,14 +38,14 @@ void CMinMax::create(QWidget *window)
         window->installEventFilter(this);
 }
 
-void CMinMax::destroy()
+void WindowSizeLimits::destroy()
 {
     if (m_window)
         m_window->removeEventFilter(this);
     m_window = nullptr;
 }
 
-bool CMinMax::eventFilter(QObject *watched, QEvent *event)
+bool WindowSizeLimits::eventFilter(QObject *watched, QEvent *event)
 {
     // The frame is only known once the window is on screen.
     if (watched == m_window && event->type() == QEvent::Show)
@@ -53,7 +53,7 @@ bool CMinMax::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void CMinMax::apply()
+void WindowSizeLimits::apply()
 {
     if (!m_window)
         return;
@@ -67,48 +67,48 @@ void CMinMax::apply()
     m_window->setMaximumSize(maxW, maxH);
 }
 
-void CMinMax::setMinWidth(double twips)
+void WindowSizeLimits::setMinWidth(double twips)
 {
     m_rules->setMinWidth(twips);
     apply();
 }
 
-void CMinMax::setMinHeight(double twips)
+void WindowSizeLimits::setMinHeight(double twips)
 {
     m_rules->setMinHeight(twips);
     apply();
 }
 
-void CMinMax::setMaxWidth(double twips)
+void WindowSizeLimits::setMaxWidth(double twips)
 {
     m_rules->setMaxWidth(twips);
     apply();
 }
 
-void CMinMax::setMaxHeight(double twips)
+void WindowSizeLimits::setMaxHeight(double twips)
 {
     m_rules->setMaxHeight(twips);
     apply();
 }
 
-void CMinMax::setMaximizedWidth(double twips)
+void WindowSizeLimits::setMaximizedWidth(double twips)
 {
     m_rules->setMaximizedWidth(twips);
     apply();
 }
 
-void CMinMax::setMaximizedHeight(double twips)
+void WindowSizeLimits::setMaximizedHeight(double twips)
 {
     m_rules->setMaximizedHeight(twips);
     apply();
 }
 
-void CMinMax::setMaximizedLeft(double twips)
+void WindowSizeLimits::setMaximizedLeft(double twips)
 {
     m_rules->setMaximizedLeft(twips);
 }
 
-void CMinMax::setMaximizedTop(double twips)
+void WindowSizeLimits::setMaximizedTop(double twips)
 {
     m_rules->setMaximizedTop(twips);
 }

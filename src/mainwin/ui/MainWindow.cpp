@@ -1,7 +1,6 @@
-#include "mainwin/ui/frmVelt.h"
+#include "mainwin/ui/MainWindow.h"
 
 #include "app/core/AppDirectory.h"
-#include "app/ui/Captions.h"
 #include "app/core/FileExists.h"
 #include "app/core/Hourglass.h"
 #include "app/core/InstanceLock.h"
@@ -9,31 +8,32 @@
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
-#include "db/ui/DatabaseCommands.h"
+#include "app/ui/Captions.h"
 #include "db/core/Recordset.h"
-#include "mainwin/ui/CommandBar.h"
-#include "mainwin/ui/CommandDispatcher.h"
+#include "db/ui/DatabaseCommands.h"
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/DataControl.h"
+#include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/core/RecordGridModel.h"
+#include "mainwin/core/RepositionRules.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/ui/CommandDispatcher.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/MainCommandBar.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/MainDatabaseHost.h"
 #include "mainwin/ui/MainWindowLayout.h"
 #include "mainwin/ui/RecentFileMenu.h"
-#include "mainwin/core/RecordGridModel.h"
-#include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordEditor.h"
+#include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordNavigator.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/RecordViewMouse.h"
-#include "mainwin/core/RepositionRules.h"
 #include "mainwin/ui/SportMenuTools.h"
 #include "mainwin/ui/StatusHelp.h"
+#include "mainwin/ui/TemplatesDialog.h"
 #include "mainwin/ui/ToolbarLayouts.h"
 #include "mainwin/ui/WindowStates.h"
-#include "mainwin/ui/frm_Frequent.h"
-#include "misc/ui/frmabout.h"
+#include "misc/ui/AboutDialog.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -51,14 +51,14 @@ enum : int {
 
 } // namespace
 
-frmVelt::frmVelt(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     m_state.DecimalSeparator = AppState::localeDecimalSeparator();
     buildWindow();
 }
 
-frmVelt::~frmVelt()
+MainWindow::~MainWindow()
 {
     // The helpers hold on to the bar and the panels; they go first.
     delete m_navigator;
@@ -72,7 +72,7 @@ frmVelt::~frmVelt()
     m_recentMenu.reset();
 }
 
-void frmVelt::buildWindow()
+void MainWindow::buildWindow()
 {
     setObjectName(QStringLiteral("frmVelt"));
     setWindowTitle(title());
@@ -105,42 +105,42 @@ void frmVelt::buildWindow()
     m_editor = new RecordEditor(*this);
     m_navigator = new RecordNavigator(*this);
 
-    connect(m_data, &DataControl::reposition, this, &frmVelt::OnReposition);
+    connect(m_data, &DataControl::reposition, this, &MainWindow::onReposition);
     wireViews();
 }
 
-void frmVelt::wireViews()
+void MainWindow::wireViews()
 {
     connect(m_grid, &RecordGridView::moveFailed, this, [this](const QString &description) {
-        ShowMessage(description, MsgStyle::Exclamation, QString(), this);
+        showMessage(description, MsgStyle::Exclamation, QString(), this);
     });
     m_statusHelp = new StatusHelp(m_bar, QLatin1String(MainCommandLayout::HelpPane), this);
     m_statusHelp->watchRecordView(m_panel, m_grid, m_tabs);
     m_viewMouse = new RecordViewMouse(m_panel, this);
     connect(m_viewMouse, &RecordViewMouse::weightGraph, this, [this] {
         m_state.GraphKind = 1;
-        ShowFieldGraph();
+        showFieldGraph();
     });
     connect(m_viewMouse, &RecordViewMouse::heartRateGraph, this, [this] {
         m_state.GraphKind = 2;
-        ShowFieldGraph();
+        showFieldGraph();
     });
-    connect(m_viewMouse, &RecordViewMouse::details, this, &frmVelt::ShowDetails);
+    connect(m_viewMouse, &RecordViewMouse::details, this, &MainWindow::showDetails);
 }
 
-CMinMax *frmVelt::minMax() const
+WindowSizeLimits *MainWindow::minMax() const
 {
     return m_layout->minMax();
 }
 
-QString frmVelt::title() const
+QString MainWindow::title() const
 {
-    return AppTitle() + Strings::text(DataView);
+    return appTitle() + Strings::text(DataView);
 }
 
 // ---- Start-up and shut-down
 
-void frmVelt::Load()
+void MainWindow::load()
 {
     m_loaded = true;
     Hourglass hourglass;
@@ -148,75 +148,75 @@ void frmVelt::Load()
         loadSteps(hourglass);
     } catch (const std::exception &error) {
         hourglass.restore();
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-void frmVelt::loadSteps(Hourglass &hourglass)
+void MainWindow::loadSteps(Hourglass &hourglass)
 {
     m_bar->setClientArea(m_tabs);
     m_bar->recalcLayout();
-    ApplyCaptions(this);
+    applyCaptions(this);
     prepareAppDir();
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
     m_layout->registerStretch();
     m_helpFile = m_state.AppDir + Strings::text(HelpFileName);
-    m_state.LoadSettings(Settings::current(), m_instance->otherInstanceRunning());
+    m_state.loadSettings(Settings::current(), m_instance->otherInstanceRunning());
     m_bar->setDisplayToolTips(m_state.ShowToolTips);
-    LoadRecentFiles();
-    LoadSports();
-    if (FileExists(m_state.DataFileName)) {
+    loadRecentFiles();
+    loadSports();
+    if (fileExists(m_state.DataFileName)) {
         m_files->reopen();
     } else {
         m_state.DatabaseOpen = false;
-        NoDatabaseState();
+        showNoDatabaseState();
     }
     if (m_state.DatabaseOpen)
-        CheckDatabaseVersion();
+        checkDatabaseVersion();
     m_layout->setSizeLimits();
     hourglass.restore();
     m_layout->showOptionalFields(m_state.ShowWeight, m_state.ShowHeartRate);
     m_layout->place(Settings::current());
 }
 
-void frmVelt::prepareAppDir()
+void MainWindow::prepareAppDir()
 {
     m_state.AppDir = AppDirectory::prepare();
     m_instance = std::make_unique<InstanceLock>(m_state.AppDir);
 }
 
-void frmVelt::Unload()
+void MainWindow::unload()
 {
     if (!m_loaded || m_unloaded)
         return;
     m_unloaded = true;
     m_layouts->saveMenuUsage();
-    if (m_state.DatabaseOpen && !CommitPendingChanges())
+    if (m_state.DatabaseOpen && !commitPendingChanges())
         return;
     m_data->closeDatabase();
     m_state.DatabaseOpen = false;
     m_recentMenu->setFirstChecked(false);
-    NoDatabaseState();
+    showNoDatabaseState();
     m_grid->viewport()->update();
-    SaveRecentFiles();
+    saveRecentFiles();
     Platform::instance().showHelp(this, m_helpFile, HelpCommand::Quit, QString());
     m_layout->savePlacement(Settings::current());
 }
 
-void frmVelt::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    Unload();
+    unload();
     event->accept();
 }
 
-void frmVelt::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     placeFindWindow();
 }
 
-void frmVelt::placeFindWindow()
+void MainWindow::placeFindWindow()
 {
     // The find-by-date window, while open, follows the window's top-right corner.
     if (m_navigator)
@@ -225,19 +225,19 @@ void frmVelt::placeFindWindow()
 
 // ---- States
 
-void frmVelt::ApplyState(StateTable::Routine routine)
+void MainWindow::applyState(StateTable::Routine routine)
 {
     m_states->apply(routine);
 }
 
-void frmVelt::NoRecordState()
+void MainWindow::showNoRecordState()
 {
     m_states->apply(StateTable::Routine::NoRecordState);
     if (m_navigator)
         m_navigator->closeFindWindow();
 }
 
-void frmVelt::NoDatabaseState()
+void MainWindow::showNoDatabaseState()
 {
     m_states->apply(StateTable::Routine::NoDatabaseState);
     DatabaseFiles::clearFrequentCombo(m_bar);
@@ -246,27 +246,27 @@ void frmVelt::NoDatabaseState()
         m_navigator->closeFindWindow();
 }
 
-void frmVelt::EnableRecordDatabase()
+void MainWindow::enableRecordDatabase()
 {
     m_states->apply(StateTable::Routine::EnableRecordDatabase);
 }
 
-void frmVelt::UpButtons(bool enabled)
+void MainWindow::setUpButtonsEnabled(bool enabled)
 {
     m_states->setEnabled(StateTable::upGroup(), enabled);
 }
 
-void frmVelt::DownButtons(bool enabled)
+void MainWindow::setDownButtonsEnabled(bool enabled)
 {
     m_states->setEnabled(StateTable::downGroup(), enabled);
 }
 
-void frmVelt::DisableBookmark()
+void MainWindow::disableBookmark()
 {
     m_states->setEnabled(StateTable::bookmarkTools(), false);
 }
 
-void frmVelt::OnReposition()
+void MainWindow::onReposition()
 {
     Recordset *records = m_data->recordset();
     if (!records)
@@ -280,95 +280,95 @@ void frmVelt::OnReposition()
     at.pastEnd = records->eof();
     const RepositionRules::Outcome outcome = RepositionRules::decide(at);
     if (outcome.noRecords) {
-        UpButtons(false);
-        DownButtons(false);
-        DisableBookmark();
+        setUpButtonsEnabled(false);
+        setDownButtonsEnabled(false);
+        disableBookmark();
         m_states->setEnabled({QStringLiteral("abCancel")}, false);
-        NoRecordState();
+        showNoRecordState();
         return;
     }
     if (outcome.enableRecordDatabase)
-        EnableRecordDatabase();
+        enableRecordDatabase();
     if (outcome.moveToLast)
         records->moveLast();
-    UpButtons(outcome.up);
-    DownButtons(outcome.down);
+    setUpButtonsEnabled(outcome.up);
+    setDownButtonsEnabled(outcome.down);
     if (outcome.loadRecord)
-        LoadRecordIntoView();
+        loadRecordIntoView();
 }
 
 // ---- Commands
 
-void frmVelt::DispatchCommand(CommandTool *tool)
+void MainWindow::dispatchCommand(CommandTool *tool)
 {
-    m_dispatcher->DispatchCommand(tool);
+    m_dispatcher->dispatchCommand(tool);
 }
 
-void frmVelt::UpdateEditMenu()
+void MainWindow::updateEditMenu()
 {
-    m_dispatcher->UpdateEditMenu();
+    m_dispatcher->updateEditMenu();
 }
 
-void frmVelt::SaveToolbarChanges()
+void MainWindow::saveToolbarChanges()
 {
-    m_layouts->SaveToolbarChanges();
+    m_layouts->saveToolbarChanges();
 }
 
-void frmVelt::RestoreDefaultToolbars()
+void MainWindow::restoreDefaultToolbars()
 {
-    m_layouts->RestoreDefaultToolbars();
+    m_layouts->restoreDefaultToolbars();
 }
 
-void frmVelt::removeSportTools()
+void MainWindow::removeSportTools()
 {
     SportMenuTools::removeRunTimeTools(m_bar);
 }
 
-void frmVelt::ShowFieldGraph()
+void MainWindow::showFieldGraph()
 {
-    if (!CommitPendingChanges())
+    if (!commitPendingChanges())
         return;
     try {
-        OpenFieldSeries();
+        openFieldSeries();
     } catch (const std::exception &error) {
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-void frmVelt::ShowSportGraph()
+void MainWindow::showSportGraph()
 {
-    if (!CommitPendingChanges())
+    if (!commitPendingChanges())
         return;
     try {
         Hourglass hourglass;
-        if (BuildSportSeries(m_state.GraphSport)) {
+        if (buildSportSeries(m_state.GraphSport)) {
             hourglass.restore();
-            ShowGraphWindow();
+            showGraphWindow();
         }
     } catch (const std::exception &error) {
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-void frmVelt::ShowHelpTopic(int kind)
+void MainWindow::showHelpTopic(int kind)
 {
     Platform::instance().showHelp(
         this, m_helpFile, kind == 0 ? HelpCommand::Contents : HelpCommand::Search, QString());
 }
 
-void frmVelt::OpenWebPage(const QString &address)
+void MainWindow::openWebPage(const QString &address)
 {
     Platform::instance().openUrl(address);
 }
 
-void frmVelt::ToggleLockKey(int)
+void MainWindow::toggleLockKey(int)
 {
     // The lock keys belong to the window system here: an application can
     // neither synthesise their presses nor rewrite the keyboard state, so the
     // panes only show their names.
 }
 
-void frmVelt::EndQBE()
+void MainWindow::endQueryByExample()
 {
     try {
         m_files->reopen();
@@ -376,230 +376,230 @@ void frmVelt::EndQBE()
         m_state.SavedBookmark.clear();
         m_state.QueryOrder = 0;
         if (m_data->hasRecords())
-            m_panel->dcalDate()->setFocus();
+            m_panel->dateEdit()->setFocus();
     } catch (const std::exception &error) {
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
 // ---- Database files
 
-void frmVelt::CreateNewDatabase()
+void MainWindow::createNewDatabase()
 {
     try {
-        m_files->CreateNewDatabase();
+        m_files->createNewDatabase();
     } catch (const std::exception &error) {
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-bool frmVelt::OpenDatabase(const QString &strSQL, short RSetType)
+bool MainWindow::openDatabase(const QString &source, short kind)
 {
-    return m_files->OpenDatabase(strSQL, RSetType);
+    return m_files->openDatabase(source, kind);
 }
 
-bool frmVelt::ReopenDatabase()
+bool MainWindow::reopenDatabase()
 {
     return m_files->reopen();
 }
 
-void frmVelt::OpenNewDatabase()
+void MainWindow::openDatabaseFile()
 {
     try {
-        m_files->OpenNewDatabase();
+        m_files->openDatabaseFile();
     } catch (const std::exception &error) {
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-void frmVelt::OpenRecentFile(const QString &caption)
+void MainWindow::openRecentFile(const QString &caption)
 {
     try {
-        m_files->OpenRecentFile(caption);
+        m_files->openRecentFile(caption);
     } catch (const std::exception &) {
         // A recent file that fails has said so already, or says nothing.
     }
 }
 
-void frmVelt::CloseDatabase()
+void MainWindow::closeDatabase()
 {
     try {
-        m_files->CloseDatabase();
+        m_files->closeDatabase();
     } catch (const std::exception &error) {
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 
-int frmVelt::AddRecentFile(const QString &path)
+int MainWindow::addRecentFile(const QString &path)
 {
-    return m_files->AddRecentFile(path);
+    return m_files->addRecentFile(path);
 }
 
-void frmVelt::LoadRecentFiles()
+void MainWindow::loadRecentFiles()
 {
-    m_files->LoadRecentFiles();
+    m_files->loadRecentFiles();
 }
 
-void frmVelt::SaveRecentFiles()
+void MainWindow::saveRecentFiles()
 {
-    m_files->SaveRecentFiles();
+    m_files->saveRecentFiles();
 }
 
-void frmVelt::CheckDatabaseVersion()
+void MainWindow::checkDatabaseVersion()
 {
-    m_files->CheckDatabaseVersion();
+    m_files->checkDatabaseVersion();
 }
 
-void frmVelt::OpenFrequentTable()
+void MainWindow::openTemplatesTable()
 {
-    m_files->OpenFrequentTable();
+    m_files->openTemplatesTable();
 }
 
 // ---- Routines that other features fill
 
-bool frmVelt::CommitPendingChanges()
+bool MainWindow::commitPendingChanges()
 {
-    return m_editor->CommitPendingChanges();
+    return m_editor->commitPendingChanges();
 }
 
-bool frmVelt::SaveRecord()
+bool MainWindow::saveRecord()
 {
-    return m_editor->SaveRecord();
+    return m_editor->saveRecord();
 }
 
-void frmVelt::LoadRecordIntoView()
+void MainWindow::loadRecordIntoView()
 {
-    m_editor->LoadRecordIntoView();
+    m_editor->loadRecordIntoView();
 }
 
-void frmVelt::NewRecord()
+void MainWindow::newRecord()
 {
-    m_editor->NewRecord();
+    m_editor->newRecord();
 }
 
-void frmVelt::CancelChanges()
+void MainWindow::cancelChanges()
 {
-    m_editor->CancelChanges();
+    m_editor->cancelChanges();
 }
 
-void frmVelt::DeleteRecord()
+void MainWindow::deleteRecord()
 {
-    m_editor->DeleteRecord();
+    m_editor->deleteRecord();
 }
 
-void frmVelt::SelectSportImage()
+void MainWindow::selectSportImage()
 {
-    m_editor->SelectSportImage();
+    m_editor->selectSportImage();
 }
 
-void frmVelt::ShowRecordPace()
+void MainWindow::showRecordPace()
 {
-    m_editor->ShowRecordPace();
+    m_editor->showRecordPace();
 }
 
-void frmVelt::ShowDetails()
+void MainWindow::showDetails()
 {
     // The details window opens here.
 }
 
-void frmVelt::SetBookmark()
+void MainWindow::setBookmark()
 {
-    m_navigator->SetBookmark();
+    m_navigator->setBookmark();
 }
 
-void frmVelt::GotoBookmark()
+void MainWindow::returnToBookmark()
 {
-    m_navigator->GotoBookmark();
+    m_navigator->returnToBookmark();
 }
 
-void frmVelt::GotoFirstRecord()
+void MainWindow::moveToFirst()
 {
-    m_navigator->GotoFirstRecord();
+    m_navigator->moveToFirst();
 }
 
-void frmVelt::MovePageUp()
+void MainWindow::movePageUp()
 {
-    m_navigator->MovePageUp();
+    m_navigator->movePageUp();
 }
 
-void frmVelt::NextRecord()
+void MainWindow::moveUp()
 {
-    m_navigator->NextRecord();
+    m_navigator->moveUp();
 }
 
-void frmVelt::PreviousRecord()
+void MainWindow::moveDown()
 {
-    m_navigator->PreviousRecord();
+    m_navigator->moveDown();
 }
 
-void frmVelt::MovePageDown()
+void MainWindow::movePageDown()
 {
-    m_navigator->MovePageDown();
+    m_navigator->movePageDown();
 }
 
-void frmVelt::LastRecord()
+void MainWindow::moveToLast()
 {
-    m_navigator->LastRecord();
+    m_navigator->moveToLast();
 }
 
-void frmVelt::FindRecord()
+void MainWindow::findByDate()
 {
-    m_navigator->FindRecord();
+    m_navigator->findByDate();
 }
 
-void frmVelt::CreateQBE()
+void MainWindow::startQueryByExample()
 {
     // The query-by-example dialog opens here.
 }
 
-void frmVelt::TotalRecords()
+void MainWindow::showTotals()
 {
     // The totals dialog opens here.
 }
 
-void frmVelt::PrintReport()
+void MainWindow::printReport()
 {
     // The report dialog opens here.
 }
 
-void frmVelt::ShowOptions()
+void MainWindow::showOptions()
 {
     // The options dialog opens here.
 }
 
-void frmVelt::ShowFrequentRecords()
+void MainWindow::showTemplates()
 {
-    frm_Frequent dialog(*this);
+    TemplatesDialog dialog(*this);
     dialog.exec();
 }
 
-void frmVelt::InsertFrequent(const QString &name)
+void MainWindow::insertTemplate(const QString &name)
 {
-    m_editor->InsertFrequent(name);
+    m_editor->insertTemplate(name);
 }
 
-void frmVelt::AppendFromDatabase()
+void MainWindow::appendFromDatabase()
 {
-    m_commands->AppendFromDatabase();
+    m_commands->appendFromDatabase();
 }
 
-void frmVelt::CompactDatabaseFile()
+void MainWindow::compactDatabaseFile()
 {
-    m_commands->CompactDatabaseFile();
+    m_commands->compactDatabaseFile();
 }
 
-void frmVelt::RepairDatabaseFile()
+void MainWindow::repairDatabaseFile()
 {
-    m_commands->RepairDatabaseFile();
+    m_commands->repairDatabaseFile();
 }
 
-void frmVelt::ShowAbout()
+void MainWindow::showAbout()
 {
-    frmabout about(m_sportImages, this);
+    AboutDialog about(m_sportImages, this);
     about.exec();
 }
 
-void frmVelt::LoadSports()
+void MainWindow::loadSports()
 {
     removeSportTools();
     LoadedSports loaded = m_sportLoader.loadSports(Settings::current());
@@ -610,18 +610,18 @@ void frmVelt::LoadSports()
     SportMenuTools::apply(m_bar, loaded);
 }
 
-void frmVelt::OpenFieldSeries()
+void MainWindow::openFieldSeries()
 {
     // The graph of the Weight or Heart Rate field opens here.
 }
 
-bool frmVelt::BuildSportSeries(int)
+bool MainWindow::buildSportSeries(int)
 {
     // The graph series of a sport are built here.
     return false;
 }
 
-void frmVelt::ShowGraphWindow()
+void MainWindow::showGraphWindow()
 {
     // The graph window opens here.
 }

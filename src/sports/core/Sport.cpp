@@ -1,6 +1,6 @@
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
-CSport::CSport(QString sportName, int length, int pace, int splitType, QString image)
+Sport::Sport(QString sportName, int length, int pace, int splitType, QString image)
     : m_sportName(std::move(sportName))
     , m_length(quint8(length))
     , m_pace(quint8(pace))

@@ -11,13 +11,13 @@ class SportImageList;
 // picture that steps through the seven built-in sport pictures once a second
 // while the box is open. "System Info..." appears only when the configured
 // system-information program exists; it is started through the platform.
-class frmabout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // pictures: the main window's sport image list, which must outlive the box.
-    explicit frmabout(const SportImageList &pictures, QWidget *parent = nullptr);
+    explicit AboutDialog(const SportImageList &pictures, QWidget *parent = nullptr);
 
     // The sport picture shown last by the timer, 1 … 7; 0 before the first tick.
     int pictureCounter() const { return m_pictureCounter; }

@@ -1,10 +1,10 @@
-#include "winutil/ui/CStretch.h"
+#include "winutil/ui/ProportionalResizer.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
 
-void CStretch::setClient(QWidget *client)
+void ProportionalResizer::setClient(QWidget *client)
 {
     m_client = client;
     m_lastWidth = client ? client->width() : -1;
@@ -13,12 +13,12 @@ void CStretch::setClient(QWidget *client)
     m_exact.clear();
 }
 
-void CStretch::addChildren(QWidget *child)
+void ProportionalResizer::addChildren(QWidget *child)
 {
     addChildren(QList<QWidget *> {child});
 }
 
-void CStretch::addChildren(const QList<QWidget *> &children)
+void ProportionalResizer::addChildren(const QList<QWidget *> &children)
 {
     m_children.clear();
     m_exact.clear();
@@ -32,7 +32,7 @@ static QRect rounded(const QRectF &r)
     return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
 }
 
-QRectF CStretch::startGeometry(QWidget *child) const
+QRectF ProportionalResizer::startGeometry(QWidget *child) const
 {
     const auto it = m_exact.constFind(child);
     if (it != m_exact.constEnd() && rounded(*it) == child->geometry())
@@ -40,7 +40,7 @@ QRectF CStretch::startGeometry(QWidget *child) const
     return QRectF(child->geometry());
 }
 
-QRectF CStretch::scaled(QWidget *child, QRectF g, double fx, double fy) const
+QRectF ProportionalResizer::scaled(QWidget *child, QRectF g, double fx, double fy) const
 {
     const auto *label = qobject_cast<QLabel *>(child);
     const QFontMetrics metrics(child->font());
@@ -59,7 +59,7 @@ QRectF CStretch::scaled(QWidget *child, QRectF g, double fx, double fy) const
     return g;
 }
 
-void CStretch::stretch()
+void ProportionalResizer::stretch()
 {
     if (!m_client)
         return;

@@ -1,11 +1,11 @@
-#include "misc/ui/frmabout.h"
+#include "misc/ui/AboutDialog.h"
 
-#include "app/ui/Captions.h"
 #include "app/core/FileExists.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
+#include "app/ui/Captions.h"
 #include "misc/core/OSVersion.h"
 #include "misc/core/VersionInfo.h"
 #include "sports/core/SportIconKeys.h"
@@ -49,12 +49,12 @@ QLabel *newLabel(const char *name)
 
 } // namespace
 
-frmabout::frmabout(const SportImageList &pictures, QWidget *parent)
+AboutDialog::AboutDialog(const SportImageList &pictures, QWidget *parent)
     : QDialog(parent)
     , m_pictures(pictures)
 {
     buildControls();
-    ApplyCaptions(this);
+    applyCaptions(this);
     m_picture->setPixmap(m_pictures.pixmap(1, PictureSize));
     fillVersionTexts();
     findSystemInfo();
@@ -62,7 +62,7 @@ frmabout::frmabout(const SportImageList &pictures, QWidget *parent)
     m_timer->start();
 }
 
-void frmabout::buildControls()
+void AboutDialog::buildControls()
 {
     setObjectName(QStringLiteral("frmabout"));
     setTag(this, TitleText);
@@ -71,7 +71,7 @@ void frmabout::buildControls()
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("tmiAbout"));
     m_timer->setInterval(PictureInterval);
-    connect(m_timer, &QTimer::timeout, this, &frmabout::showNextPicture);
+    connect(m_timer, &QTimer::timeout, this, &AboutDialog::showNextPicture);
 
     m_logo = new QLabel;
     m_logo->setObjectName(QStringLiteral("imgVT2002"));
@@ -108,7 +108,7 @@ void frmabout::buildControls()
     layout->addLayout(buildFooter());
 }
 
-QLayout *frmabout::buildTextColumn()
+QLayout *AboutDialog::buildTextColumn()
 {
     m_version = newLabel("lblVersion");
     QFont bold = m_version->font();
@@ -129,7 +129,7 @@ QLayout *frmabout::buildTextColumn()
     return column;
 }
 
-QLayout *frmabout::buildFooter()
+QLayout *AboutDialog::buildFooter()
 {
     auto *warning = newLabel("lblWarning");
     setTag(warning, WarningText);
@@ -150,7 +150,7 @@ QLayout *frmabout::buildFooter()
     setTag(m_info, SystemInfoText);
     m_info->setAutoDefault(false);
     m_info->hide();
-    connect(m_info, &QPushButton::clicked, this, &frmabout::startSystemInfo);
+    connect(m_info, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_ok);
@@ -165,7 +165,7 @@ QLayout *frmabout::buildFooter()
 }
 
 // The wrapped labels know their height only once their texts are in.
-void frmabout::fixSize()
+void AboutDialog::fixSize()
 {
     const int width = 520;
     setFixedWidth(width);
@@ -173,32 +173,32 @@ void frmabout::fixSize()
                                                  : layout()->totalSizeHint().height());
 }
 
-void frmabout::fillVersionTexts()
+void AboutDialog::fillVersionTexts()
 {
     const VersionInfo version = VersionInfo::application();
-    m_version->setText(VersionText(version));
+    m_version->setText(versionText(version));
     m_about->setText(version.legalCopyright);
     m_moto->setText(version.trademarks);
-    m_osVersion->setText(OSVersionText());
+    m_osVersion->setText(osVersionText());
 }
 
-void frmabout::findSystemInfo()
+void AboutDialog::findSystemInfo()
 {
     const QString path = Settings::current().text(SettingsKey::SystemInfoPath);
-    if (!FileExists(path))
+    if (!fileExists(path))
         return;
     m_systemInfoPath = path;
     m_info->show();
 }
 
-void frmabout::showNextPicture()
+void AboutDialog::showNextPicture()
 {
     m_pictureCounter = m_pictureCounter % SportIconKeys::BuiltInCount + 1;
     m_picture->setPixmap(m_pictures.pixmap(m_pictureCounter, PictureSize));
 }
 
-void frmabout::startSystemInfo()
+void AboutDialog::startSystemInfo()
 {
     if (!Platform::instance().startProgram(m_systemInfoPath, QStringList()))
-        ShowMessage(Strings::text(NoInfoProgramText), MsgStyle::OkOnly, QString(), this);
+        showMessage(Strings::text(NoInfoProgramText), MsgStyle::OkOnly, QString(), this);
 }

@@ -1,13 +1,13 @@
-#include "db/ui/frmFileCopy.h"
+#include "db/ui/AppendProgressDialog.h"
 
-#include "app/ui/Captions.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
+#include "app/ui/Captions.h"
 #include "db/core/DatabaseAppender.h"
 #include "db/core/DatabaseHost.h"
-#include "winutil/ui/AnimationClip.h"
-#include "winutil/ui/CAnimate.h"
+#include "winutil/ui/AnimationClips.h"
+#include "winutil/ui/AnimationPlayer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,7 +45,7 @@ QLabel *taggedLabel(const char *name, int text)
 
 } // namespace
 
-frmFileCopy::frmFileCopy(DatabaseHost &host, const QString &sourceFileName,
+AppendProgressDialog::AppendProgressDialog(DatabaseHost &host, const QString &sourceFileName,
     const QString &targetFileName, QWidget *owner)
     : QDialog(owner,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -55,46 +55,46 @@ frmFileCopy::frmFileCopy(DatabaseHost &host, const QString &sourceFileName,
     , m_targetFileName(targetFileName)
 {
     buildControls();
-    ApplyCaptions(this);
+    applyCaptions(this);
 }
 
-frmFileCopy::~frmFileCopy() = default;
+AppendProgressDialog::~AppendProgressDialog() = default;
 
-void frmFileCopy::buildControls()
+void AppendProgressDialog::buildControls()
 {
     setObjectName(QStringLiteral("frmFileCopy"));
     setProperty(Captions::TagProperty, TitleText);
     setModal(true);
 
-    lblFrom = taggedLabel("lblFrom", FromText);
-    lblTo = taggedLabel("lblTo", ToText);
-    lblTable = taggedLabel("lblTable", TableText);
-    pbarCopy = new QProgressBar;
-    pbarCopy->setObjectName(QStringLiteral("pbarCopy"));
-    pbarCopy->setRange(0, 100);
-    pbarCopy->setValue(0);
-    pbarCopy->setTextVisible(false);
+    m_fromLabel = taggedLabel("lblFrom", FromText);
+    m_toLabel = taggedLabel("lblTo", ToText);
+    m_tableLabel = taggedLabel("lblTable", TableText);
+    m_progressBar = new QProgressBar;
+    m_progressBar->setObjectName(QStringLiteral("pbarCopy"));
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(
         AnimationInset, AnimationInset + AnimationHeight, AnimationInset, AnimationInset);
-    layout->addWidget(lblFrom);
-    layout->addWidget(lblTo);
-    layout->addWidget(lblTable);
-    layout->addWidget(pbarCopy);
+    layout->addWidget(m_fromLabel);
+    layout->addWidget(m_toLabel);
+    layout->addWidget(m_tableLabel);
+    layout->addWidget(m_progressBar);
     setFixedSize(WindowWidth, sizeHint().height());
 
     // The copy animation plays in a loop above the texts.
-    m_animation = new CAnimate(this);
+    m_animation = new AnimationPlayer(this);
     m_animation->setParentWidget(this);
     m_animation->setAutoPlay(true);
     m_animation->setTransparent(true);
     m_animation->move(
         AnimationInset, AnimationInset, WindowWidth - 2 * AnimationInset, AnimationHeight);
-    m_animation->setResourceID(AnimationClip::FileCopy);
+    m_animation->setResourceID(AnimationClips::FileCopy);
 }
 
-void frmFileCopy::centreOnOwner()
+void AppendProgressDialog::centreOnOwner()
 {
     QWidget *owner = parentWidget();
     if (!owner)
@@ -103,7 +103,7 @@ void frmFileCopy::centreOnOwner()
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
-void frmFileCopy::showEvent(QShowEvent *event)
+void AppendProgressDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_started)
@@ -111,16 +111,16 @@ void frmFileCopy::showEvent(QShowEvent *event)
     m_started = true;
     centreOnOwner();
     // Once the window is on screen, not while it is being shown.
-    QTimer::singleShot(0, this, &frmFileCopy::AppendDatabase);
+    QTimer::singleShot(0, this, &AppendProgressDialog::appendDatabase);
 }
 
-void frmFileCopy::reject()
+void AppendProgressDialog::reject()
 {
     if (m_finished)
         QDialog::reject();
 }
 
-void frmFileCopy::closeEvent(QCloseEvent *event)
+void AppendProgressDialog::closeEvent(QCloseEvent *event)
 {
     if (m_finished)
         QDialog::closeEvent(event);
@@ -128,35 +128,35 @@ void frmFileCopy::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void frmFileCopy::AppendDatabase()
+void AppendProgressDialog::appendDatabase()
 {
-    lblFrom->setText(Strings::text(FromText) + QFileInfo(m_sourceFileName).fileName());
-    lblTo->setText(Strings::text(ToText) + QFileInfo(m_targetFileName).fileName());
+    m_fromLabel->setText(Strings::text(FromText) + QFileInfo(m_sourceFileName).fileName());
+    m_toLabel->setText(Strings::text(ToText) + QFileInfo(m_targetFileName).fileName());
     m_sinceEvents.start();
     try {
         m_host.closeDatabase();
         DatabaseAppender::append(m_targetFileName, m_sourceFileName, *this);
     } catch (const std::exception &e) {
         // Both files are closed by now; what was copied stays.
-        ReportError(e, this);
+        reportError(e, this);
     }
     m_finished = true;
     hide();
     accept();
 }
 
-void frmFileCopy::showTable(const QString &label)
+void AppendProgressDialog::showTable(const QString &label)
 {
-    lblTable->setText(label);
-    lblTable->repaint();
+    m_tableLabel->setText(label);
+    m_tableLabel->repaint();
 }
 
-void frmFileCopy::showPosition(double percent)
+void AppendProgressDialog::showPosition(double percent)
 {
-    pbarCopy->setValue(int(percent));
+    m_progressBar->setValue(int(percent));
 }
 
-void frmFileCopy::letEventsRun()
+void AppendProgressDialog::letEventsRun()
 {
     if (m_sinceEvents.elapsed() < EventInterval)
         return;
@@ -164,7 +164,7 @@ void frmFileCopy::letEventsRun()
     m_sinceEvents.restart();
 }
 
-void frmFileCopy::inform(const QString &message)
+void AppendProgressDialog::inform(const QString &message)
 {
-    ShowMessage(message, MsgStyle::Information, QString(), this);
+    showMessage(message, MsgStyle::Information, QString(), this);
 }

@@ -1,9 +1,9 @@
 #include "MainWindowSession.h"
 #include "app/core/AppError.h"
 #include "mainwin/core/DataControl.h"
+#include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/ToolbarCustomizeDialog.h"
-#include "mainwin/ui/RecordGridView.h"
 #include "winutil/ui/Twips.h"
 
 #include <QDateEdit>
@@ -56,7 +56,7 @@ void TestMainWindow::firstRunOpensNoDatabase()
     QCOMPARE(window->objectName(), QStringLiteral("frmVelt"));
     QCOMPARE(window->windowTitle(), DataView);
     QVERIFY(!window->state().DatabaseOpen);
-    QVERIFY(!window->datVelt()->database());
+    QVERIFY(!window->dataControl()->database());
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(window->state().AppDir, session.appDir.path() + u'/');
     QVERIFY(QFile::exists(session.appDir.filePath("VtLayout.tb2")));
@@ -71,23 +71,26 @@ void TestMainWindow::firstRunOpensNoDatabase()
     QVERIFY(qAbs(placed.left() - (screen.width() - 9465) / 2) <= pixel);
     QVERIFY(qAbs(placed.top() - (screen.height() - 6825) / 2) <= pixel);
 
-    RecordPanel *panel = window->fraHolder();
-    QVERIFY(panel->txtdbRecord(4)->isHidden() && panel->lblRecord(7)->isHidden());
-    QVERIFY(panel->txtdbRecord(5)->isHidden() && panel->lblRecord(8)->isHidden());
-    QVERIFY(window->dbgVelt()->isColumnHidden(WeightColumn));
-    QVERIFY(window->dbgVelt()->isColumnHidden(HeartRateColumn));
+    RecordPanel *panel = window->recordPanel();
+    QVERIFY(panel->fieldEdit(4)->isHidden() && panel->fieldLabel(7)->isHidden());
+    QVERIFY(panel->fieldEdit(5)->isHidden() && panel->fieldLabel(8)->isHidden());
+    QVERIFY(window->gridView()->isColumnHidden(WeightColumn));
+    QVERIFY(window->gridView()->isColumnHidden(HeartRateColumn));
     QVERIFY(!tool(*window, "abGweight")->isVisible());
     QVERIFY(!tool(*window, "abGheartrate")->isVisible());
 
     // Captions from the string table, the record view in front.
-    QCOMPARE(window->tbstpVeltMain()->tabText(0), QStringLiteral("Record View"));
-    QCOMPARE(window->tbstpVeltMain()->tabText(1), QStringLiteral("Grid View"));
-    QCOMPARE(window->tbstpVeltMain()->currentWidget(), panel);
-    QCOMPARE(panel->lblRecord(0)->text(), QStringLiteral("&Date:"));
-    QCOMPARE(window->dbgVelt()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Date"));
-    QCOMPARE(window->dbgVelt()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Competition"));
-    QCOMPARE(window->dbgVelt()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Sec(s)"));
-    QCOMPARE(window->abVelt()->paneText("sbHelpText"), QStringLiteral("Ready."));
+    QCOMPARE(window->viewTabs()->tabText(0), QStringLiteral("Record View"));
+    QCOMPARE(window->viewTabs()->tabText(1), QStringLiteral("Grid View"));
+    QCOMPARE(window->viewTabs()->currentWidget(), panel);
+    QCOMPARE(panel->fieldLabel(0)->text(), QStringLiteral("&Date:"));
+    QCOMPARE(window->gridView()->model()->headerData(0, Qt::Horizontal).toString(),
+        QStringLiteral("Date"));
+    QCOMPARE(window->gridView()->model()->headerData(4, Qt::Horizontal).toString(),
+        QStringLiteral("Competition"));
+    QCOMPARE(window->gridView()->model()->headerData(7, Qt::Horizontal).toString(),
+        QStringLiteral("Sec(s)"));
+    QCOMPARE(window->commandBar()->paneText("sbHelpText"), QStringLiteral("Ready."));
 
     Session::stop(window);
     QCOMPARE(session.store().read("Database", "NumMRUs"), QStringLiteral("0"));
@@ -100,10 +103,10 @@ void TestMainWindow::optionalFieldsFollowTheSettings()
     session.store().write("StartUp", "Weight", "True");
     session.store().write("StartUp", "Heart Rate", "True");
     auto window = session.start();
-    RecordPanel *panel = window->fraHolder();
-    QVERIFY(!panel->txtdbRecord(4)->isHidden() && !panel->lblRecord(7)->isHidden());
-    QVERIFY(!panel->txtdbRecord(5)->isHidden() && !panel->lblRecord(8)->isHidden());
-    RecordGridView *grid = window->dbgVelt();
+    RecordPanel *panel = window->recordPanel();
+    QVERIFY(!panel->fieldEdit(4)->isHidden() && !panel->fieldLabel(7)->isHidden());
+    QVERIFY(!panel->fieldEdit(5)->isHidden() && !panel->fieldLabel(8)->isHidden());
+    RecordGridView *grid = window->gridView();
     QVERIFY(!grid->isColumnHidden(WeightColumn));
     QVERIFY(!grid->isColumnHidden(HeartRateColumn));
     const double pixel = Twips::perPixelX(window.get());
@@ -213,20 +216,21 @@ void TestMainWindow::stateRoutinesSwitchTheirTools()
     tool(*window, "abAbout")->setEnabled(true);
 
     using R = StateTable::Routine;
-    static const QHash<QString, std::function<void(frmVelt &)>> routines = {
-        {"NoRecordState", [](frmVelt &w) { w.NoRecordState(); }},
-        {"NoDatabaseState", [](frmVelt &w) { w.NoDatabaseState(); }},
-        {"EnableRecordDatabase", [](frmVelt &w) { w.EnableRecordDatabase(); }},
-        {"DatabaseOpened", [](frmVelt &w) { w.ApplyState(R::DatabaseOpened); }},
-        {"NewRecord", [](frmVelt &w) { w.ApplyState(R::NewRecord); }},
-        {"AddedRecordSaved", [](frmVelt &w) { w.ApplyState(R::AddedRecordSaved); }},
-        {"SetBookmark", [](frmVelt &w) { w.ApplyState(R::SetBookmark); }},
-        {"BookmarkedRecordDeleted", [](frmVelt &w) { w.ApplyState(R::BookmarkedRecordDeleted); }},
-        {"QueryApplied", [](frmVelt &w) { w.ApplyState(R::QueryApplied); }},
-        {"EndQBE", [](frmVelt &w) { w.ApplyState(R::EndQBE); }},
-        {"UpButtons", [](frmVelt &w) { w.UpButtons(true); }},
-        {"DownButtons", [](frmVelt &w) { w.DownButtons(true); }},
-        {"DisableBookmark", [](frmVelt &w) { w.DisableBookmark(); }},
+    static const QHash<QString, std::function<void(MainWindow &)>> routines = {
+        {"NoRecordState", [](MainWindow &w) { w.showNoRecordState(); }},
+        {"NoDatabaseState", [](MainWindow &w) { w.showNoDatabaseState(); }},
+        {"EnableRecordDatabase", [](MainWindow &w) { w.enableRecordDatabase(); }},
+        {"DatabaseOpened", [](MainWindow &w) { w.applyState(R::DatabaseOpened); }},
+        {"NewRecord", [](MainWindow &w) { w.applyState(R::NewRecord); }},
+        {"AddedRecordSaved", [](MainWindow &w) { w.applyState(R::AddedRecordSaved); }},
+        {"SetBookmark", [](MainWindow &w) { w.applyState(R::SetBookmark); }},
+        {"BookmarkedRecordDeleted",
+            [](MainWindow &w) { w.applyState(R::BookmarkedRecordDeleted); }},
+        {"QueryApplied", [](MainWindow &w) { w.applyState(R::QueryApplied); }},
+        {"EndQBE", [](MainWindow &w) { w.applyState(R::EndQBE); }},
+        {"UpButtons", [](MainWindow &w) { w.setUpButtonsEnabled(true); }},
+        {"DownButtons", [](MainWindow &w) { w.setDownButtonsEnabled(true); }},
+        {"DisableBookmark", [](MainWindow &w) { w.disableBookmark(); }},
     };
     routines.value(routine)(*window);
     for (const QString &name : on)
@@ -259,15 +263,15 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
 
     // Loading the list again, as the options and the default toolbars do,
     // leaves one entry per sport.
-    window->LoadSports();
+    window->loadSports();
     QCOMPARE(bandTools(*window, "mnuSport").size(), 9);
     QCOMPARE(bandTools(*window, "mnuGraph").size(), 12);
 
     // Opening the Sport menu checks the current record's sport only.
     window->state().CurrentSport = 8;
-    Q_EMIT window->abVelt()->band("mnuSport")->menu()->aboutToShow();
+    Q_EMIT window->commandBar()->band("mnuSport")->menu()->aboutToShow();
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(window->abVelt()->band("mnuSport")->tool(i)->isChecked(), i == 7);
+        QCOMPARE(window->commandBar()->band("mnuSport")->tool(i)->isChecked(), i == 7);
 }
 
 void TestMainWindow::sportAndGraphCommandsSetTheirState()
@@ -289,7 +293,7 @@ void TestMainWindow::sportAndGraphCommandsSetTheirState()
     click(*window, "abGweight");
     QCOMPARE(window->state().GraphKind, 1);
     window->state().DefaultSport = 3;
-    window->EnableRecordDatabase();
+    window->enableRecordDatabase();
     click(*window, "abGraphdefault");
     QCOMPARE(window->state().GraphSport, 3);
     QVERIFY(session.platform.messages.isEmpty());
@@ -301,7 +305,7 @@ void TestMainWindow::customisedToolbarSurvivesARestart()
     auto window = session.start();
     QVERIFY(bandTools(*window, "SToolbar").contains("abFind"));
     ToolbarCustomizeDialog *dialog
-        = window->abVelt()->customize(window->abVelt()->band("SToolbar"));
+        = window->commandBar()->customize(window->commandBar()->band("SToolbar"));
     QVERIFY(dialog->removeTool(dialog->currentTools().indexOf("abFind")));
     dialog->accept();
     QVERIFY(QFile::exists(session.appDir.filePath("VtUserChanges.tb2")));
@@ -313,7 +317,7 @@ void TestMainWindow::customisedToolbarSurvivesARestart()
 
     // Ending a customisation without changes writes nothing.
     QFile::remove(session.appDir.filePath("VtUserChanges.tb2"));
-    window->abVelt()->customize(window->abVelt()->band("SToolbar"))->accept();
+    window->commandBar()->customize(window->commandBar()->band("SToolbar"))->accept();
     QVERIFY(!QFile::exists(session.appDir.filePath("VtUserChanges.tb2")));
 }
 
@@ -327,13 +331,13 @@ void TestMainWindow::defaultToolbarsComeBack()
     auto window = session.start();
     QVERIFY(window->state().DatabaseOpen);
     ToolbarCustomizeDialog *dialog
-        = window->abVelt()->customize(window->abVelt()->band("SToolbar"));
+        = window->commandBar()->customize(window->commandBar()->band("SToolbar"));
     dialog->removeTool(0);
     dialog->accept();
     QVERIFY(QFile::exists(session.appDir.filePath("VtUserChanges.tb2")));
     QVERIFY(!bandTools(*window, "SToolbar").contains("abNew"));
 
-    window->abVelt()->requestReset();
+    window->commandBar()->requestReset();
     QVERIFY(bandTools(*window, "SToolbar").contains("abNew"));
     QVERIFY(!QFile::exists(session.appDir.filePath("VtUserChanges.tb2")));
     // The database is open again, the run-time entries and states are back.
@@ -401,9 +405,9 @@ void TestMainWindow::editMenuFollowsTheFocus()
     auto window = session.start();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QMenu *editMenu = window->abVelt()->band("mnuEdit")->menu();
+    QMenu *editMenu = window->commandBar()->band("mnuEdit")->menu();
 
-    auto *distance = qobject_cast<QLineEdit *>(window->fraHolder()->txtdbRecord(0));
+    auto *distance = qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(0));
     distance->setFocus();
     distance->setText("12.5");
     distance->selectAll();
@@ -424,7 +428,7 @@ void TestMainWindow::editMenuFollowsTheFocus()
     click(*window, "abUndo");
     QVERIFY(enabled(*window, "abCut") && enabled(*window, "abCopy"));
 
-    window->fraHolder()->dcalDate()->setFocus();
+    window->recordPanel()->dateEdit()->setFocus();
     Q_EMIT editMenu->aboutToShow();
     for (const char *name : {"abUndo", "abCut", "abCopy", "abPaste"})
         QVERIFY2(!enabled(*window, name), name);
@@ -435,7 +439,7 @@ void TestMainWindow::statusPaneShowsToolHelp()
 {
     Session session;
     auto window = session.start();
-    CommandBar *bar = window->abVelt();
+    CommandBar *bar = window->commandBar();
     Q_EMIT bar->mouseEnter(tool(*window, "abOpen"));
     QCOMPARE(bar->paneText("sbHelpText"), QStringLiteral("Open an existing database."));
     Q_EMIT bar->mouseExit(tool(*window, "abOpen"));
@@ -471,7 +475,7 @@ void TestMainWindow::barErrorEndsTheApplication()
     Session session;
     auto window = session.start();
     window->show();
-    window->abVelt()->reportError(91, "Object variable not set");
+    window->commandBar()->reportError(91, "Object variable not set");
     QCOMPARE(session.messageTexts(), QStringList {"Error Number: 91\r\nObject variable not set"});
     QCOMPARE(session.platform.messages.last().style, int(MsgStyle::OkOnly));
     QCOMPARE(session.platform.messages.last().caption, QStringLiteral("Veltro"));
@@ -479,4 +483,4 @@ void TestMainWindow::barErrorEndsTheApplication()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_frmvelt.moc"
+#include "tst_mainwindow.moc"

@@ -5,29 +5,29 @@
 class QDateEdit;
 class QLabel;
 class QPushButton;
-class frmVelt;
+class MainWindow;
 
 // The find-by-date window: modeless, owned by the main window, gone when
-// closed. Go makes the workout of the chosen date (or the nearest one the
+// closed. search() makes the workout of the chosen date (or the nearest one the
 // order allows) current in the main window and leaves the window open for
 // the next search.
-class frm_Find : public QDialog
+class FindByDateDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frm_Find(frmVelt &window);
+    explicit FindByDateDialog(MainWindow &window);
 
-    QDateEdit *dcalFind() const { return m_date; }
-    QPushButton *cmdGo() const { return m_go; }
-    QPushButton *cmdCancel() const { return m_close; }
+    QDateEdit *dateEdit() const { return m_date; }
+    QPushButton *goButton() const { return m_go; }
+    QPushButton *closeButton() const { return m_close; }
 
-    void Go();
+    void search();
 
 private:
-    void go();
+    void moveToDate();
     void findInQuery(double target, double newest);
 
-    frmVelt &m_window;
+    MainWindow &m_window;
     QLabel *m_label = nullptr;
     QDateEdit *m_date = nullptr;
     QPushButton *m_go = nullptr;

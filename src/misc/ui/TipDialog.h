@@ -12,14 +12,14 @@ class QPushButton;
 // ticks "Show Tips at Startup", which stores the setting at once as every
 // click of the box does; with no database to open the getting-started tip
 // comes first. The window is modal and discarded when it closes.
-class frmTip : public QDialog
+class TipDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // dataFileName: the database that start-up is about to open, empty when
     // none. random: the source of tip choices, a clock-seeded one by default.
-    explicit frmTip(const QString &dataFileName, QWidget *parent = nullptr,
+    explicit TipDialog(const QString &dataFileName, QWidget *parent = nullptr,
         TipOfTheDay::RandomFraction random = {});
 
     const TipOfTheDay &tips() const { return m_tips; }

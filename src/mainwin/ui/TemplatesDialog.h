@@ -6,28 +6,28 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class frmVelt;
+class MainWindow;
 
 // The frequent-records window: saves the record view's workout as a named
 // template of the open database and deletes templates. Modal, owned by the
 // main window; closing it rebuilds the toolbar's list of templates from its
 // own list.
-class frm_Frequent : public QDialog
+class TemplatesDialog : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr int NameLength = 15;
 
-    explicit frm_Frequent(frmVelt &window);
+    explicit TemplatesDialog(MainWindow &window);
 
-    QLineEdit *txt_RecordName() const { return m_name; }
-    QListWidget *lst_FrequentRecords() const { return m_list; }
-    QPushButton *cmdAdd() const { return m_add; }
-    QPushButton *cmdDelete() const { return m_delete; }
-    QPushButton *cmdClose() const { return m_close; }
+    QLineEdit *nameEdit() const { return m_name; }
+    QListWidget *templateList() const { return m_list; }
+    QPushButton *addButton() const { return m_add; }
+    QPushButton *deleteButton() const { return m_delete; }
+    QPushButton *closeButton() const { return m_close; }
 
-    void Add();
-    void Delete();
+    void addCurrentWorkout();
+    void deleteSelected();
     void done(int result) override;
 
 private:
@@ -35,7 +35,7 @@ private:
     void addTemplate(const QString &name);
     void rebuildCombo();
 
-    frmVelt &m_window;
+    MainWindow &m_window;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_savedLabel = nullptr;
     QLineEdit *m_name = nullptr;

@@ -1,10 +1,10 @@
-#include "app/ui/CentreForm.h"
+#include "winutil/ui/CentreWindow.h"
 
 #include "winutil/ui/Twips.h"
 
 #include <QWidget>
 
-void CentreForm(QWidget *window, const QWidget *owner)
+void centreWindow(QWidget *window, const QWidget *owner)
 {
     if (!window)
         return;

@@ -31,11 +31,11 @@ enum : int {
 // shape how its workouts are entered and detailed, and the key of its picture
 // in the sport image list. The kinds are bytes in the settings store; values
 // outside the named ones are kept as they are and the formatters ignore them.
-class CSport
+class Sport
 {
 public:
-    CSport() = default;
-    CSport(QString sportName, int length, int pace, int splitType, QString image);
+    Sport() = default;
+    Sport(QString sportName, int length, int pace, int splitType, QString image);
 
     const QString &sportName() const { return m_sportName; }
     void setSportName(const QString &name) { m_sportName = name; }
@@ -48,7 +48,7 @@ public:
     const QString &image() const { return m_image; }
     void setImage(const QString &key) { m_image = key; }
 
-    bool operator==(const CSport &) const = default;
+    bool operator==(const Sport &) const = default;
 
 private:
     QString m_sportName;

@@ -13,12 +13,12 @@ class QWidget;
 // setting one clears the other. The animation window is made on first need
 // and lives as a child of the parent window; geometry is in pixels. A clip
 // that cannot be opened shows nothing.
-class CAnimate : public QObject
+class AnimationPlayer : public QObject
 {
     Q_OBJECT
 public:
-    explicit CAnimate(QObject *owner = nullptr);
-    ~CAnimate() override;
+    explicit AnimationPlayer(QObject *owner = nullptr);
+    ~AnimationPlayer() override;
 
     QWidget *parentWidget() const { return m_parent; }
     void setParentWidget(QWidget *parent);

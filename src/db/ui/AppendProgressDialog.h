@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
-class CAnimate;
+class AnimationPlayer;
 class DatabaseHost;
 class QLabel;
 class QProgressBar;
@@ -14,14 +14,14 @@ class QProgressBar;
 // starts the copy the first time it is shown, shows which table is being
 // copied and how far it has come, and closes itself when the copy ends. It
 // shows the appender's notices and any error itself.
-class frmFileCopy : public QDialog, private AppendProgress
+class AppendProgressDialog : public QDialog, private AppendProgress
 {
     Q_OBJECT
 
 public:
-    frmFileCopy(DatabaseHost &host, const QString &sourceFileName, const QString &targetFileName,
-        QWidget *owner = nullptr);
-    ~frmFileCopy() override;
+    AppendProgressDialog(DatabaseHost &host, const QString &sourceFileName,
+        const QString &targetFileName, QWidget *owner = nullptr);
+    ~AppendProgressDialog() override;
 
     bool started() const { return m_started; }
 
@@ -37,7 +37,7 @@ private:
     void buildControls();
     void centreOnOwner();
     // The copy itself; runs once, then closes the window.
-    void AppendDatabase();
+    void appendDatabase();
 
     void showTable(const QString &label) override;
     void showPosition(double percent) override;
@@ -47,11 +47,11 @@ private:
     DatabaseHost &m_host;
     QString m_sourceFileName;
     QString m_targetFileName;
-    QLabel *lblFrom = nullptr;
-    QLabel *lblTo = nullptr;
-    QLabel *lblTable = nullptr;
-    QProgressBar *pbarCopy = nullptr;
-    CAnimate *m_animation = nullptr;
+    QLabel *m_fromLabel = nullptr;
+    QLabel *m_toLabel = nullptr;
+    QLabel *m_tableLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    AnimationPlayer *m_animation = nullptr;
     QElapsedTimer m_sinceEvents;
     bool m_started = false;
     bool m_finished = false;

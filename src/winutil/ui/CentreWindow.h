@@ -5,4 +5,4 @@ class QWidget;
 // Centres a window over its owner when the owner is at least as wide and as
 // tall as the window, otherwise (or without an owner) on the screen. Sizes
 // are outer sizes, frame included.
-void CentreForm(QWidget *window, const QWidget *owner = nullptr);
+void centreWindow(QWidget *window, const QWidget *owner = nullptr);

@@ -133,8 +133,9 @@ void WorkoutGenerator::fill(Database &db) const
         athlete->setValue(QStringLiteral("Distance"), distance);
         setDuration(*athlete, d);
         athlete->setValue(QStringLiteral("Totaltime"), d.total);
-        athlete->setValue(QStringLiteral("Pace"), SportPace(Currency::fromDouble(distance), d.total, sport.distanceKind,
-                                                            sport.paceKind, m_options.metric));
+        athlete->setValue(QStringLiteral("Pace"),
+            sportPace(Currency::fromDouble(distance), d.total, sport.distanceKind, sport.paceKind,
+                m_options.metric));
         athlete->setValue(QStringLiteral("Route"), QString::fromLatin1(pick(rng, Places)));
         athlete->setValue(QStringLiteral("Workout"), QString::fromLatin1(pick(rng, Sessions)));
         athlete->setValue(QStringLiteral("Comments"), QString::fromLatin1(pick(rng, Notes)));

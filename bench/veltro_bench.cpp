@@ -31,7 +31,7 @@
 #include "db/core/WorkoutSchema.h"
 #include "mainwin/core/DataControl.h"
 #include "query/core/QueryBuilder.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -338,7 +338,7 @@ std::pair<double, double> totalsFigures(const QString &path, int workouts)
 // middle of the date order.
 std::pair<double, double> graphFigures(const QString &path, int workouts)
 {
-    const CSport running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
+    const Sport running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
     auto db = Database::open(path);
     auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
     rs->setAbsolutePosition(workouts / 2);

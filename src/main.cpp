@@ -1,9 +1,9 @@
-#include "app/ui/DesktopPlatform.h"
 #include "app/core/CommandLine.h"
 #include "app/core/Settings.h"
-#include "mainwin/ui/frmVelt.h"
-#include "misc/ui/frmBegin.h"
-#include "misc/ui/frmTip.h"
+#include "winutil/ui/DesktopPlatform.h"
+#include "mainwin/ui/MainWindow.h"
+#include "misc/ui/SplashScreen.h"
+#include "misc/ui/TipDialog.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,22 +15,22 @@ namespace {
 // The start-up sequence: the splash window while the main window loads, then
 // the main window and, when the user wants it, the tip of the day. The window
 // returned lives until the application's event loop ends.
-std::unique_ptr<frmVelt> Main(const QString &startFile)
+std::unique_ptr<MainWindow> Main(const QString &startFile)
 {
-    auto splash = std::make_unique<frmBegin>();
+    auto splash = std::make_unique<SplashScreen>();
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
 
-    auto window = std::make_unique<frmVelt>();
+    auto window = std::make_unique<MainWindow>();
     window->setStartFile(startFile);
-    window->Load();
+    window->load();
     splash.reset();
     window->show();
 
     if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {
         const AppState &state = window->state();
-        frmTip tip(state.DatabaseOpen ? state.DataFileName : QString(), window.get());
+        TipDialog tip(state.DatabaseOpen ? state.DataFileName : QString(), window.get());
         tip.exec();
     }
     return window;
@@ -66,6 +66,6 @@ int main(int argc, char *argv[])
     DesktopPlatform platform;
     const std::unique_ptr<Settings> settings = Settings::openUserStore();
     Settings::setCurrent(settings.get());
-    const std::unique_ptr<frmVelt> window = Main(commandLine.file());
+    const std::unique_ptr<MainWindow> window = Main(commandLine.file());
     return QApplication::exec();
 }

@@ -9,20 +9,20 @@
 #include "analysis/core/SportSeriesBuilder.h"
 #include "analysis/core/TrendLines.h"
 #include "app/core/AppError.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
 #include <QTest>
 #include <clocale>
 
-Q_DECLARE_METATYPE(const CSport *)
+Q_DECLARE_METATYPE(const Sport *)
 
 namespace {
 
-const CSport Running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
-const CSport Swimming(QStringLiteral("Swimming"), DistanceKind::Short, PaceKind::Per100, 0, {});
-const CSport Cycling(QStringLiteral("Cycling"), DistanceKind::Long, PaceKind::Speed, 0, {});
-const CSport Weights(QStringLiteral("Weights"), DistanceKind::None, PaceKind::Speed, 1, {});
-const CSport Track(QStringLiteral("Track"), DistanceKind::Short, PaceKind::PerUnit, 0, {});
+const Sport Running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
+const Sport Swimming(QStringLiteral("Swimming"), DistanceKind::Short, PaceKind::Per100, 0, {});
+const Sport Cycling(QStringLiteral("Cycling"), DistanceKind::Long, PaceKind::Speed, 0, {});
+const Sport Weights(QStringLiteral("Weights"), DistanceKind::None, PaceKind::Speed, 1, {});
+const Sport Track(QStringLiteral("Track"), DistanceKind::Short, PaceKind::PerUnit, 0, {});
 
 double serial(const QDate &day)
 {
@@ -205,7 +205,7 @@ void GraphSeriesTest::allSportsAndNoWorkouts()
 
     // A sport without workouts: every series one empty bucket, and with holes
     // nothing to draw a mean from.
-    const CSport rowing(
+    const Sport rowing(
         QStringLiteral("Rowing 'Eights'"), DistanceKind::Long, PaceKind::Speed, 0, {});
     request.sport = &rowing;
     const SportSeries none = SportSeriesBuilder(*m_db).build(request);
@@ -218,7 +218,7 @@ void GraphSeriesTest::allSportsAndNoWorkouts()
 
 void GraphSeriesTest::bucketPace_data()
 {
-    QTest::addColumn<const CSport *>("sport");
+    QTest::addColumn<const Sport *>("sport");
     QTest::addColumn<bool>("metric");
     QTest::addColumn<double>("distance");
     QTest::addColumn<double>("seconds");
@@ -228,7 +228,7 @@ void GraphSeriesTest::bucketPace_data()
     QTest::newRow("1760 yd in 480 s per mile") << &Track << false << 1760.0 << 480.0 << 8.0f;
     QTest::newRow("7 km in 2000 s, two decimals") << &Running << true << 7.0 << 2000.0 << 4.76f;
     QTest::newRow("3 km in 1000 s, speed") << &Cycling << true << 3.0 << 1000.0 << 10.8f;
-    QTest::newRow("all sports") << static_cast<const CSport *>(nullptr) << true << 10.0 << 600.0
+    QTest::newRow("all sports") << static_cast<const Sport *>(nullptr) << true << 10.0 << 600.0
                                 << 0.0f;
     QTest::newRow("sport without distance") << &Weights << true << 10.0 << 600.0 << 0.0f;
     QTest::newRow("no time") << &Running << true << 10.0 << 0.0 << 0.0f;
@@ -237,7 +237,7 @@ void GraphSeriesTest::bucketPace_data()
 
 void GraphSeriesTest::bucketPace()
 {
-    QFETCH(const CSport *, sport);
+    QFETCH(const Sport *, sport);
     QFETCH(bool, metric);
     QFETCH(double, distance);
     QFETCH(double, seconds);
@@ -399,7 +399,7 @@ void GraphSeriesTest::detailSeries()
 
     // Split paces stand under their dates; a split without time has pace 0.
     request = {&Track, 5, QStringLiteral("Coach's Lap"), serial(day), true, true};
-    const CSport track(QStringLiteral("Running"), DistanceKind::Short, PaceKind::PerUnit, 0, {});
+    const Sport track(QStringLiteral("Running"), DistanceKind::Short, PaceKind::PerUnit, 0, {});
     request.sport = &track;
     const PointGraph pace = DetailSeries::open(*db, request);
     QVERIFY(pace.labelledPoints);

@@ -6,9 +6,9 @@
 #include "analysis/core/FieldSeries.h"
 #include "analysis/ui/GraphChart.h"
 #include "analysis/ui/GraphWindow.h"
-#include "mainwin/ui/CommandBand.h"
-#include "mainwin/ui/CommandBar.h"
-#include "sports/core/CSports.h"
+#include "winutil/ui/CommandBand.h"
+#include "winutil/ui/CommandBar.h"
+#include "sports/core/SportList.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
@@ -95,7 +95,7 @@ private:
 
     WorkoutFixture m_fixture;
     std::unique_ptr<Database> m_db;
-    CSports m_sports;
+    SportList m_sports;
     ScriptedPlatform m_platform;
     QTemporaryDir m_appDir;
     std::unique_ptr<TemporarySettings> m_settings;

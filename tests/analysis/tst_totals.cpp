@@ -3,19 +3,19 @@
 #include "analysis/core/PeriodBounds.h"
 #include "analysis/core/TotalsCalculator.h"
 #include "analysis/core/TotalsText.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(TotalsPeriod)
-Q_DECLARE_METATYPE(const CSport *)
+Q_DECLARE_METATYPE(const Sport *)
 
 namespace {
 
-const CSport Swimming(QStringLiteral("Swimming"), DistanceKind::Short, PaceKind::Per100, 0, {});
-const CSport Running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
-const CSport Cycling(QStringLiteral("Cycling"), DistanceKind::Long, PaceKind::Speed, 0, {});
-const CSport Weights(QStringLiteral("Weights"), DistanceKind::None, PaceKind::Speed, 1, {});
+const Sport Swimming(QStringLiteral("Swimming"), DistanceKind::Short, PaceKind::Per100, 0, {});
+const Sport Running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
+const Sport Cycling(QStringLiteral("Cycling"), DistanceKind::Long, PaceKind::Speed, 0, {});
+const Sport Weights(QStringLiteral("Weights"), DistanceKind::None, PaceKind::Speed, 1, {});
 
 const QDate Current(2024, 3, 13); // a Wednesday
 
@@ -186,7 +186,7 @@ void TotalsTest::time()
 void TotalsTest::rowTexts_data()
 {
     QTest::addColumn<TotalsPeriod>("period");
-    QTest::addColumn<const CSport *>("sport");
+    QTest::addColumn<const Sport *>("sport");
     QTest::addColumn<bool>("metric");
     QTest::addColumn<double>("distance");
     QTest::addColumn<double>("seconds");
@@ -216,14 +216,14 @@ void TotalsTest::rowTexts_data()
         << W << &Running << true << 10.0 << 0.0 << QVariant("10") << keep;
     QTest::newRow("sport without distance")
         << W << &Weights << true << 5.0 << 100.0 << keep << QVariant("");
-    QTest::newRow("all sports") << W << static_cast<const CSport *>(nullptr) << true << 5.0 << 100.0
+    QTest::newRow("all sports") << W << static_cast<const Sport *>(nullptr) << true << 5.0 << 100.0
                                 << keep << QVariant("");
 }
 
 void TotalsTest::rowTexts()
 {
     QFETCH(TotalsPeriod, period);
-    QFETCH(const CSport *, sport);
+    QFETCH(const Sport *, sport);
     QFETCH(bool, metric);
     QFETCH(double, distance);
     QFETCH(double, seconds);
@@ -240,7 +240,7 @@ void TotalsTest::rowTexts()
 
 void TotalsTest::headings_data()
 {
-    QTest::addColumn<const CSport *>("sport");
+    QTest::addColumn<const Sport *>("sport");
     QTest::addColumn<bool>("metric");
     QTest::addColumn<QString>("unit");
     QTest::newRow("metres") << &Swimming << true << "(Meters/Kilometers) ";
@@ -248,12 +248,12 @@ void TotalsTest::headings_data()
     QTest::newRow("kilometres") << &Running << true << "(Kilometers) ";
     QTest::newRow("miles") << &Running << false << "(Miles) ";
     QTest::newRow("no distance") << &Weights << true << "";
-    QTest::newRow("all sports") << static_cast<const CSport *>(nullptr) << true << "";
+    QTest::newRow("all sports") << static_cast<const Sport *>(nullptr) << true << "";
 }
 
 void TotalsTest::headings()
 {
-    QFETCH(const CSport *, sport);
+    QFETCH(const Sport *, sport);
     QFETCH(bool, metric);
     QFETCH(QString, unit);
     const TotalsHeadings headings = TotalsText::headings(sport, metric);

@@ -4,7 +4,7 @@
 #include "analysis/ui/TotalsDialog.h"
 #include "app/core/AppError.h"
 #include "db/core/WorkoutFile.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +56,7 @@ private Q_SLOTS:
 private:
     WorkoutFixture m_fixture;
     std::unique_ptr<Database> m_db;
-    CSports m_sports;
+    SportList m_sports;
     ScriptedPlatform m_platform;
 };
 

@@ -1,9 +1,9 @@
 #include "TemporarySettings.h"
 #include "app/core/AppDirectory.h"
 #include "app/core/AppState.h"
-#include "app/ui/CentreForm.h"
 #include "app/core/InstanceLock.h"
 #include "app/core/IsWindowsNT.h"
+#include "winutil/ui/CentreWindow.h"
 #include "winutil/ui/Twips.h"
 
 #include <QFile>
@@ -139,7 +139,7 @@ void TestAppStart::lastDatabaseIsRememberedOnlyWhenItMayOpen()
     settings.store().write("Database", "Autoload", autoload);
     settings.store().write("Database", "LastDataName", "/d/Run.mdb");
     AppState state;
-    state.LoadSettings(settings.store(), otherInstance);
+    state.loadSettings(settings.store(), otherInstance);
     QTEST(state.DataFileName, "expected");
 }
 
@@ -147,7 +147,7 @@ void TestAppStart::optionValuesOfAnEmptyStore()
 {
     TemporarySettings settings;
     AppState state;
-    state.LoadSettings(settings.store(), false);
+    state.loadSettings(settings.store(), false);
     QVERIFY(state.Autoload);
     QVERIFY(state.ShowToolTips);
     QVERIFY(!state.Metric);
@@ -162,9 +162,9 @@ void TestAppStart::optionValuesOfAnEmptyStore()
 void TestAppStart::windowsFamilyIsTheRunningSystems()
 {
 #ifdef Q_OS_WIN
-    QCOMPARE(IsWindowsNT(), short(1));
+    QCOMPARE(isWindowsNT(), short(1));
 #else
-    QCOMPARE(IsWindowsNT(), short(0));
+    QCOMPARE(isWindowsNT(), short(0));
 #endif
 }
 
@@ -187,7 +187,7 @@ void TestAppStart::centreFormOverItsOwnerOrTheScreen()
     owner.setGeometry(QRect(QPoint(40, 60), ownerSize.isValid() ? ownerSize : QSize(1, 1)));
     QWidget window;
     window.resize(300, 200);
-    CentreForm(&window, ownerSize.isValid() ? &owner : nullptr);
+    centreWindow(&window, ownerSize.isValid() ? &owner : nullptr);
     const QRect area
         = overOwner ? owner.frameGeometry() : QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(window.frameGeometry().center(), area.center());

@@ -1,5 +1,5 @@
-#include "app/ui/Captions.h"
 #include "app/core/Strings.h"
+#include "app/ui/Captions.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -157,7 +157,7 @@ void TestCaptions::leadingNumber()
 void TestCaptions::windowAndLabels()
 {
     TaggedWindow w;
-    ApplyCaptions(&w);
+    applyCaptions(&w);
     QCOMPARE(w.windowTitle(), Strings::text(2500));
     QCOMPARE(w.label->text(), QStringLiteral("Save As"));
     QCOMPARE(w.emptyTag->text(), QStringLiteral("designed"));
@@ -169,7 +169,7 @@ void TestCaptions::windowAndLabels()
 void TestCaptions::buttonsAndGroups()
 {
     TaggedWindow w;
-    ApplyCaptions(&w);
+    applyCaptions(&w);
     QCOMPARE(w.button->text(), Strings::text(2852));
     QCOMPARE(w.button->toolTip(), Strings::text(2163));
     QCOMPARE(w.check->text(), QStringLiteral("&ToolTips")); // 448.6 rounds to 449
@@ -180,7 +180,7 @@ void TestCaptions::buttonsAndGroups()
 void TestCaptions::kindsWithoutCaption()
 {
     TaggedWindow w;
-    ApplyCaptions(&w);
+    applyCaptions(&w);
     QCOMPARE(w.edit->text(), QStringLiteral("typed"));
     QVERIFY(w.edit->placeholderText().isEmpty());
     QCOMPARE(w.edit->toolTip(), Strings::text(2260)); // tooltips apply to every kind
@@ -191,7 +191,7 @@ void TestCaptions::kindsWithoutCaption()
 void TestCaptions::tabsAndHeaders()
 {
     TaggedWindow w;
-    ApplyCaptions(&w);
+    applyCaptions(&w);
     QCOMPARE(w.tabs->tabText(0), QStringLiteral("Record View"));
     QCOMPARE(w.tabs->tabToolTip(0), QStringLiteral("Record View"));
     QCOMPARE(w.tabs->tabText(1), QStringLiteral("Grid View"));
@@ -205,7 +205,7 @@ void TestCaptions::tabsAndHeaders()
 void TestCaptions::menusAndToolBars()
 {
     TaggedWindow w;
-    ApplyCaptions(&w);
+    applyCaptions(&w);
     QCOMPARE(w.fileMenu->title(), QStringLiteral("&File"));
     QCOMPARE(w.newAction->text(), QStringLiteral("&New Database ..."));
     QCOMPARE(w.designedAction->text(), QStringLiteral("&Designed"));
@@ -219,12 +219,12 @@ void TestCaptions::menusAndToolBars()
 void TestCaptions::applyingTwiceChangesNothing()
 {
     TaggedWindow w;
-    ApplyCaptions(&w);
-    ApplyCaptions(&w);
+    applyCaptions(&w);
+    applyCaptions(&w);
     QCOMPARE(w.fileMenu->title(), QStringLiteral("&File"));
     QCOMPARE(w.check->text(), QStringLiteral("&ToolTips"));
     QCOMPARE(w.button->toolTip(), Strings::text(2163));
-    ApplyCaptions(nullptr);
+    applyCaptions(nullptr);
 }
 
 QTEST_MAIN(TestCaptions)

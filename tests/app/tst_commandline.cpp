@@ -1,6 +1,6 @@
 #include "app/core/Strings.h"
 #include "app/core/CommandLine.h"
-#include "app/core/StartFile.h"
+#include "db/core/StartFile.h"
 #include "db/core/Database.h"
 #include "db/core/WorkoutSchema.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/DesktopPlatform.h"
+#include "winutil/ui/DesktopPlatform.h"
 
 #include "ScriptedPlatform.h"
 

@@ -54,8 +54,8 @@ void TestFileExists::paths()
 {
     QFETCH(QString, name);
     QFETCH(bool, exists);
-    QCOMPARE(FileExists(m_dir.filePath(name)), exists);
-    QVERIFY(!FileExists(QString()));
+    QCOMPARE(fileExists(m_dir.filePath(name)), exists);
+    QVERIFY(!fileExists(QString()));
 }
 
 QTEST_GUILESS_MAIN(TestFileExists)

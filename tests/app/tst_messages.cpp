@@ -37,7 +37,7 @@ void TestMessages::showMessageRecordsTextStyleAndCaption()
     QFETCH(QString, expectedCaption);
 
     ScriptedPlatform platform;
-    ShowMessage(QStringLiteral("Some text"), style, caption);
+    showMessage(QStringLiteral("Some text"), style, caption);
 
     QCOMPARE(platform.messages.size(), 1);
     const ScriptedPlatform::Message &m = platform.messages.first();
@@ -51,16 +51,16 @@ void TestMessages::showMessageReturnsTheButtonPressed()
 {
     ScriptedPlatform platform;
     platform.answerNextMessage(MsgResult::Cancel);
-    QCOMPARE(ShowMessage(QStringLiteral("Delete?"), 305), int(MsgResult::Cancel));
+    QCOMPARE(showMessage(QStringLiteral("Delete?"), 305), int(MsgResult::Cancel));
     // Without a scripted answer the default button answers: Cancel for 305.
-    QCOMPARE(ShowMessage(QStringLiteral("Delete?"), 305), int(MsgResult::Cancel));
-    QCOMPARE(ShowMessage(QStringLiteral("Delete?"), 49), int(MsgResult::Ok));
+    QCOMPARE(showMessage(QStringLiteral("Delete?"), 305), int(MsgResult::Cancel));
+    QCOMPARE(showMessage(QStringLiteral("Delete?"), 49), int(MsgResult::Ok));
 }
 
 void TestMessages::reportErrorShowsDescriptionWithExclamation()
 {
     ScriptedPlatform platform;
-    ReportError(AppError(3022, QStringLiteral("The changes were not successful.")));
+    reportError(AppError(3022, QStringLiteral("The changes were not successful.")));
 
     QCOMPARE(platform.messages.size(), 1);
     QCOMPARE(platform.messages.first().text, QStringLiteral("The changes were not successful."));
@@ -71,19 +71,19 @@ void TestMessages::reportErrorShowsDescriptionWithExclamation()
 void TestMessages::reportErrorOfCancelShowsNothing()
 {
     ScriptedPlatform platform;
-    ReportError(AppError::cancelPressed());
+    reportError(AppError::cancelPressed());
     const std::exception &asStd
         = AppError(AppError::CancelPressed, QStringLiteral("Cancel Pressed"));
-    ReportError(asStd);
+    reportError(asStd);
     QVERIFY(platform.messages.isEmpty());
 }
 
 void TestMessages::reportStandardException()
 {
     ScriptedPlatform platform;
-    ReportError(std::runtime_error("disk full"));
+    reportError(std::runtime_error("disk full"));
     const std::exception &asStd = AppError(5, QStringLiteral("Invalid procedure call"));
-    ReportError(asStd);
+    reportError(asStd);
 
     QCOMPARE(platform.messageTexts(),
         QStringList({QStringLiteral("disk full"), QStringLiteral("Invalid procedure call")}));

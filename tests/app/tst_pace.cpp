@@ -119,7 +119,7 @@ void TestPace::recordPace()
     QFETCH(double, total);
     QFETCH(QString, pace);
 
-    const RecordPace result = ComputeRecordPace(
+    const RecordPace result = computeRecordPace(
         {distance, hours, minutes, seconds}, distanceKind, paceKind, metric, separator);
     QCOMPARE(result.pace, pace);
     QVERIFY(result.pace.size() <= PaceMaxLength);

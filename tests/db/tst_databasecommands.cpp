@@ -1,10 +1,10 @@
 #include "ScriptedPlatform.h"
 #include "WorkoutFixture.h"
 #include "app/core/Platform.h"
-#include "db/ui/DatabaseCommands.h"
 #include "db/core/DatabaseHost.h"
 #include "db/core/DbError.h"
-#include "db/ui/frmFileCopy.h"
+#include "db/ui/AppendProgressDialog.h"
+#include "db/ui/DatabaseCommands.h"
 
 #include <QFile>
 #include <QLabel>
@@ -125,7 +125,7 @@ void TestDatabaseCommands::compactWritesCopy()
     m_platform->answerNextFile(source);
     m_platform->answerNextFile(copy);
 
-    DatabaseCommands(host).CompactDatabaseFile();
+    DatabaseCommands(host).compactDatabaseFile();
 
     QCOMPARE(m_platform->messages.size(), 1);
     QCOMPARE(m_platform->messages[0].text,
@@ -164,7 +164,7 @@ void TestDatabaseCommands::compactOntoExistingFileIsRefused()
     m_platform->answerNextFile(source);
     m_platform->answerNextFile(existing);
 
-    DatabaseCommands(host).CompactDatabaseFile();
+    DatabaseCommands(host).compactDatabaseFile();
 
     QCOMPARE(
         m_platform->messageTexts(), QStringList {engineMessage(DbError::DatabaseExists, existing)});
@@ -195,11 +195,11 @@ void TestDatabaseCommands::cancelledDialogsAreSilent()
 
     DatabaseCommands commands(host);
     if (command == QLatin1String("compact"))
-        commands.CompactDatabaseFile();
+        commands.compactDatabaseFile();
     else if (command == QLatin1String("repair"))
-        commands.RepairDatabaseFile();
+        commands.repairDatabaseFile();
     else
-        commands.AppendFromDatabase();
+        commands.appendFromDatabase();
 
     QCOMPARE(m_platform->fileRequests.size(), filesChosen + 1);
     QVERIFY(m_platform->messages.isEmpty());
@@ -232,7 +232,7 @@ void TestDatabaseCommands::repairOfDamagedFile()
     host.open.reset();
     m_platform->answerNextFile(path);
 
-    DatabaseCommands(host).RepairDatabaseFile();
+    DatabaseCommands(host).repairDatabaseFile();
 
     QCOMPARE(m_platform->messageTexts(),
         QStringList {QStringLiteral("Database: %1\r\nRepair completed!").arg(path)});
@@ -252,7 +252,7 @@ void TestDatabaseCommands::appendCopiesIntoOpenDatabase()
     WorkoutFixture::addWorkout(*host.open, QDate(2010, 1, 1));
     m_platform->answerNextFile(source);
 
-    DatabaseCommands(host).AppendFromDatabase();
+    DatabaseCommands(host).appendFromDatabase();
 
     QVERIFY(m_platform->messages.isEmpty());
     // The open target was closed for the copy, so the copy could take it, and reopened after.
@@ -279,7 +279,7 @@ void TestDatabaseCommands::appendFailureIsReported()
     FakeHost host(*m_fixture);
     m_platform->answerNextFile(junk);
 
-    DatabaseCommands(host).AppendFromDatabase();
+    DatabaseCommands(host).appendFromDatabase();
 
     QCOMPARE(
         m_platform->messageTexts(), QStringList {engineMessage(DbError::UnrecognizedFormat, junk)});
@@ -292,7 +292,7 @@ void TestDatabaseCommands::appendWaitsForValidRecord()
 {
     FakeHost host(*m_fixture);
     host.commits = false;
-    DatabaseCommands(host).AppendFromDatabase();
+    DatabaseCommands(host).appendFromDatabase();
     QVERIFY(m_platform->fileRequests.isEmpty());
     QCOMPARE(host.calls, QStringList {QStringLiteral("commit")});
 }
@@ -301,7 +301,7 @@ void TestDatabaseCommands::progressWindowShowsFiles()
 {
     const QString source = makeSource(4);
     FakeHost host(*m_fixture);
-    frmFileCopy window(host, source, host.data, &host.window);
+    AppendProgressDialog window(host, source, host.data, &host.window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Appending..."));
     QVERIFY(!window.started());
 
@@ -325,7 +325,7 @@ void TestDatabaseCommands::progressWindowShowsNotice()
 {
     const QString source = makeSource(0);
     FakeHost host(*m_fixture);
-    frmFileCopy window(host, source, host.data, &host.window);
+    AppendProgressDialog window(host, source, host.data, &host.window);
     window.exec();
     QCOMPARE(m_platform->messageTexts(), QStringList {QStringLiteral("This database is empty.")});
     QCOMPARE(m_platform->messages[0].style, int(MsgStyle::Information));

@@ -1,4 +1,4 @@
-#include "app/ui/DesktopPlatform.h"
+#include "winutil/ui/DesktopPlatform.h"
 #include "app/core/Strings.h"
 #include "help/core/HelpBook.h"
 #include "help/core/HelpContext.h"

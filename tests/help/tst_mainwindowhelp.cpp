@@ -36,7 +36,7 @@ private:
 
 namespace {
 
-QString contextRequest(const frmVelt &window, const QString &key)
+QString contextRequest(const MainWindow &window, const QString &key)
 {
     return window.helpFile() + QStringLiteral("|%1|").arg(int(HelpCommand::Context)) + key;
 }
@@ -94,9 +94,9 @@ void TestMainWindowHelp::f1AsksForTheTopicOfTheFocusedBox()
     QFETCH(QString, control);
     QFETCH(QString, key);
     MainWindowSession session;
-    auto window = std::make_unique<frmVelt>();
+    auto window = std::make_unique<MainWindow>();
     window->setStartFile(session.database(QStringLiteral("log.mdb"), 3));
-    window->Load();
+    window->load();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto *target = window->findChild<QWidget *>(control);
@@ -117,9 +117,9 @@ void TestMainWindowHelp::f1AsksForTheTopicOfTheFocusedBox()
 void TestMainWindowHelp::shiftF1ThenAClickAsksForTheClickedBox()
 {
     MainWindowSession session;
-    auto window = std::make_unique<frmVelt>();
+    auto window = std::make_unique<MainWindow>();
     window->setStartFile(session.database(QStringLiteral("log.mdb"), 3));
-    window->Load();
+    window->load();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto *comments = window->findChild<QWidget *>(QStringLiteral("txtdbRecord8"));
@@ -152,9 +152,9 @@ void TestMainWindowHelp::startFileOpensInPlaceOfTheLastDatabase()
     const QString last = session.database(QStringLiteral("last.mdb"), 2);
     const QString given = session.database(QStringLiteral("given.mdb"), 5);
     session.store().write(QStringLiteral("Database"), QStringLiteral("LastDataName"), last);
-    auto window = std::make_unique<frmVelt>();
+    auto window = std::make_unique<MainWindow>();
     window->setStartFile(given);
-    window->Load();
+    window->load();
     QVERIFY(window->state().DatabaseOpen);
     QCOMPARE(window->state().DataFileName, given);
     QVERIFY(window->windowTitle().contains(given));
@@ -179,9 +179,9 @@ void TestMainWindowHelp::startFileThatCannotOpenIsReported()
     session.store().write(QStringLiteral("Database"), QStringLiteral("LastDataName"), last);
     const QString given
         = kind == QLatin1String("folder") ? session.data.path() : session.data.filePath("typo.mdb");
-    auto window = std::make_unique<frmVelt>();
+    auto window = std::make_unique<MainWindow>();
     window->setStartFile(given);
-    window->Load();
+    window->load();
     QCOMPARE(session.messageTexts(),
         QStringList {Strings::text(message).arg(given) + QLatin1Char('\n')
             + Strings::text(TextId::StartFileNotOpened)});
@@ -202,9 +202,9 @@ void TestMainWindowHelp::startFileHeldByTheRunningWindowIsReported()
     // The first Veltro: it holds the application folder's lock and the file.
     InstanceLock first(AppDirectory::location());
     auto held = Database::open(path);
-    auto window = std::make_unique<frmVelt>();
+    auto window = std::make_unique<MainWindow>();
     window->setStartFile(path);
-    window->Load();
+    window->load();
     QCOMPARE(session.messageTexts(),
         QStringList {Strings::text(TextId::StartFileInUse).arg(path) + QLatin1Char('\n')
             + Strings::text(TextId::StartFileNotOpened)});

@@ -24,7 +24,7 @@ public:
     }
 
     Settings &settings() { return m_settings.store(); }
-    const CSports &sports() const { return m_sports; }
+    const SportList &sports() const { return m_sports; }
 
     ActivityConverter converter(
         bool metric = true, QTimeZone zone = QTimeZone::utc(), QChar decimalSeparator = u'.') const
@@ -35,5 +35,5 @@ public:
 
 private:
     TemporarySettings m_settings;
-    CSports m_sports;
+    SportList m_sports;
 };

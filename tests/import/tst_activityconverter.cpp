@@ -169,7 +169,7 @@ void TestActivityConverter::sportByMapping()
 void TestActivityConverter::mappingKeptInTheSettings()
 {
     SportsFixture fixture;
-    const CSports &sports = fixture.sports();
+    const SportList &sports = fixture.sports();
     // Until the user changes it, the default table applies.
     QCOMPARE(SportMapping::load(fixture.settings(), sports).target(QStringLiteral("Hiking")),
         QStringLiteral("Walking"));

@@ -1,6 +1,6 @@
 #include "ScriptedPlatform.h"
-#include "mainwin/ui/CommandBar.h"
-#include "mainwin/ui/ToolbarCustomizeDialog.h"
+#include "winutil/ui/CommandBar.h"
+#include "winutil/ui/ToolbarCustomizeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

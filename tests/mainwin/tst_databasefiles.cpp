@@ -81,8 +81,8 @@ void TestDatabaseFiles::newDatabaseIsCreatedAndOpened()
     QVERIFY(window->state().DatabaseOpen);
     QCOMPARE(window->windowTitle(), "Veltro [" + path + "]");
     QCOMPARE(session.store().text(SettingsKey::LastDataName), path);
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 0);
-    QCOMPARE(window->datVelt()->database()->tableNames().size(), 4);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 0);
+    QCOMPARE(window->dataControl()->database()->tableNames().size(), 4);
     // An empty database: records can be inserted, nothing else.
     QVERIFY(enabled(*window, "abInsert") && enabled(*window, "abClose"));
     QVERIFY(!enabled(*window, "abDelete") && !enabled(*window, "abFind"));
@@ -144,14 +144,14 @@ void TestDatabaseFiles::openShowsThePathInTheTitle()
     QVERIFY(window->state().DatabaseOpen);
     QCOMPARE(window->windowTitle(), "Veltro [" + path + "]");
     QCOMPARE(window->state().DataFileName, path);
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 3);
-    QCOMPARE(window->datVelt()->recordset()->index(), QStringLiteral("Date"));
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 3);
+    QCOMPARE(window->dataControl()->recordset()->index(), QStringLiteral("Date"));
     QVERIFY(enabled(*window, "abDelete") && enabled(*window, "abAppend"));
     QVERIFY(!enabled(*window, "abCompact") && !enabled(*window, "abRepair"));
     // The newest of three: nothing newer, older ones to go to.
     QVERIFY(!enabled(*window, "abNext") && enabled(*window, "abPrevious"));
     QCOMPARE(recentCaption(*window, 1), "&1 " + path);
-    QCOMPARE(QApplication::focusWidget(), window->fraHolder()->dcalDate());
+    QCOMPARE(QApplication::focusWidget(), window->recordPanel()->dateEdit());
 }
 
 void TestDatabaseFiles::recentFilesAcrossRuns()
@@ -212,11 +212,11 @@ void TestDatabaseFiles::closeLeavesNothingToReopen()
     QVERIFY(tool(*window, "MRUFile1")->isChecked());
     click(*window, "abClose");
     QVERIFY(!window->state().DatabaseOpen);
-    QVERIFY(!window->datVelt()->database());
+    QVERIFY(!window->dataControl()->database());
     QCOMPARE(window->windowTitle(), DataView);
     QVERIFY(!tool(*window, "MRUFile1")->isChecked());
     QVERIFY(enabled(*window, "abCompact") && !enabled(*window, "abClose"));
-    QVERIFY(!enabled(*window, "abInsert") && !window->fraHolder()->dcalDate()->isEnabled());
+    QVERIFY(!enabled(*window, "abInsert") && !window->recordPanel()->dateEdit()->isEnabled());
     Session::stop(window);
 
     window = session.start();
@@ -281,7 +281,7 @@ void TestDatabaseFiles::failedOpenLeavesNoDatabase()
     QCOMPARE(session.platform.messages.last().style, int(MsgStyle::Critical));
     QCOMPARE(session.platform.messages.last().owner, window.get());
     QVERIFY(!window->state().DatabaseOpen);
-    QVERIFY(!window->datVelt()->database());
+    QVERIFY(!window->dataControl()->database());
     QCOMPARE(window->windowTitle(), DataView);
     QCOMPARE(session.store().text(SettingsKey::LastDataName), QString());
     QVERIFY(enabled(*window, "abCompact") && !enabled(*window, "abClose"));
@@ -382,16 +382,16 @@ void TestDatabaseFiles::endingAQueryReturnsToTheWholeTable()
     const QString path = session.database("Log.mdb", 3);
     session.store().write("Database", "LastDataName", path);
     auto window = session.start();
-    QVERIFY(window->OpenDatabase("SELECT * FROM Athlete WHERE [Date] > 40000", 1));
-    window->ApplyState(StateTable::Routine::QueryApplied);
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+    QVERIFY(window->openDatabase("SELECT * FROM Athlete WHERE [Date] > 40000", 1));
+    window->applyState(StateTable::Routine::QueryApplied);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
     window->state().SavedBookmark = "1";
     window->state().QueryOrder = 2;
 
     click(*window, "abEndqbe");
     QVERIFY(window->state().DatabaseOpen);
-    QCOMPARE(window->datVelt()->recordset()->type(), RecordsetType::Table);
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 3);
+    QCOMPARE(window->dataControl()->recordset()->type(), RecordsetType::Table);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 3);
     QVERIFY(window->state().SavedBookmark.isEmpty());
     QCOMPARE(window->state().QueryOrder, 0);
     QVERIFY(enabled(*window, "abQbe") && enabled(*window, "abAppend"));

@@ -2,7 +2,7 @@
 #include "mainwin/core/DataControl.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/ui/RecordPanel.h"
-#include "mainwin/ui/frm_Frequent.h"
+#include "mainwin/ui/TemplatesDialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,18 +30,18 @@ private Q_SLOTS:
 
 namespace {
 
-QLineEdit *box(frmVelt &window, int index)
+QLineEdit *box(MainWindow &window, int index)
 {
-    return qobject_cast<QLineEdit *>(window.fraHolder()->txtdbRecord(index));
+    return qobject_cast<QLineEdit *>(window.recordPanel()->fieldEdit(index));
 }
 
-CommandTool *combo(frmVelt &window)
+CommandTool *combo(MainWindow &window)
 {
     return barTool(window, "abInsertfrequent");
 }
 
 // The tool and every list a toolbar shows for it are usable alike.
-bool listUsable(frmVelt &window)
+bool listUsable(MainWindow &window)
 {
     const bool usable = combo(window)->isEnabled();
     const auto lists = window.findChildren<QComboBox *>(QStringLiteral("abInsertfrequent"));
@@ -53,25 +53,25 @@ bool listUsable(frmVelt &window)
 }
 
 // As the Frequent Records command does: the record is committed first.
-void saveTemplate(frmVelt &window, const QString &name)
+void saveTemplate(MainWindow &window, const QString &name)
 {
-    QVERIFY(window.CommitPendingChanges());
-    frm_Frequent dialog(window);
-    QTest::keyClicks(dialog.txt_RecordName(), name);
-    dialog.cmdAdd()->click();
-    dialog.cmdClose()->click();
+    QVERIFY(window.commitPendingChanges());
+    TemplatesDialog dialog(window);
+    QTest::keyClicks(dialog.nameEdit(), name);
+    dialog.addButton()->click();
+    dialog.closeButton()->click();
 }
 
-void choose(frmVelt &window, const QString &name)
+void choose(MainWindow &window, const QString &name)
 {
     CommandTool *list = combo(window);
     list->setListIndex(int(list->items().indexOf(name)));
     Q_EMIT list->comboActivated();
 }
 
-std::optional<FrequentTemplates::Template> templateNamed(frmVelt &window, const QString &name)
+std::optional<FrequentTemplates::Template> templateNamed(MainWindow &window, const QString &name)
 {
-    return FrequentTemplates(*window.datVelt()->database()).find(name);
+    return FrequentTemplates(*window.dataControl()->database()).find(name);
 }
 
 } // namespace
@@ -81,34 +81,34 @@ void TestFrequentRecords::saveATemplateAndInsertFromIt()
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 1));
     QVERIFY(!combo(*window)->isEnabled());
-    window->fraHolder()->optWorkType(1)->setChecked(true);
+    window->recordPanel()->workoutTypeButton(1)->setChecked(true);
     box(*window, 3)->setText(QStringLiteral("12"));
-    QTest::keyClicks(qobject_cast<QPlainTextEdit *>(window->fraHolder()->txtdbRecord(6)), "Park");
+    QTest::keyClicks(qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(6)), "Park");
 
-    QVERIFY(window->CommitPendingChanges());
-    frm_Frequent dialog(*window);
+    QVERIFY(window->commitPendingChanges());
+    TemplatesDialog dialog(*window);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Frequent Records"));
-    QVERIFY(!dialog.cmdAdd()->isEnabled() && !dialog.cmdDelete()->isEnabled());
-    QTest::keyClicks(dialog.txt_RecordName(), "Morning run and more");
-    QCOMPARE(dialog.txt_RecordName()->text(), QStringLiteral("Morning run and")); // 15 characters
-    QVERIFY(dialog.cmdAdd()->isEnabled());
-    dialog.cmdAdd()->click();
-    QCOMPARE(dialog.lst_FrequentRecords()->count(), 1);
-    dialog.cmdClose()->click();
+    QVERIFY(!dialog.addButton()->isEnabled() && !dialog.deleteButton()->isEnabled());
+    QTest::keyClicks(dialog.nameEdit(), "Morning run and more");
+    QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Morning run and")); // 15 characters
+    QVERIFY(dialog.addButton()->isEnabled());
+    dialog.addButton()->click();
+    QCOMPARE(dialog.templateList()->count(), 1);
+    dialog.closeButton()->click();
     QCOMPARE(combo(*window)->items(), QStringList {"Morning run and"});
     QVERIFY(combo(*window)->isEnabled());
 
     choose(*window, QStringLiteral("Morning run and"));
-    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QVERIFY(!combo(*window)->isEnabled());
     QCOMPARE(box(*window, 0)->text(), QStringLiteral("10"));
     QCOMPARE(box(*window, 2)->text(), QStringLiteral("45"));
     QCOMPARE(box(*window, 3)->text(), QStringLiteral("12"));
-    QVERIFY(window->fraHolder()->optWorkType(1)->isChecked());
+    QVERIFY(window->recordPanel()->workoutTypeButton(1)->isChecked());
     command(*window, "abSave");
     QVERIFY(session.platform.messages.isEmpty());
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
-    const auto record = [&](const char *f) { return window->datVelt()->recordset()->value(f); };
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
+    const auto record = [&](const char *f) { return window->dataControl()->recordset()->value(f); };
     QCOMPARE(record("Route").toString(), QStringLiteral("Park"));
     QCOMPARE(record("Racing").toBool(), true);
     QCOMPARE(record("Sport").toString(), QStringLiteral("Running"));
@@ -121,16 +121,16 @@ void TestFrequentRecords::duplicateNameInOtherCaseIsRefused()
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 1));
     saveTemplate(*window, QStringLiteral("Tempo"));
-    frm_Frequent dialog(*window);
-    QCOMPARE(dialog.lst_FrequentRecords()->count(), 1);
-    QTest::keyClicks(dialog.txt_RecordName(), "TEMPO");
-    dialog.cmdAdd()->click();
+    TemplatesDialog dialog(*window);
+    QCOMPARE(dialog.templateList()->count(), 1);
+    QTest::keyClicks(dialog.nameEdit(), "TEMPO");
+    dialog.addButton()->click();
     QCOMPARE(session.platform.messageTexts(),
         QStringList {"You already have a record by this name.\nIf you want to change this record "
                      "you\nmust delete the old one first."});
     QCOMPARE(session.platform.messages.first().style, 48);
-    QCOMPARE(dialog.lst_FrequentRecords()->count(), 1);
-    QCOMPARE(dialog.txt_RecordName()->selectedText(), QStringLiteral("TEMPO"));
+    QCOMPARE(dialog.templateList()->count(), 1);
+    QCOMPARE(dialog.nameEdit()->selectedText(), QStringLiteral("TEMPO"));
 }
 
 void TestFrequentRecords::timePartsOfATemplate_data()
@@ -168,13 +168,13 @@ void TestFrequentRecords::deletingTheLastTemplateDisablesTheList()
     auto window = session.start(session.database("w.mdb", 1));
     saveTemplate(*window, QStringLiteral("Easy"));
     QVERIFY(combo(*window)->isEnabled());
-    frm_Frequent dialog(*window);
-    dialog.lst_FrequentRecords()->setCurrentRow(0);
-    dialog.cmdDelete()->setEnabled(true);
-    dialog.cmdDelete()->click();
-    QCOMPARE(dialog.lst_FrequentRecords()->count(), 0);
-    QVERIFY(!dialog.cmdDelete()->isEnabled());
-    dialog.cmdClose()->click();
+    TemplatesDialog dialog(*window);
+    dialog.templateList()->setCurrentRow(0);
+    dialog.deleteButton()->setEnabled(true);
+    dialog.deleteButton()->click();
+    QCOMPARE(dialog.templateList()->count(), 0);
+    QVERIFY(!dialog.deleteButton()->isEnabled());
+    dialog.closeButton()->click();
     QVERIFY(!combo(*window)->isEnabled());
     QVERIFY(combo(*window)->items().isEmpty());
     QVERIFY(!templateNamed(*window, QStringLiteral("Easy")));
@@ -188,12 +188,13 @@ void TestFrequentRecords::templateOfAGoneSportGivesSportSeven()
     FrequentTemplates::Boxes boxes;
     boxes.sport = QStringLiteral("Curling");
     boxes.distance = QStringLiteral("3");
-    QVERIFY(FrequentTemplates(*window->datVelt()->database()).add(QStringLiteral("Old"), boxes));
-    window->InsertFrequent(QStringLiteral("Old"));
+    QVERIFY(
+        FrequentTemplates(*window->dataControl()->database()).add(QStringLiteral("Old"), boxes));
+    window->insertTemplate(QStringLiteral("Old"));
     QCOMPARE(window->state().CurrentSport, 7);
-    QCOMPARE(window->datVelt()->value("Sport").toString(), QStringLiteral("Misc"));
-    window->InsertFrequent(QStringLiteral("Nothing of that name"));
-    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QCOMPARE(window->dataControl()->value("Sport").toString(), QStringLiteral("Misc"));
+    window->insertTemplate(QStringLiteral("Nothing of that name"));
+    QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QVERIFY(session.platform.messages.isEmpty());
 }
 
@@ -206,13 +207,13 @@ void TestFrequentRecords::pendingInvalidRecordTakesTheTemplate()
     box(*window, 2)->setText(QStringLiteral("60"));
     choose(*window, QStringLiteral("Ten"));
     QCOMPARE(session.platform.messageTexts(), QStringList {"Minutes must be less than 60"});
-    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QCOMPARE(box(*window, 0)->text(), QStringLiteral("10"));
     QCOMPARE(box(*window, 2)->text(), QStringLiteral("45"));
     session.platform.clear();
     command(*window, "abSave");
     QVERIFY(session.platform.messages.isEmpty());
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
 }
 
 
@@ -227,27 +228,27 @@ void TestFrequentRecords::listIsUsableOnlyWithNamesToChoose()
 
     const QString empty = session.database("empty.mdb", 0);
     window->state().DataFileName = empty;
-    QVERIFY(window->ReopenDatabase());
-    QVERIFY(!window->datVelt()->hasRecords());
+    QVERIFY(window->reopenDatabase());
+    QVERIFY(!window->dataControl()->hasRecords());
     QVERIFY(!listUsable(*window));
 
     const QString full = session.database("full.mdb", 2);
     window->state().DataFileName = full;
-    QVERIFY(window->ReopenDatabase());
+    QVERIFY(window->reopenDatabase());
     QVERIFY(!listUsable(*window));
     saveTemplate(*window, QStringLiteral("Easy"));
     QVERIFY(listUsable(*window));
 
     command(*window, "abInsert");
-    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QVERIFY(!listUsable(*window));
     command(*window, "abCancel");
     QVERIFY(listUsable(*window));
 
-    window->ApplyState(StateTable::Routine::QueryApplied);
+    window->applyState(StateTable::Routine::QueryApplied);
     QVERIFY(!listUsable(*window));
 
-    window->CloseDatabase();
+    window->closeDatabase();
     QVERIFY(!listUsable(*window));
     QVERIFY(combo(*window)->items().isEmpty());
 }

@@ -1,8 +1,8 @@
 #include "EditingSession.h"
 #include "db/core/WorkoutFile.h"
 #include "mainwin/core/DataControl.h"
+#include "mainwin/ui/FindByDateDialog.h"
 #include "mainwin/ui/RecordPanel.h"
-#include "mainwin/ui/frm_Find.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -31,18 +31,18 @@ private Q_SLOTS:
 
 namespace {
 
-int position(frmVelt &window)
+int position(MainWindow &window)
 {
-    return window.datVelt()->recordset()->absolutePosition();
+    return window.dataControl()->recordset()->absolutePosition();
 }
 
-double currentDate(frmVelt &window)
+double currentDate(MainWindow &window)
 {
-    return window.datVelt()->recordset()->value(QStringLiteral("Date")).toDouble();
+    return window.dataControl()->recordset()->value(QStringLiteral("Date")).toDouble();
 }
 
 // Up group (towards newer) and Down group (towards older) as "ud" flags.
-QString groups(frmVelt &window)
+QString groups(MainWindow &window)
 {
     const bool up = toolEnabled(window, "abFirst");
     const bool down = toolEnabled(window, "abLast");
@@ -53,16 +53,16 @@ QString groups(frmVelt &window)
     return QString(up ? u'u' : u'-') + QString(down ? u'd' : u'-');
 }
 
-frm_Find *openFind(frmVelt &window)
+FindByDateDialog *openFind(MainWindow &window)
 {
     command(window, "abFind");
-    return window.findChild<frm_Find *>();
+    return window.findChild<FindByDateDialog *>();
 }
 
-void go(frm_Find *find, const QDate &date)
+void go(FindByDateDialog *find, const QDate &date)
 {
-    find->dcalFind()->setDate(date);
-    find->cmdGo()->click();
+    find->dateEdit()->setDate(date);
+    find->goButton()->click();
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void TestNavigation::movesSetTheNavigationGroups()
         QCOMPARE(position(*window), step.position);
         QCOMPARE(groups(*window), QLatin1String(step.groups));
         QCOMPARE(currentDate(*window), 40004.0 - step.position);
-        QCOMPARE(qobject_cast<QLineEdit *>(window->fraHolder()->txtdbRecord(2))->text(),
+        QCOMPARE(qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(2))->text(),
             QStringLiteral("45"));
     }
     QVERIFY(session.platform.messages.isEmpty());
@@ -137,10 +137,10 @@ void TestNavigation::findByDateInTableOrder()
     QFETCH(double, found);
     EditingSession session;
     auto window = session.start(session.database("w.mdb", {{40000}, {40002}, {40004}, {40008}}));
-    frm_Find *find = openFind(*window);
+    FindByDateDialog *find = openFind(*window);
     QVERIFY(find && find->isVisible());
     QCOMPARE(find->windowTitle(), QStringLiteral("Find"));
-    QCOMPARE(find->dcalFind()->date(), QDate::currentDate());
+    QCOMPARE(find->dateEdit()->date(), QDate::currentDate());
     go(find, DateSerial::toDate(target));
     QCOMPARE(currentDate(*window), found);
     QVERIFY(session.platform.messages.isEmpty());
@@ -153,11 +153,11 @@ void TestNavigation::findByDateInAQueryTakesTheNextLaterDate()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", {{40000}, {40002}, {40005}, {40009}}));
-    QVERIFY(window->OpenDatabase(
+    QVERIFY(window->openDatabase(
         QStringLiteral("SELECT * FROM Athlete WHERE [Distance] > 0 ORDER BY [Date] DESC"),
         WorkoutFile::UpdatableQuery));
     QCOMPARE(currentDate(*window), 40009.0);
-    frm_Find *find = openFind(*window);
+    FindByDateDialog *find = openFind(*window);
     go(find, DateSerial::toDate(40003));
     QCOMPARE(currentDate(*window), 40005.0);
     go(find, DateSerial::toDate(40009));
@@ -169,12 +169,12 @@ void TestNavigation::oneFindWindowClosedWithTheRecords()
 {
     EditingSession session;
     auto window = session.start(session.database("one.mdb", 1));
-    frm_Find *find = openFind(*window);
+    FindByDateDialog *find = openFind(*window);
     QVERIFY(find);
     QCOMPARE(openFind(*window), find);
-    QCOMPARE(window->findChildren<frm_Find *>().size(), 1);
-    QPointer<frm_Find> watched = find;
-    find->cmdCancel()->click();
+    QCOMPARE(window->findChildren<FindByDateDialog *>().size(), 1);
+    QPointer<FindByDateDialog> watched = find;
+    find->closeButton()->click();
     QTRY_VERIFY(!watched);
 
     find = openFind(*window);
@@ -189,9 +189,9 @@ void TestNavigation::typedInvalidChangesStopTheMoves()
 {
     EditingSession session;
     auto window = session.start(session.database("three.mdb", 3));
-    frm_Find *find = openFind(*window); // open before the record goes wrong
+    FindByDateDialog *find = openFind(*window); // open before the record goes wrong
     QVERIFY(find != nullptr);
-    auto *seconds = qobject_cast<QLineEdit *>(window->fraHolder()->txtdbRecord(3));
+    auto *seconds = qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(3));
     QTest::keyClicks(seconds, "75");
     // Go shows the validation message, then the cancellation, and stays.
     session.platform.clear();
@@ -199,7 +199,7 @@ void TestNavigation::typedInvalidChangesStopTheMoves()
     QCOMPARE(session.platform.messageTexts(),
         (QStringList {"Seconds must be less than 60", "This action was cancelled by an associated object."}));
     QCOMPARE(position(*window), 0);
-    QCOMPARE(window->datVelt()->editMode(), EditMode::Editing);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::Editing);
     for (const char *tool : {"abPrevious", "abLast", "abPagedown"}) {
         session.platform.clear();
         command(*window, QLatin1String(tool));
@@ -230,9 +230,9 @@ void TestNavigation::findTakesAWholeDate()
     QFETCH(QDate, expected);
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 3));
-    frm_Find *find = openFind(*window);
-    DateBox *box = find->dcalFind();
-    QCOMPARE(box->displayFormat(), window->fraHolder()->dcalDate()->displayFormat());
+    FindByDateDialog *find = openFind(*window);
+    DateBox *box = find->dateEdit();
+    QCOMPARE(box->displayFormat(), window->recordPanel()->dateEdit()->displayFormat());
     box->setFocus();
     box->selectAll();
     if (pasted) {
@@ -251,7 +251,7 @@ void TestNavigation::noRecordShowsNoDate()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 0));
-    DateBox *date = window->fraHolder()->dcalDate();
+    DateBox *date = window->recordPanel()->dateEdit();
     QVERIFY(!date->isEnabled());
     QVERIFY(date->text().trimmed().isEmpty());
     command(*window, "abInsert");

@@ -33,32 +33,32 @@ private Q_SLOTS:
 
 namespace {
 
-QLineEdit *box(frmVelt &window, int index)
+QLineEdit *box(MainWindow &window, int index)
 {
-    return qobject_cast<QLineEdit *>(window.fraHolder()->txtdbRecord(index));
+    return qobject_cast<QLineEdit *>(window.recordPanel()->fieldEdit(index));
 }
 
 // Types into a box as the user does, key by key.
-void type(frmVelt &window, int index, const QString &text)
+void type(MainWindow &window, int index, const QString &text)
 {
     QLineEdit *line = box(window, index);
     line->selectAll();
     QTest::keyClicks(line, text);
 }
 
-QString sep(frmVelt &window)
+QString sep(MainWindow &window)
 {
     return window.state().DecimalSeparator;
 }
 
-QVariant current(frmVelt &window, const char *field)
+QVariant current(MainWindow &window, const char *field)
 {
-    return window.datVelt()->recordset()->value(QLatin1String(field));
+    return window.dataControl()->recordset()->value(QLatin1String(field));
 }
 
-int position(frmVelt &window)
+int position(MainWindow &window)
 {
-    return window.datVelt()->recordset()->absolutePosition();
+    return window.dataControl()->recordset()->absolutePosition();
 }
 
 const QString MinutesMessage = QStringLiteral("Minutes must be less than 60");
@@ -74,26 +74,26 @@ void TestRecordEditing::newWorkoutShowsItsPaceAndIsStoredInDateOrder()
     QVERIFY(toolEnabled(*window, "abInsert") && !toolEnabled(*window, "abSave"));
 
     command(*window, "abInsert");
-    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QVERIFY(toolEnabled(*window, "abSave") && !toolEnabled(*window, "abInsert"));
     QVERIFY(!toolEnabled(*window, "abDelete"));
-    QCOMPARE(window->fraHolder()->dcalDate()->date(), QDate::currentDate());
+    QCOMPARE(window->recordPanel()->dateEdit()->date(), QDate::currentDate());
     command(*window, "abSrunning");
     type(*window, 0, "10");
     type(*window, 1, "0");
     type(*window, 2, "45");
     type(*window, 3, "30");
-    QCOMPARE(window->fraHolder()->lblRecord(3)->text(), QStringLiteral("4:33 MPK"));
-    QCOMPARE(window->fraHolder()->lblRecord(14)->text(), QStringLiteral("Kilometers"));
-    QCOMPARE(window->fraHolder()->lblRecord(10)->text(), QStringLiteral("2730"));
+    QCOMPARE(window->recordPanel()->fieldLabel(3)->text(), QStringLiteral("4:33 MPK"));
+    QCOMPARE(window->recordPanel()->fieldLabel(14)->text(), QStringLiteral("Kilometers"));
+    QCOMPARE(window->recordPanel()->fieldLabel(10)->text(), QStringLiteral("2730"));
 
     command(*window, "abSave");
     QVERIFY2(
         session.platform.messages.isEmpty(), qPrintable(session.platform.messageTexts().join('|')));
-    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::None);
     QVERIFY(!toolEnabled(*window, "abSave"));
     QVERIFY(toolEnabled(*window, "abInsert") && toolEnabled(*window, "abDelete"));
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 1);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 1);
     QCOMPARE(current(*window, "Sport").toString(), QStringLiteral("Running"));
     QCOMPARE(current(*window, "Distance").toDouble(), 10.0);
     QCOMPARE(current(*window, "Pace").toString(), QStringLiteral("4:33 MPK"));
@@ -103,12 +103,12 @@ void TestRecordEditing::newWorkoutShowsItsPaceAndIsStoredInDateOrder()
 
     // An older workout is stored at its place in date order and stays current.
     command(*window, "abInsert");
-    window->fraHolder()->dcalDate()->setDate(QDate::currentDate().addDays(-1));
+    window->recordPanel()->dateEdit()->setDate(QDate::currentDate().addDays(-1));
     type(*window, 0, "5");
     type(*window, 2, "30");
     command(*window, "abSave");
     QVERIFY(session.platform.messages.isEmpty());
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
     QCOMPARE(position(*window), 1);
     QCOMPARE(current(*window, "Distance").toDouble(), 5.0);
     QCOMPARE(box(*window, 0)->text(), QStringLiteral("5"));
@@ -138,13 +138,13 @@ void TestRecordEditing::cancelledInsertGoesBack()
     type(*window, 0, "7");
     command(*window, "abCancel");
     QVERIFY(session.platform.messages.isEmpty());
-    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::None);
     QVERIFY(!toolEnabled(*window, "abSave"));
     QVERIFY(toolEnabled(*window, "abInsert"));
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), workouts);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), workouts);
     if (workouts == 0) {
         QVERIFY(!toolEnabled(*window, "abDelete"));
-        QVERIFY(!window->fraHolder()->txtdbRecord(0)->isEnabled());
+        QVERIFY(!window->recordPanel()->fieldEdit(0)->isEnabled());
         QCOMPARE(box(*window, 0)->text(), QString());
     } else {
         QCOMPARE(position(*window), before);
@@ -161,7 +161,7 @@ void TestRecordEditing::deleteAsksAndMovesOn()
     // Cancel keeps the record; the question is asked as designed.
     session.platform.answerNextMessage(MsgResult::Cancel);
     command(*window, "abDelete");
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 3);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 3);
     QCOMPARE(session.platform.messages.size(), 1);
     const ScriptedPlatform::Message asked = session.platform.messages.first();
     QCOMPARE(asked.text,
@@ -178,7 +178,7 @@ void TestRecordEditing::deleteAsksAndMovesOn()
     command(*window, "abFirst");
     session.platform.answerNextMessage(MsgResult::Ok);
     command(*window, "abDelete");
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
     QCOMPARE(current(*window, "Date").toDouble(), 40001.0);
 
     // The bookmarked record goes: Go to Bookmark is off.
@@ -191,10 +191,10 @@ void TestRecordEditing::deleteAsksAndMovesOn()
     // The only record goes: no records are left to show.
     session.platform.answerNextMessage(MsgResult::Ok);
     command(*window, "abDelete");
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 0);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 0);
     QVERIFY(toolEnabled(*window, "abInsert"));
     QVERIFY(!toolEnabled(*window, "abDelete") && !toolEnabled(*window, "abFind"));
-    QVERIFY(!window->fraHolder()->txtdbRecord(0)->isEnabled());
+    QVERIFY(!window->recordPanel()->fieldEdit(0)->isEnabled());
     QCOMPARE(session.platform.messages.size(), 4);
 }
 
@@ -236,22 +236,22 @@ void TestRecordEditing::validationRefusesWithOneMessage()
         QString text = texts[i + 1];
         text.replace(u'.', sep(*window));
         // Set as a paste would: the key filter would refuse the letters.
-        window->fraHolder()->setBoxText(texts[i].toInt(), text);
+        window->recordPanel()->setBoxText(texts[i].toInt(), text);
     }
     command(*window, "abSave");
     if (message.isEmpty()) {
         QVERIFY2(session.platform.messages.isEmpty(),
             qPrintable(session.platform.messageTexts().join('|')));
-        QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+        QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
         QVERIFY(!window->state().RecordInvalid);
         return;
     }
     QCOMPARE(session.platform.messageTexts(), QStringList {message});
     QCOMPARE(session.platform.messages.first().style, 48);
     QVERIFY(window->state().RecordInvalid);
-    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 1);
-    QCOMPARE(window->focusWidget(), window->fraHolder()->txtdbRecord(focus));
+    QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 1);
+    QCOMPARE(window->focusWidget(), window->recordPanel()->fieldEdit(focus));
     QCOMPARE(box(*window, focus)->selectedText(), box(*window, focus)->text());
 }
 
@@ -262,24 +262,24 @@ void TestRecordEditing::invalidNewRecordBlocksEveryMove()
     command(*window, "abPrevious");
     command(*window, "abInsert");
     type(*window, 2, "60");
-    const QList<void (frmVelt::*)()> moves = {&frmVelt::GotoFirstRecord, &frmVelt::NextRecord,
-        &frmVelt::PreviousRecord, &frmVelt::LastRecord, &frmVelt::MovePageUp,
-        &frmVelt::MovePageDown, &frmVelt::SetBookmark, &frmVelt::GotoBookmark, &frmVelt::FindRecord,
-        &frmVelt::NewRecord};
+    const QList<void (MainWindow::*)()> moves = {&MainWindow::moveToFirst, &MainWindow::moveUp,
+        &MainWindow::moveDown, &MainWindow::moveToLast, &MainWindow::movePageUp,
+        &MainWindow::movePageDown, &MainWindow::setBookmark, &MainWindow::returnToBookmark,
+        &MainWindow::findByDate, &MainWindow::newRecord};
     for (auto move : moves) {
         session.platform.clear();
         (window.get()->*move)();
         QCOMPARE(session.platform.messageTexts(), QStringList {MinutesMessage});
-        QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+        QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     }
-    QVERIFY(!window->findChild<QDialog *>(QStringLiteral("frm_Find")));
+    QVERIFY(!window->findChild<QDialog *>(QStringLiteral("FindByDateDialog")));
 
     // Put right, the record is stored and the moves work again.
     session.platform.clear();
     type(*window, 2, "50");
     command(*window, "abFirst");
     QVERIFY(session.platform.messages.isEmpty());
-    QCOMPARE(window->datVelt()->recordset()->recordCount(), 4);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 4);
     QCOMPARE(position(*window), 0);
 }
 
@@ -337,35 +337,35 @@ void TestRecordEditing::clearedNumberBoxReadsZero()
     auto window = session.start(session.database("w.mdb", 1));
     // Loading leaves an empty weight empty.
     QCOMPARE(box(*window, 4)->text(), QString());
-    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::None);
 
     QLineEdit *minutes = box(*window, 2);
     QCOMPARE(minutes->text(), QStringLiteral("45"));
     minutes->selectAll();
     QTest::keyClick(minutes, Qt::Key_Backspace);
     QCOMPARE(minutes->text(), QStringLiteral("0"));
-    QCOMPARE(window->datVelt()->editMode(), EditMode::Editing);
-    QCOMPARE(window->datVelt()->value("Timeminute").toInt(), 0);
-    QCOMPARE(window->fraHolder()->lblRecord(10)->text(), QStringLiteral("0"));
+    QCOMPARE(window->dataControl()->editMode(), EditMode::Editing);
+    QCOMPARE(window->dataControl()->value("Timeminute").toInt(), 0);
+    QCOMPARE(window->recordPanel()->fieldLabel(10)->text(), QStringLiteral("0"));
 
     // Cancel brings the stored record back.
     command(*window, "abCancel");
     QCOMPARE(minutes->text(), QStringLiteral("45"));
-    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::None);
 }
 
 void TestRecordEditing::changedWorkoutTypeIsStoredOnLeaving()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 2));
-    window->fraHolder()->optWorkType(1)->setChecked(true);
-    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    window->recordPanel()->workoutTypeButton(1)->setChecked(true);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::None);
     command(*window, "abPrevious");
     QVERIFY(session.platform.messages.isEmpty());
     command(*window, "abFirst");
     QCOMPARE(current(*window, "Racing").toBool(), true);
     QCOMPARE(current(*window, "Training").toBool(), false);
-    QVERIFY(window->fraHolder()->optWorkType(1)->isChecked());
+    QVERIFY(window->recordPanel()->workoutTypeButton(1)->isChecked());
 
     // A sport chosen and then cancelled is not stored.
     command(*window, "abSswimming");
@@ -383,18 +383,18 @@ void TestRecordEditing::storedSportIsFoundByItsTrimmedName()
     auto window = session.start(session.database(
         "w.mdb", {{40000, QStringLiteral("Curling")}, {40001, QStringLiteral("Swimming  ")}}));
     QCOMPARE(window->state().CurrentSport, 3);
-    QCOMPARE(window->fraHolder()->lblRecord(14)->text(), QStringLiteral("Yards"));
+    QCOMPARE(window->recordPanel()->fieldLabel(14)->text(), QStringLiteral("Yards"));
     command(*window, "abPrevious");
     QCOMPARE(window->state().CurrentSport, 7);
     QVERIFY(session.platform.messages.isEmpty());
-    QCOMPARE(window->datVelt()->editMode(), EditMode::None);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::None);
 }
 
 void TestRecordEditing::sportPictureClicksChangeTheSport()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 1));
-    QLabel *picture = window->fraHolder()->imgSport();
+    QLabel *picture = window->recordPanel()->sportPicture();
     const int count = window->sports().count();
     QCOMPARE(window->state().CurrentSport, 2);
     QTest::mouseClick(picture, Qt::RightButton);
@@ -406,15 +406,17 @@ void TestRecordEditing::sportPictureClicksChangeTheSport()
     for (int i = 0; i < 4; ++i)
         QTest::mouseClick(picture, Qt::LeftButton);
     QCOMPARE(window->state().CurrentSport, 5); // Weights: no distance
-    QVERIFY(window->fraHolder()->txtdbRecord(0)->isHidden());
-    QVERIFY(window->fraHolder()->lblRecord(3)->isHidden());
-    QCOMPARE(window->fraHolder()->lblRecord(14)->text(), QString());
-    QCOMPARE(window->datVelt()->value("Pace").toString(), QString());
+    QVERIFY(window->recordPanel()->fieldEdit(0)->isHidden());
+    QVERIFY(window->recordPanel()->fieldLabel(3)->isHidden());
+    QCOMPARE(window->recordPanel()->fieldLabel(14)->text(), QString());
+    QCOMPARE(window->dataControl()->value("Pace").toString(), QString());
 
     // Not stored until the record is committed.
-    QCOMPARE(window->datVelt()->recordset()->value("Sport").toString(), QStringLiteral("Running"));
-    QVERIFY(window->CommitPendingChanges());
-    QCOMPARE(window->datVelt()->recordset()->value("Sport").toString(), QStringLiteral("Weights"));
+    QCOMPARE(
+        window->dataControl()->recordset()->value("Sport").toString(), QStringLiteral("Running"));
+    QVERIFY(window->commitPendingChanges());
+    QCOMPARE(
+        window->dataControl()->recordset()->value("Sport").toString(), QStringLiteral("Weights"));
     QVERIFY(session.platform.messages.isEmpty());
 }
 

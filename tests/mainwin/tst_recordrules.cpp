@@ -1,4 +1,4 @@
-#include "mainwin/core/NumericText.h"
+#include "app/core/NumericText.h"
 #include "mainwin/core/RecordKeyFilter.h"
 #include "mainwin/core/RecordValidation.h"
 

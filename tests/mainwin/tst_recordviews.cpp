@@ -2,10 +2,10 @@
 #include "db/core/Recordset.h"
 #include "mainwin/core/DataControl.h"
 #include "mainwin/core/RecordGridModel.h"
+#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/RecordViewMouse.h"
-#include "mainwin/ui/frmVelt.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -49,7 +49,7 @@ void openAtStart(Session &session, int workouts)
         "Database", "LastDataName", session.database(QStringLiteral("Log.mdb"), workouts));
 }
 
-std::unique_ptr<frmVelt> shown(Session &session)
+std::unique_ptr<MainWindow> shown(Session &session)
 {
     auto window = session.start();
     window->show();
@@ -59,9 +59,9 @@ std::unique_ptr<frmVelt> shown(Session &session)
     return window;
 }
 
-QString pane(const frmVelt &window)
+QString pane(const MainWindow &window)
 {
-    return window.abVelt()->paneText(QStringLiteral("sbHelpText"));
+    return window.commandBar()->paneText(QStringLiteral("sbHelpText"));
 }
 
 // A place of the panel where no control is.
@@ -101,15 +101,15 @@ void TestRecordViews::optionalFieldsShowInBothViews()
     session.store().write("StartUp", "Weight", weight ? "True" : "False");
     session.store().write("StartUp", "Heart Rate", heartRate ? "True" : "False");
     auto window = shown(session);
-    RecordPanel *panel = window->fraHolder();
-    QCOMPARE(panel->txtdbRecord(4)->isVisible(), weight);
-    QCOMPARE(panel->lblRecord(7)->isVisible(), weight);
-    QCOMPARE(panel->txtdbRecord(5)->isVisible(), heartRate);
-    QCOMPARE(panel->lblRecord(8)->isVisible(), heartRate);
-    QCOMPARE(window->dbgVelt()->isColumnHidden(WeightColumn), !weight);
-    QCOMPARE(window->dbgVelt()->isColumnHidden(HeartRateColumn), !heartRate);
+    RecordPanel *panel = window->recordPanel();
+    QCOMPARE(panel->fieldEdit(4)->isVisible(), weight);
+    QCOMPARE(panel->fieldLabel(7)->isVisible(), weight);
+    QCOMPARE(panel->fieldEdit(5)->isVisible(), heartRate);
+    QCOMPARE(panel->fieldLabel(8)->isVisible(), heartRate);
+    QCOMPARE(window->gridView()->isColumnHidden(WeightColumn), !weight);
+    QCOMPARE(window->gridView()->isColumnHidden(HeartRateColumn), !heartRate);
     // No database, no rows: the grid waits disabled.
-    QVERIFY(!window->dbgVelt()->isEnabled());
+    QVERIFY(!window->gridView()->isEnabled());
     window->close();
 }
 
@@ -119,23 +119,23 @@ void TestRecordViews::gridRowBecomesTheCurrentWorkout()
     openAtStart(session, 4);
     auto window = shown(session);
     QVERIFY(window->state().DatabaseOpen);
-    RecordGridView *grid = window->dbgVelt();
+    RecordGridView *grid = window->gridView();
     QVERIFY(grid->isEnabled());
-    window->tbstpVeltMain()->tabBar()->setCurrentIndex(1);
+    window->viewTabs()->tabBar()->setCurrentIndex(1);
     QVERIFY(grid->isVisible());
-    QVERIFY(!window->fraHolder()->isVisible());
+    QVERIFY(!window->recordPanel()->isVisible());
 
     grid->setCurrentIndex(grid->model()->index(2, 0));
-    Recordset *records = window->datVelt()->recordset();
+    Recordset *records = window->dataControl()->recordset();
     QCOMPARE(records->absolutePosition(), 2);
     // Newest first: the third row is the second oldest workout.
-    QCOMPARE(window->datVelt()->value(QStringLiteral("Date")).toDouble(), 40001.0);
+    QCOMPARE(window->dataControl()->value(QStringLiteral("Date")).toDouble(), 40001.0);
 
     // And back: a move of the data control selects its row in the grid.
-    window->datVelt()->moveFirst();
+    window->dataControl()->moveFirst();
     QCOMPARE(grid->currentIndex().row(), 0);
-    window->tbstpVeltMain()->tabBar()->setCurrentIndex(0);
-    QVERIFY(window->fraHolder()->isVisible());
+    window->viewTabs()->tabBar()->setCurrentIndex(0);
+    QVERIFY(window->recordPanel()->isVisible());
     window->close();
 }
 
@@ -143,11 +143,11 @@ void TestRecordViews::resizeKeepsThePanelInProportion()
 {
     Session session;
     auto window = shown(session);
-    RecordPanel *panel = window->fraHolder();
+    RecordPanel *panel = window->recordPanel();
     QTRY_VERIFY(panel->width() > 0);
     QTest::qWait(50);
-    QList<QWidget *> watched = {
-        panel->txtdbRecord(0), panel->txtdbRecord(8), panel->dcalDate(), panel->fraWorkoutType()};
+    QList<QWidget *> watched
+        = {panel->fieldEdit(0), panel->fieldEdit(8), panel->dateEdit(), panel->workoutTypeGroup()};
     QList<QRectF> before;
     for (QWidget *w : watched)
         before.append(relative(w));
@@ -166,10 +166,10 @@ void TestRecordViews::resizeKeepsThePanelInProportion()
             qPrintable(watched[i]->objectName()));
     }
     // The sport picture keeps its fixed size.
-    const QSize picture = panel->imgSport()->size();
+    const QSize picture = panel->sportPicture()->size();
     window->resize(window->width() * 11 / 10, window->height());
     QTest::qWait(50);
-    QCOMPARE(panel->imgSport()->size(), picture);
+    QCOMPARE(panel->sportPicture()->size(), picture);
     window->close();
 }
 
@@ -177,29 +177,28 @@ void TestRecordViews::paneNamesTheControlUnderThePointer()
 {
     Session session;
     auto window = shown(session);
-    RecordPanel *panel = window->fraHolder();
+    RecordPanel *panel = window->recordPanel();
     const auto over = [&](QWidget *widget, QPoint at = {}) {
         QTest::mouseMove(widget, at.isNull() ? widget->rect().center() : at);
         QCoreApplication::processEvents();
         return pane(*window);
     };
     QCOMPARE(over(panel, background(panel)), QStringLiteral("Record View."));
-    QCOMPARE(over(panel->lblRecord(0)), QStringLiteral("Record View"));
+    QCOMPARE(over(panel->fieldLabel(0)), QStringLiteral("Record View"));
     QCOMPARE(over(panel, background(panel)), QStringLiteral("Record View."));
-    QCOMPARE(over(panel->txtdbRecord(0)), QStringLiteral("Enter distance (ex. 100.09)."));
-    QCOMPARE(over(panel->txtdbRecord(3)), QStringLiteral("Enter number seconds (ex. 34.99)."));
-    QCOMPARE(over(panel->txtdbRecord(7)),
+    QCOMPARE(over(panel->fieldEdit(0)), QStringLiteral("Enter distance (ex. 100.09)."));
+    QCOMPARE(over(panel->fieldEdit(3)), QStringLiteral("Enter number seconds (ex. 34.99)."));
+    QCOMPARE(over(panel->fieldEdit(7)),
         QStringLiteral("Enter description of workout. Double click for details."));
-    QCOMPARE(over(panel->dcalDate()), QStringLiteral("Enter the date of the workout."));
-    QCOMPARE(over(panel->optWorkType(1)), QStringLiteral("Competition workout."));
-    QCOMPARE(over(panel->fraWorkoutType(), {3, 3}), QStringLiteral("Select workout type."));
-    QCOMPARE(over(panel->lblRecord(3)), QStringLiteral("Pace of workout."));
-    QCOMPARE(over(panel->lblRecord(14)), QStringLiteral("Distance units."));
-    QCOMPARE(over(panel->imgSport()), QStringLiteral("Workout sport icon."));
-    QCOMPARE(
-        over(window->tbstpVeltMain()->tabBar()), QStringLiteral("Select Record or Grid View."));
-    window->tbstpVeltMain()->setCurrentIndex(1);
-    QCOMPARE(over(window->dbgVelt()->viewport()), QStringLiteral("Grid View."));
+    QCOMPARE(over(panel->dateEdit()), QStringLiteral("Enter the date of the workout."));
+    QCOMPARE(over(panel->workoutTypeButton(1)), QStringLiteral("Competition workout."));
+    QCOMPARE(over(panel->workoutTypeGroup(), {3, 3}), QStringLiteral("Select workout type."));
+    QCOMPARE(over(panel->fieldLabel(3)), QStringLiteral("Pace of workout."));
+    QCOMPARE(over(panel->fieldLabel(14)), QStringLiteral("Distance units."));
+    QCOMPARE(over(panel->sportPicture()), QStringLiteral("Workout sport icon."));
+    QCOMPARE(over(window->viewTabs()->tabBar()), QStringLiteral("Select Record or Grid View."));
+    window->viewTabs()->setCurrentIndex(1);
+    QCOMPARE(over(window->gridView()->viewport()), QStringLiteral("Grid View."));
     window->close();
 }
 
@@ -209,15 +208,15 @@ void TestRecordViews::doubleClicksAskForGraphs()
     session.store().write("StartUp", "Weight", "True");
     session.store().write("StartUp", "Heart Rate", "True");
     auto window = shown(session);
-    RecordPanel *panel = window->fraHolder();
-    QTest::mouseDClick(panel->txtdbRecord(5), Qt::LeftButton);
+    RecordPanel *panel = window->recordPanel();
+    QTest::mouseDClick(panel->fieldEdit(5), Qt::LeftButton);
     QCOMPARE(window->state().GraphKind, 2);
-    QTest::mouseDClick(panel->txtdbRecord(4), Qt::LeftButton);
+    QTest::mouseDClick(panel->fieldEdit(4), Qt::LeftButton);
     QCOMPARE(window->state().GraphKind, 1);
     auto *mouse = window->findChild<RecordViewMouse *>();
     QVERIFY(mouse);
     QSignalSpy details(mouse, &RecordViewMouse::details);
-    auto *workout = qobject_cast<QPlainTextEdit *>(panel->txtdbRecord(7));
+    auto *workout = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(7));
     QTest::mouseDClick(workout->viewport(), Qt::LeftButton);
     QCOMPARE(details.count(), 1);
     window->close();
@@ -227,7 +226,7 @@ void TestRecordViews::droppedTextIsInsertedWhereItFalls()
 {
     Session session;
     auto window = shown(session);
-    auto *workout = qobject_cast<QPlainTextEdit *>(window->fraHolder()->txtdbRecord(7));
+    auto *workout = qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(7));
     QVERIFY(workout);
     workout->setEnabled(true);
     workout->setPlainText(QStringLiteral("Easy run"));

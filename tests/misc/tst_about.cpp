@@ -3,7 +3,7 @@
 #include "app/core/Strings.h"
 #include "misc/core/OSVersion.h"
 #include "misc/core/VersionInfo.h"
-#include "misc/ui/frmabout.h"
+#include "misc/ui/AboutDialog.h"
 #include "sports/ui/SportImageList.h"
 
 #include <QCoreApplication>
@@ -42,11 +42,11 @@ private:
         m_settings->store().write(QStringLiteral("System"), QStringLiteral("SystemInfoPath"), path);
     }
     QString makeProgram();
-    static QPushButton *infoButton(const frmabout &box)
+    static QPushButton *infoButton(const AboutDialog &box)
     {
         return box.findChild<QPushButton *>(QStringLiteral("cmdInfo"));
     }
-    static QString labelText(const frmabout &box, const char *name)
+    static QString labelText(const AboutDialog &box, const char *name)
     {
         return box.findChild<QLabel *>(QLatin1String(name))->text();
     }
@@ -123,14 +123,14 @@ void TestAbout::osVersionText()
     info.minor = minor;
     info.buildNumber = build;
     info.servicePack = servicePack;
-    QCOMPARE(OSVersionText(info), text);
+    QCOMPARE(::osVersionText(info), text);
 }
 
 void TestAbout::runningSystem()
 {
     const OSVersionInfo info = OSVersionInfo::current();
-    const QString text = OSVersionText();
-    QCOMPARE(text, OSVersionText(info));
+    const QString text = ::osVersionText();
+    QCOMPARE(text, ::osVersionText(info));
     QVERIFY(text.startsWith(QString::number(info.major) + u'.'));
 #ifdef Q_OS_LINUX
     QCOMPARE(info.platform, int(OSVersionInfo::Other));
@@ -155,17 +155,17 @@ void TestAbout::versionText()
 {
     QFETCH(QString, version);
     QFETCH(QString, text);
-    QCOMPARE(VersionText(VersionInfo::fromVersionString(version)), text);
+    QCOMPARE(::versionText(VersionInfo::fromVersionString(version)), text);
 }
 
 void TestAbout::texts()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0.14"));
-    frmabout box(m_pictures);
+    AboutDialog box(m_pictures);
     QCoreApplication::setApplicationVersion(QString());
     QCOMPARE(box.windowTitle(), QStringLiteral("About Veltro"));
     QCOMPARE(labelText(box, "lblVersion"), QStringLiteral("Version 2.0.14"));
-    QCOMPARE(labelText(box, "lblOSVersion"), OSVersionText());
+    QCOMPARE(labelText(box, "lblOSVersion"), ::osVersionText());
     QCOMPARE(labelText(box, "lblAbout"), Strings::text(2569));
     QCOMPARE(labelText(box, "lblMoto"), Strings::text(2570));
     QCOMPARE(labelText(box, "lblWarning"), Strings::text(2568));
@@ -199,7 +199,7 @@ void TestAbout::systemInfoButton()
         path = m_files.filePath(path);
     storeSystemInfoPath(path);
 
-    frmabout box(m_pictures);
+    AboutDialog box(m_pictures);
     box.show();
     QCOMPARE(infoButton(box)->isVisible(), shown);
     QCOMPARE(box.systemInfoPath(), shown ? path : QString());
@@ -209,7 +209,7 @@ void TestAbout::systemInfoStartsProgram()
 {
     const QString program = makeProgram();
     storeSystemInfoPath(program);
-    frmabout box(m_pictures);
+    AboutDialog box(m_pictures);
     box.show();
     QTest::mouseClick(infoButton(box), Qt::LeftButton);
     QCOMPARE(m_platform->startedPrograms, QList<QStringList> {QStringList {program}});
@@ -221,7 +221,7 @@ void TestAbout::systemInfoProgramFails()
 {
     storeSystemInfoPath(makeProgram());
     m_platform->programsStart = false;
-    frmabout box(m_pictures);
+    AboutDialog box(m_pictures);
     box.show();
     QTest::mouseClick(infoButton(box), Qt::LeftButton);
     QCOMPARE(m_platform->messages.size(), 1);
@@ -231,7 +231,7 @@ void TestAbout::systemInfoProgramFails()
 
 void TestAbout::pictureTimer()
 {
-    frmabout box(m_pictures);
+    AboutDialog box(m_pictures);
     auto *timer = box.findChild<QTimer *>(QStringLiteral("tmiAbout"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);

@@ -2,7 +2,7 @@
 #include "TemporarySettings.h"
 #include "app/core/Strings.h"
 #include "misc/core/TipOfTheDay.h"
-#include "misc/ui/frmTip.h"
+#include "misc/ui/TipDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,7 +34,7 @@ private:
         return m_settings->store().read(
             QStringLiteral("StartUp"), QStringLiteral("Show Tips at Startup"));
     }
-    static QString tipText(const frmTip &window)
+    static QString tipText(const TipDialog &window)
     {
         return window.findChild<QLabel *>(QStringLiteral("lblTipText"))->text();
     }
@@ -89,7 +89,7 @@ void TestTips::emptyListShowsNothing()
 
 void TestTips::gettingStartedTipWithoutDatabase()
 {
-    frmTip window {QString()};
+    TipDialog window {QString()};
     window.show();
     QVERIFY(window.tips().firstTip());
     QCOMPARE(tipText(window), Strings::text(101));
@@ -107,7 +107,7 @@ void TestTips::gettingStartedTipWithoutDatabase()
 void TestTips::randomTipWithDatabase()
 {
     QList<double> fractions {0.0, 0.9999, 0.0};
-    frmTip window(QStringLiteral("/data/training.mdb"), nullptr,
+    TipDialog window(QStringLiteral("/data/training.mdb"), nullptr,
         [&fractions] { return fractions.takeFirst(); });
     window.show();
     QVERIFY(!window.tips().firstTip());
@@ -121,7 +121,7 @@ void TestTips::randomTipWithDatabase()
 
 void TestTips::captions()
 {
-    frmTip window {QString()};
+    TipDialog window {QString()};
     QCOMPARE(window.windowTitle(), QStringLiteral("Tip of the Day"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblHeading"))->text(),
         QStringLiteral("Did you know..."));
@@ -138,20 +138,20 @@ void TestTips::openingStoresShowTips()
 {
     QVERIFY(storedShowTips().isEmpty());
     {
-        frmTip window {QString()};
+        TipDialog window {QString()};
         QVERIFY(window.findChild<QCheckBox *>(QStringLiteral("chkLoadTipsAtStartup"))->isChecked());
         QCOMPARE(storedShowTips(), QStringLiteral("1"));
     }
     // Opened from the menu after the user turned tips off, it turns them on again.
     m_settings->store().write(
         QStringLiteral("StartUp"), QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
-    frmTip window {QString()};
+    TipDialog window {QString()};
     QCOMPARE(storedShowTips(), QStringLiteral("1"));
 }
 
 void TestTips::checkBoxStoresAtOnce()
 {
-    frmTip window {QString()};
+    TipDialog window {QString()};
     window.show();
     auto *box = window.findChild<QCheckBox *>(QStringLiteral("chkLoadTipsAtStartup"));
     // On the indicator: the box is wider than its text.
@@ -172,7 +172,7 @@ void TestTips::checkBoxStoresAtOnce()
 
 void TestTips::okCloses()
 {
-    frmTip window {QString()};
+    TipDialog window {QString()};
     window.show();
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     QVERIFY(!window.isVisible());

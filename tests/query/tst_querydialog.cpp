@@ -3,7 +3,7 @@
 #include "app/core/AppError.h"
 #include "app/core/Platform.h"
 #include "query/ui/QueryByExampleDialog.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -75,7 +75,7 @@ private:
 
     std::unique_ptr<ScriptedPlatform> m_platform;
     std::unique_ptr<FakeHost> m_host;
-    CSports m_sports;
+    SportList m_sports;
     std::unique_ptr<QueryByExampleDialog> m_dialog;
 };
 
@@ -83,7 +83,7 @@ void TestQueryDialog::init()
 {
     m_platform = std::make_unique<ScriptedPlatform>();
     m_host = std::make_unique<FakeHost>();
-    m_sports = CSports();
+    m_sports = SportList();
     m_sports.add(
         QStringLiteral("Cycling"), DistanceKind::Long, PaceKind::Speed, SplitKind::Splits, {});
     m_sports.add(

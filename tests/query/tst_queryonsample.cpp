@@ -7,7 +7,7 @@
 #include "db/core/WorkoutFile.h"
 #include "mainwin/core/DataControl.h"
 #include "query/ui/QueryByExampleDialog.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -106,7 +106,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<Database> m_db;
     std::unique_ptr<EngineHost> m_host;
-    CSports m_sports;
+    SportList m_sports;
     std::unique_ptr<QueryByExampleDialog> m_dialog;
 };
 

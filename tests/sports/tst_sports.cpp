@@ -1,8 +1,8 @@
 #include "TemporarySettings.h"
 #include "app/core/AppError.h"
 #include "app/core/Settings.h"
-#include "sports/core/CSports.h"
 #include "sports/core/DistanceUnit.h"
+#include "sports/core/SportList.h"
 #include "sports/core/SportLoader.h"
 
 #include <QFile>
@@ -138,7 +138,7 @@ void TestSports::builtInSportsWithoutUserSports()
     };
     QCOMPARE(loaded.sports.count(), 7);
     int position = 1;
-    for (const CSport &sport : loaded.sports) {
+    for (const Sport &sport : loaded.sports) {
         const Expected &e = expected[position - 1];
         const QString name = QLatin1String(e.name);
         QCOMPARE(sport.sportName(), name);
@@ -211,7 +211,7 @@ void TestSports::builtInKindsFollowSettings()
 
     m_settings->store().write(section, key, stored);
     const LoadedSports loaded = SportLoader().loadSports(m_settings->store());
-    const CSport &sport = loaded.sports.item(position);
+    const Sport &sport = loaded.sports.item(position);
     QCOMPARE(sport.length(), length);
     QCOMPARE(sport.pace(), pace);
     QCOMPARE(sport.splitType(), split);
@@ -229,14 +229,14 @@ void TestSports::userSportsAndTheirMenuEntries()
     const LoadedSports loaded = loader.loadSports(m_settings->store());
 
     QCOMPARE(loaded.sports.count(), 10);
-    const CSport &rowing = loaded.sports.item(QStringLiteral("8"));
+    const Sport &rowing = loaded.sports.item(QStringLiteral("8"));
     QCOMPARE(&rowing, &loaded.sports.item(8));
-    QCOMPARE(rowing, CSport(QStringLiteral("Rowing"), 2, 0, 0, QStringLiteral("User0")));
+    QCOMPARE(rowing, Sport(QStringLiteral("Rowing"), 2, 0, 0, QStringLiteral("User0")));
     // A missing icon file gives the Misc picture; a missing name an empty one.
     QCOMPARE(loaded.sports.item(QStringLiteral("9")),
-        CSport(QStringLiteral("Yoga"), 0, 1, 1, QStringLiteral("Misc")));
+        Sport(QStringLiteral("Yoga"), 0, 1, 1, QStringLiteral("Misc")));
     QCOMPARE(loaded.sports.item(QStringLiteral("10")),
-        CSport(QString(), 1, 2, 0, QStringLiteral("Misc")));
+        Sport(QString(), 1, 2, 0, QStringLiteral("Misc")));
     QCOMPARE(loaded.userIcons, (QList<UserSportIcon> {{QStringLiteral("User0"), icon}}));
 
     QCOMPARE(entryNames(loaded), QStringList({"s8", "g8", "s9", "g9", "s10", "g10", "gAllsports"}));
@@ -339,7 +339,7 @@ void TestSports::userSportCountLimits()
 
 void TestSports::collectionByPositionAndKey()
 {
-    CSports sports;
+    SportList sports;
     sports.add(
         QStringLiteral("Cycling"), 2, 0, 0, QStringLiteral("Cycling"), QStringLiteral("Cycling"));
     sports.add(QStringLiteral("Unkeyed"), 0, 0, 0, QStringLiteral("Misc"));
@@ -358,14 +358,14 @@ void TestSports::collectionByPositionAndKey()
     QVERIFY(!sports.containsKey(QStringLiteral("Cycling")));
     sports.remove(QStringLiteral("8"));
     QStringList names;
-    for (const CSport &sport : sports)
+    for (const Sport &sport : sports)
         names.append(sport.sportName());
     QCOMPARE(names, QStringList {QStringLiteral("Unkeyed")});
 }
 
 void TestSports::collectionErrors()
 {
-    CSports sports;
+    SportList sports;
     sports.add(
         QStringLiteral("Cycling"), 2, 0, 0, QStringLiteral("Cycling"), QStringLiteral("Cycling"));
     const auto number = [](const std::function<void()> &action) {
@@ -407,7 +407,7 @@ void TestSports::distanceUnitText()
     QFETCH(int, kind);
     QFETCH(bool, metric);
     QFETCH(QString, text);
-    QCOMPARE(DistanceUnitText(kind, metric), text);
+    QCOMPARE(::distanceUnitText(kind, metric), text);
 }
 
 QTEST_GUILESS_MAIN(TestSports)

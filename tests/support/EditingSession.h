@@ -7,9 +7,9 @@
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutSchema.h"
-#include "mainwin/ui/CommandBar.h"
-#include "mainwin/ui/CommandTool.h"
-#include "mainwin/ui/frmVelt.h"
+#include "winutil/ui/CommandBar.h"
+#include "winutil/ui/CommandTool.h"
+#include "mainwin/ui/MainWindow.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -68,31 +68,31 @@ struct EditingSession
     }
 
     // The main window, started with this database as the last one used.
-    std::unique_ptr<frmVelt> start(const QString &path)
+    std::unique_ptr<MainWindow> start(const QString &path)
     {
         store().write(QStringLiteral("Database"), QStringLiteral("LastDataName"), path);
-        auto window = std::make_unique<frmVelt>();
-        window->Load();
+        auto window = std::make_unique<MainWindow>();
+        window->load();
         return window;
     }
 };
 
-inline CommandTool *barTool(frmVelt &window, const QString &name)
+inline CommandTool *barTool(MainWindow &window, const QString &name)
 {
-    CommandTool *t = window.abVelt()->tool(name);
+    CommandTool *t = window.commandBar()->tool(name);
     if (!t)
         qWarning("no tool %s", qPrintable(name));
     return t;
 }
 
-inline bool toolEnabled(frmVelt &window, const QString &name)
+inline bool toolEnabled(MainWindow &window, const QString &name)
 {
     CommandTool *t = barTool(window, name);
     return t && t->isEnabled();
 }
 
 // As a click on the tool: through the dispatcher, whatever the tool's state.
-inline void command(frmVelt &window, const QString &name)
+inline void command(MainWindow &window, const QString &name)
 {
-    window.DispatchCommand(barTool(window, name));
+    window.dispatchCommand(barTool(window, name));
 }

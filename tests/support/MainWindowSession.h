@@ -6,8 +6,8 @@
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutSchema.h"
-#include "mainwin/ui/CommandBar.h"
-#include "mainwin/ui/frmVelt.h"
+#include "winutil/ui/CommandBar.h"
+#include "mainwin/ui/MainWindow.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -26,14 +26,14 @@ struct MainWindowSession
 
     Settings &store() { return settings.store(); }
 
-    std::unique_ptr<frmVelt> start()
+    std::unique_ptr<MainWindow> start()
     {
-        auto window = std::make_unique<frmVelt>();
-        window->Load();
+        auto window = std::make_unique<MainWindow>();
+        window->load();
         return window;
     }
 
-    static void stop(std::unique_ptr<frmVelt> &window)
+    static void stop(std::unique_ptr<MainWindow> &window)
     {
         window->close();
         window.reset();
@@ -61,34 +61,34 @@ struct MainWindowSession
 };
 
 // Tools of the main window's bar, as a test looks at them and clicks them.
-inline CommandTool *tool(frmVelt &window, const QString &name)
+inline CommandTool *tool(MainWindow &window, const QString &name)
 {
-    CommandTool *t = window.abVelt()->tool(name);
+    CommandTool *t = window.commandBar()->tool(name);
     if (!t)
         qWarning("no tool %s", qPrintable(name));
     return t;
 }
 
-inline bool enabled(frmVelt &window, const QString &name)
+inline bool enabled(MainWindow &window, const QString &name)
 {
     CommandTool *t = tool(window, name);
     return t && t->isEnabled();
 }
 
-inline void click(frmVelt &window, const QString &name)
+inline void click(MainWindow &window, const QString &name)
 {
     tool(window, name)->trigger();
 }
 
-inline QStringList bandTools(frmVelt &window, const QString &band)
+inline QStringList bandTools(MainWindow &window, const QString &band)
 {
     QStringList names;
-    for (CommandTool *t : window.abVelt()->band(band)->tools())
+    for (CommandTool *t : window.commandBar()->band(band)->tools())
         names.append(t->name());
     return names;
 }
 
-inline QString recentCaption(frmVelt &window, int i)
+inline QString recentCaption(MainWindow &window, int i)
 {
     CommandTool *t = tool(window, QStringLiteral("MRUFile") + QString::number(i));
     return t && t->isVisible() ? t->caption() : QString();

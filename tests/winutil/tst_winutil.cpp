@@ -1,10 +1,10 @@
 #include "ScriptedPlatform.h"
 #include "app/core/AppError.h"
-#include "winutil/ui/CAnimate.h"
-#include "winutil/ui/CMinMax.h"
-#include "winutil/ui/CStretch.h"
 #include "winutil/core/MinMaxRules.h"
 #include "winutil/core/clsCommonDialog.h"
+#include "winutil/ui/AnimationPlayer.h"
+#include "winutil/ui/ProportionalResizer.h"
+#include "winutil/ui/WindowSizeLimits.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -62,7 +62,7 @@ struct StretchFixture
 void TestWinUtil::stretchShrinksWidthKeepingCaptions()
 {
     StretchFixture f;
-    CStretch stretch;
+    ProportionalResizer stretch;
     stretch.setClient(&f.client);
     stretch.addChildren({f.edit, f.roomy, f.tight});
     f.client.resize(400, 300);
@@ -75,7 +75,7 @@ void TestWinUtil::stretchShrinksWidthKeepingCaptions()
 void TestWinUtil::stretchHeightOnlyLeavesColumns()
 {
     StretchFixture f;
-    CStretch stretch;
+    ProportionalResizer stretch;
     stretch.setClient(&f.client);
     stretch.addChildren({f.edit, f.roomy});
     f.client.resize(500, 600);
@@ -87,8 +87,8 @@ void TestWinUtil::stretchHeightOnlyLeavesColumns()
 void TestWinUtil::stretchModeLimitsDirections()
 {
     StretchFixture f;
-    CStretch stretch;
-    stretch.setMode(CStretch::Horizontal);
+    ProportionalResizer stretch;
+    stretch.setMode(ProportionalResizer::Horizontal);
     stretch.setClient(&f.client);
     stretch.addChildren(f.edit);
     f.client.resize(250, 600);
@@ -100,7 +100,7 @@ void TestWinUtil::stretchRoundTripDoesNotDrift()
 {
     StretchFixture f;
     f.edit->setGeometry(33, 47, 101, 23);
-    CStretch stretch;
+    ProportionalResizer stretch;
     stretch.setClient(&f.client);
     stretch.addChildren(f.edit);
     for (int w : {437, 311, 499, 277, 500}) {
@@ -113,7 +113,7 @@ void TestWinUtil::stretchRoundTripDoesNotDrift()
 void TestWinUtil::stretchIgnoresCollapsedClient()
 {
     StretchFixture f;
-    CStretch stretch;
+    ProportionalResizer stretch;
     stretch.setClient(&f.client);
     stretch.addChildren(f.edit);
     f.client.resize(0, 300);
@@ -223,7 +223,7 @@ void TestWinUtil::minMaxRules()
 void TestWinUtil::minMaxAppliesToWindow()
 {
     QWidget window;
-    CMinMax minMax;
+    WindowSizeLimits minMax;
     minMax.create(&window);
     const QScreen *screen = window.screen();
     const double tppX = 1440.0 / screen->logicalDotsPerInchX();
@@ -388,7 +388,7 @@ void TestWinUtil::animatePlaysAndStops()
 {
     QWidget window;
     window.resize(400, 300);
-    CAnimate animate;
+    AnimationPlayer animate;
     animate.setParentWidget(&window);
     animate.move(20, 0, 360, 200);
     animate.setCenter(false);
@@ -411,7 +411,7 @@ void TestWinUtil::animatePlaysAndStops()
 
 void TestWinUtil::animateWithoutClipShowsNothing()
 {
-    CAnimate animate; // no parent yet: nothing made
+    AnimationPlayer animate; // no parent yet: nothing made
     animate.setAutoPlay(false);
     animate.setResourceID(101);
     QVERIFY(!animate.hWnd());

@@ -93,7 +93,7 @@ void writeWorkout(Database &db, const SampleAthlete::Workout &w)
     setTime(*athlete, w.seconds);
     athlete->setValue(QStringLiteral("Totaltime"), float(w.seconds));
     athlete->setValue(QStringLiteral("Pace"),
-        SportPace(Currency::fromDouble(w.distance), float(w.seconds), units.distanceKind,
+        sportPace(Currency::fromDouble(w.distance), float(w.seconds), units.distanceKind,
             units.paceKind, false));
     athlete->setValue(QStringLiteral("Route"), w.route);
     athlete->setValue(QStringLiteral("Workout"), w.workout);

@@ -1,9 +1,9 @@
 #include "analysis/core/BucketPace.h"
 
 #include "app/core/NumberFormat.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
-float BucketPace::of(const CSport *sport, Currency distance, double seconds, bool metric)
+float BucketPace::of(const Sport *sport, Currency distance, double seconds, bool metric)
 {
     if (!sport || distance <= Currency() || seconds <= 0)
         return 0;

@@ -2,7 +2,7 @@
 
 #include "app/core/Currency.h"
 
-class CSport;
+class Sport;
 
 // The pace of a bucket or of one workout, as the graphs plot it: a number,
 // rounded to two decimals, in the unit of the sport's pace kind. Speed is
@@ -14,7 +14,7 @@ class BucketPace
 public:
     // 0 for all sports (nullptr), for a sport without distance, an unknown
     // pace kind, and when the distance or the time is not above 0.
-    static float of(const CSport *sport, Currency distance, double seconds, bool metric);
+    static float of(const Sport *sport, Currency distance, double seconds, bool metric);
 
     static float speed(Currency distance, double seconds);
     static float pace(Currency distance, double seconds, int lengthUnit, bool metric);

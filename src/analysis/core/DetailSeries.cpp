@@ -8,7 +8,7 @@
 #include "app/core/AppError.h"
 #include "app/core/Strings.h"
 #include "db/core/DateSerial.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
 #include <limits>
 
@@ -90,7 +90,7 @@ QString splitColumns(int field)
 
 void describeSplitGraph(PointGraph &graph, const DetailRequest &request)
 {
-    const CSport &sport = *request.sport;
+    const Sport &sport = *request.sport;
     switch (request.field) {
     case SplitDistance:
         graph.axisTitle = GraphTitles::distanceTitle(sport.length(), request.metric);

@@ -2,7 +2,7 @@
 
 #include "analysis/core/PointGraph.h"
 
-class CSport;
+class Sport;
 class Database;
 
 // What a detail graph shows: one field of the splits or exercises of one
@@ -11,7 +11,7 @@ struct DetailRequest
 {
     // The current record's sport: a weight-sets sport graphs exercises of
     // every sport, any other sport its own splits.
-    const CSport *sport = nullptr;
+    const Sport *sport = nullptr;
     // Exercises: 0 sets, 1 repetitions, 2 weight, 3 size. Splits: 0
     // distance, 1 to 3 time (hours, minutes or seconds box), 4 heart rate, 5
     // pace.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/core/CommandLayout.h"
+#include "winutil/core/CommandLayout.h"
 
 // The designed layout of the graph window's command bar (abGraph): the File
 // menu with its print, clipboard and file commands, the graph toolbar with

@@ -1,7 +1,7 @@
 #include "analysis/core/GraphTitles.h"
 
 #include "app/core/Strings.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
 namespace GraphTitles {
 
@@ -32,7 +32,7 @@ QString paceTitle(int paceKind, bool metric)
     }
 }
 
-QString sportHeader(GraphBy by, const CSport *sport)
+QString sportHeader(GraphBy by, const Sport *sport)
 {
     TextId title = TextId::GraphTitleDuration;
     switch (by) {
@@ -52,7 +52,7 @@ QString sportHeader(GraphBy by, const CSport *sport)
         + (sport ? sport->sportName() : Strings::text(TextId::GraphAllSports));
 }
 
-QString sportAxisTitle(GraphBy by, const CSport *sport, bool metric)
+QString sportAxisTitle(GraphBy by, const Sport *sport, bool metric)
 {
     switch (by) {
     case GraphBy::Time:
@@ -67,7 +67,7 @@ QString sportAxisTitle(GraphBy by, const CSport *sport, bool metric)
     return sport ? paceTitle(sport->pace(), metric) : QString();
 }
 
-ValueFormat sportValueFormat(GraphBy by, const CSport *sport)
+ValueFormat sportValueFormat(GraphBy by, const Sport *sport)
 {
     switch (by) {
     case GraphBy::Time:
@@ -98,7 +98,7 @@ QString periodFooter(GraphPeriodKind period)
     return Strings::text(TextId::GraphAxisYears);
 }
 
-bool hasDistance(const CSport *sport)
+bool hasDistance(const Sport *sport)
 {
     return sport
         && (sport->length() == DistanceKind::Short || sport->length() == DistanceKind::Long);

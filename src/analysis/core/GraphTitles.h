@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class CSport;
+class Sport;
 
 // The texts and value formats of a graph that follow from its sport and what
 // it plots. The sport is nullptr for all sports.
@@ -17,14 +17,14 @@ QString distanceTitle(int lengthUnit, bool metric);
 QString paceTitle(int paceKind, bool metric);
 
 // "Workout Duration - Running", "Number of workouts - All Sports" …
-QString sportHeader(GraphBy by, const CSport *sport);
-QString sportAxisTitle(GraphBy by, const CSport *sport, bool metric);
-ValueFormat sportValueFormat(GraphBy by, const CSport *sport);
+QString sportHeader(GraphBy by, const Sport *sport);
+QString sportAxisTitle(GraphBy by, const Sport *sport, bool metric);
+ValueFormat sportValueFormat(GraphBy by, const Sport *sport);
 // "Weeks", "Months" or "Years" under the time axis.
 QString periodFooter(GraphPeriodKind period);
 
 // Whether a sport can be graphed by distance and pace: not all sports, not a
 // sport without a distance.
-bool hasDistance(const CSport *sport);
+bool hasDistance(const Sport *sport);
 
 } // namespace GraphTitles

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-class CSport;
+class Sport;
 struct GraphStyles;
 
 // Everything the chart shows of a sport graph, worked out from one series:
@@ -36,7 +36,7 @@ struct SportPlot
     {
         GraphPeriodKind period = GraphPeriodKind::Weekly;
         GraphBy by = GraphBy::Time;
-        const CSport *sport = nullptr; // nullptr: all sports
+        const Sport *sport = nullptr; // nullptr: all sports
         WeekStart weekStart = WeekStart::Sunday;
         bool metric = false;
     };

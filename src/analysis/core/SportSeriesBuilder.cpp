@@ -4,7 +4,7 @@
 #include "analysis/core/GraphPeriod.h"
 #include "analysis/core/SnapshotQuery.h"
 #include "db/core/DateSerial.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
 #include <functional>
 #include <optional>

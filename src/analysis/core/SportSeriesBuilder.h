@@ -3,7 +3,7 @@
 #include "analysis/core/SportSeries.h"
 #include "analysis/core/WeekStart.h"
 
-class CSport;
+class Sport;
 class Database;
 
 // What a sport graph is built for.
@@ -11,7 +11,7 @@ struct SportSeriesRequest
 {
     double currentDate = 0; // the current record's Date: the graphs end there
     double oldestDate = 0; // the Date of the oldest workout of the record set
-    const CSport *sport = nullptr; // nullptr: all sports
+    const Sport *sport = nullptr; // nullptr: all sports
     bool wholeYear = true; // graph one year, else six months
     WeekStart weekStart = WeekStart::Sunday;
     bool metric = false;

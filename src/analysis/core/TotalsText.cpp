@@ -3,13 +3,13 @@
 #include "app/core/NumberFormat.h"
 #include "app/core/PaceFormat.h"
 #include "app/core/Strings.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
 #include <cmath>
 
 namespace {
 
-bool hasLength(const CSport *sport)
+bool hasLength(const Sport *sport)
 {
     return sport
         && (sport->length() == DistanceKind::Short || sport->length() == DistanceKind::Long);
@@ -22,7 +22,7 @@ QString twoDigits(qint64 value)
 
 } // namespace
 
-TotalsHeadings TotalsText::headings(const CSport *sport, bool metric)
+TotalsHeadings TotalsText::headings(const Sport *sport, bool metric)
 {
     if (!hasLength(sport))
         return {};
@@ -49,7 +49,7 @@ QString TotalsText::time(double seconds)
 }
 
 std::optional<QString> TotalsText::distance(TotalsPeriod period, const PeriodTotals &totals,
-    const CSport *sport, bool metric, QChar decimalSeparator)
+    const Sport *sport, bool metric, QChar decimalSeparator)
 {
     if (!hasLength(sport))
         return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<QString> TotalsText::distance(TotalsPeriod period, const PeriodTot
 }
 
 std::optional<QString> TotalsText::pace(
-    const PeriodTotals &totals, const CSport *sport, bool metric, QChar decimalSeparator)
+    const PeriodTotals &totals, const Sport *sport, bool metric, QChar decimalSeparator)
 {
     if (totals.distance <= Currency() || totals.seconds <= 0)
         return std::nullopt;
@@ -72,11 +72,11 @@ std::optional<QString> TotalsText::pace(
     const float seconds = float(totals.seconds);
     switch (sport->pace()) {
     case PaceKind::Speed:
-        return FormatSpeed(totals.distance, seconds, metric, decimalSeparator);
+        return formatSpeed(totals.distance, seconds, metric, decimalSeparator);
     case PaceKind::PerUnit:
-        return FormatPace(totals.distance, seconds, metric, sport->length());
+        return formatPace(totals.distance, seconds, metric, sport->length());
     case PaceKind::Per100:
-        return FormatPace100(totals.distance, seconds, metric);
+        return formatPace100(totals.distance, seconds, metric);
     default:
         return QString();
     }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-class CSport;
+class Sport;
 
 // The column headings that depend on the chosen sport.
 struct TotalsHeadings
@@ -25,7 +25,7 @@ struct TotalsHeadings
 class TotalsText
 {
 public:
-    static TotalsHeadings headings(const CSport *sport, bool metric);
+    static TotalsHeadings headings(const Sport *sport, bool metric);
 
     // The texts of a row, in the order the row is written. A label whose
     // text is std::nullopt keeps what it shows: the distance of all sports
@@ -36,8 +36,8 @@ public:
     // whole seconds: 3725 → "1:02:05", 59.6 → "0:01:00".
     static QString time(double seconds);
     static std::optional<QString> distance(TotalsPeriod period, const PeriodTotals &totals,
-        const CSport *sport, bool metric, QChar decimalSeparator = u'.');
+        const Sport *sport, bool metric, QChar decimalSeparator = u'.');
     // The pace formatter may throw AppError (an overflow, say).
-    static std::optional<QString> pace(const PeriodTotals &totals, const CSport *sport, bool metric,
+    static std::optional<QString> pace(const PeriodTotals &totals, const Sport *sport, bool metric,
         QChar decimalSeparator = u'.');
 };

@@ -12,10 +12,10 @@
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
-#include "app/ui/CentreForm.h"
-#include "mainwin/ui/CommandBar.h"
-#include "sports/core/CSports.h"
-#include "winutil/ui/CMinMax.h"
+#include "winutil/ui/CentreWindow.h"
+#include "winutil/ui/CommandBar.h"
+#include "sports/core/SportList.h"
+#include "winutil/ui/WindowSizeLimits.h"
 #include "winutil/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -45,7 +45,7 @@ int indexOf(const char *const tools[], int count, const QString &name)
 } // namespace
 
 GraphWindow::GraphWindow(
-    const CSports &sports, const Settings &settings, const QString &appDir, QWidget *owner)
+    const SportList &sports, const Settings &settings, const QString &appDir, QWidget *owner)
     : QMainWindow(owner, Qt::Window)
     , m_sports(sports)
     , m_appDir(appDir)
@@ -58,7 +58,7 @@ GraphWindow::GraphWindow(
     setSizeLimits();
     buildCommandBar();
     loadLayoutFiles();
-    ApplyCaptions(this);
+    applyCaptions(this);
     m_chart->applyStyles(m_styles);
 }
 
@@ -67,7 +67,7 @@ GraphWindow::~GraphWindow() = default;
 void GraphWindow::setSizeLimits()
 {
     resize(Twips::toPixels(this, QRectF(0, 0, NormalWidthTwips, NormalHeightTwips)).size());
-    m_limits = new CMinMax(this);
+    m_limits = new WindowSizeLimits(this);
     m_limits->create(this);
     const QSizeF screen = Twips::screenSize(this);
     m_limits->setMaxWidth(screen.width());
@@ -112,11 +112,11 @@ void GraphWindow::loadLayoutFiles()
 {
     if (m_appDir.isEmpty())
         return;
-    if (!FileExists(layoutPath(Layout::LayoutFile)))
+    if (!fileExists(layoutPath(Layout::LayoutFile)))
         m_bar->saveLayout(layoutPath(Layout::LayoutFile));
-    if (FileExists(layoutPath(Layout::UserChangesFile)))
+    if (fileExists(layoutPath(Layout::UserChangesFile)))
         m_bar->loadUserChanges(layoutPath(Layout::UserChangesFile));
-    if (FileExists(layoutPath(Layout::MenuUsageFile)))
+    if (fileExists(layoutPath(Layout::MenuUsageFile)))
         m_bar->loadMenuUsage(layoutPath(Layout::MenuUsageFile));
 }
 
@@ -130,12 +130,12 @@ void GraphWindow::restoreDefaultLayout()
 {
     if (m_appDir.isEmpty())
         return;
-    if (FileExists(layoutPath(Layout::LayoutFile))) {
+    if (fileExists(layoutPath(Layout::LayoutFile))) {
         m_bar->loadLayout(layoutPath(Layout::LayoutFile));
         m_bar->recalcLayout();
         syncTools();
     }
-    if (FileExists(layoutPath(Layout::UserChangesFile)))
+    if (fileExists(layoutPath(Layout::UserChangesFile)))
         QFile::remove(layoutPath(Layout::UserChangesFile));
 }
 
@@ -153,7 +153,7 @@ bool GraphWindow::showSportGraph(Database &database, const SportGraphOptions &op
     m_period = GraphPeriodKind(period >= 0 && period <= 2 ? period : 0);
     CommandTool *list = m_bar->tool(QLatin1String(Layout::SportList));
     list->clearItems();
-    for (const CSport &each : m_sports)
+    for (const Sport &each : m_sports)
         list->addItem(each.sportName());
     list->addItem(Strings::text(TextId::GraphAllSports));
     syncTools();
@@ -169,7 +169,7 @@ void GraphWindow::showPointGraph(const PointGraph &graph)
     m_chart->showPointGraph(graph);
 }
 
-const CSport *GraphWindow::sport() const
+const Sport *GraphWindow::sport() const
 {
     return m_sport <= m_sports.count() ? &m_sports.item(m_sport) : nullptr;
 }
@@ -191,7 +191,7 @@ bool GraphWindow::drawSportGraph()
     } catch (const std::exception &error) {
         // The chart keeps what it showed.
         hourglass.restore();
-        ReportError(error, this);
+        reportError(error, this);
         return false;
     }
 }
@@ -312,5 +312,5 @@ void GraphWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (isVisible() && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        CentreForm(this, parentWidget());
+        centreWindow(this, parentWidget());
 }

@@ -6,14 +6,14 @@
 
 #include <QMainWindow>
 
-class CSport;
-class CSports;
+class Sport;
+class SportList;
 class CommandBar;
 class CommandTool;
 class Database;
 class GraphChart;
 class Settings;
-class CMinMax;
+class WindowSizeLimits;
 struct PointGraph;
 
 // The graph window (frm_VTGraph): one graph at a time on a chart in the
@@ -37,7 +37,7 @@ class GraphWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    GraphWindow(const CSports &sports, const Settings &settings, const QString &appDir,
+    GraphWindow(const SportList &sports, const Settings &settings, const QString &appDir,
         QWidget *owner = nullptr);
     ~GraphWindow() override;
 
@@ -80,17 +80,17 @@ private:
     void applySportRule();
     void syncTools();
     bool drawSportGraph();
-    const CSport *sport() const;
+    const Sport *sport() const;
 
     void showToolHelp(CommandTool *tool, bool entered);
     void showHelpText(const QString &text);
 
-    const CSports &m_sports;
+    const SportList &m_sports;
     QString m_appDir;
     GraphStyles m_styles;
     CommandBar *m_bar = nullptr;
     GraphChart *m_chart = nullptr;
-    CMinMax *m_limits = nullptr;
+    WindowSizeLimits *m_limits = nullptr;
     Database *m_database = nullptr;
     SportGraphOptions m_options;
     GraphPeriodKind m_period = GraphPeriodKind::Weekly;

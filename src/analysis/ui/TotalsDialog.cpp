@@ -9,7 +9,7 @@
 #include "app/ui/Captions.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +58,7 @@ QLabel *heading(QWidget *parent, const char *name, TextId text)
 
 } // namespace
 
-TotalsDialog::TotalsDialog(Database &database, const Recordset &records, const CSports &sports,
+TotalsDialog::TotalsDialog(Database &database, const Recordset &records, const SportList &sports,
     const TotalsOptions &options, QWidget *owner)
     : QDialog(owner)
     , m_database(database)
@@ -71,7 +71,7 @@ TotalsDialog::TotalsDialog(Database &database, const Recordset &records, const C
     setTag(this, TextId::TotalsCaption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     buildControls();
-    ApplyCaptions(this);
+    applyCaptions(this);
     m_periodHeading->setText(Strings::text(TextId::TotalsTimePeriod) + u'\n'
         + Strings::text(TextId::TotalsFromCurrentRecord));
     fillSports();
@@ -163,7 +163,7 @@ QWidget *TotalsDialog::buildTable()
 
 void TotalsDialog::fillSports()
 {
-    for (const CSport &sport : m_sports)
+    for (const Sport &sport : m_sports)
         m_sport->addItem(sport.sportName());
     m_sport->addItem(Strings::text(TextId::TotalsAllSports));
     const int first = m_options.defaultSport;
@@ -188,7 +188,7 @@ int TotalsDialog::chosenSport() const
     return m_sport->currentIndex() + 1;
 }
 
-const CSport *TotalsDialog::sport() const
+const Sport *TotalsDialog::sport() const
 {
     const int chosen = chosenSport();
     return chosen >= 1 && chosen <= m_sports.count() ? &m_sports.item(chosen) : nullptr;
@@ -253,6 +253,6 @@ void TotalsDialog::showPeriodTotals(TotalsPeriod period)
         if (const auto pace = TotalsText::pace(totals, sport(), m_options.metric, point))
             m_pace[k]->setText(*pace);
     } catch (const std::exception &error) {
-        ReportError(error, this);
+        reportError(error, this);
     }
 }

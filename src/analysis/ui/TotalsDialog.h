@@ -7,8 +7,8 @@
 #include <QVariant>
 #include <array>
 
-class CSport;
-class CSports;
+class Sport;
+class SportList;
 class Database;
 class QCheckBox;
 class QComboBox;
@@ -29,7 +29,7 @@ class TotalsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TotalsDialog(Database &database, const Recordset &records, const CSports &sports,
+    TotalsDialog(Database &database, const Recordset &records, const SportList &sports,
         const TotalsOptions &options, QWidget *owner = nullptr);
     ~TotalsDialog() override;
 
@@ -60,11 +60,11 @@ private:
     void tickRows();
     void sportChanged();
     void showPeriodTotals(TotalsPeriod period);
-    const CSport *sport() const;
+    const Sport *sport() const;
 
     Database &m_database;
     const Recordset &m_records;
-    const CSports &m_sports;
+    const SportList &m_sports;
     TotalsOptions m_options;
     QVariant m_currentDate;
 

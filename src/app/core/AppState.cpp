@@ -11,7 +11,7 @@ QString AppState::localeDecimalSeparator()
     return NumberFormat::format(0.1, QStringLiteral("."), point.isEmpty() ? u'.' : point.at(0));
 }
 
-void AppState::LoadSettings(const Settings &settings, bool otherInstanceRunning)
+void AppState::loadSettings(const Settings &settings, bool otherInstanceRunning)
 {
     using K = SettingsKey;
     Autoload = settings.boolean(K::Autoload);

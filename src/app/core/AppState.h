@@ -66,5 +66,5 @@ public:
     // Reads every option value. The last database is remembered only when
     // auto-load is on and no other instance runs, so that a second instance
     // never reopens the file the first one holds.
-    void LoadSettings(const Settings &settings, bool otherInstanceRunning);
+    void loadSettings(const Settings &settings, bool otherInstanceRunning);
 };

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QSysInfo>
 
-short IsWindowsNT()
+short isWindowsNT()
 {
     return QSysInfo::kernelType() == QLatin1String("winnt") ? 1 : 0;
 }

@@ -2,29 +2,29 @@
 
 #include "app/core/Platform.h"
 
-QString AppTitle()
+QString appTitle()
 {
     return QStringLiteral("Veltro");
 }
 
-int ShowMessage(const QString &text, int style, const QString &caption, QWidget *owner)
+int showMessage(const QString &text, int style, const QString &caption, QWidget *owner)
 {
-    const QString title = caption.isEmpty() ? AppTitle() : caption;
+    const QString title = caption.isEmpty() ? appTitle() : caption;
     return Platform::instance().messageBox(owner, text, style, title);
 }
 
-void ReportError(const AppError &error, QWidget *owner)
+void reportError(const AppError &error, QWidget *owner)
 {
     if (error.isCancel())
         return;
-    ShowMessage(error.description(), MsgStyle::Exclamation, AppTitle(), owner);
+    showMessage(error.description(), MsgStyle::Exclamation, appTitle(), owner);
 }
 
-void ReportError(const std::exception &error, QWidget *owner)
+void reportError(const std::exception &error, QWidget *owner)
 {
     if (const auto *appError = dynamic_cast<const AppError *>(&error)) {
-        ReportError(*appError, owner);
+        reportError(*appError, owner);
         return;
     }
-    ShowMessage(QString::fromUtf8(error.what()), MsgStyle::Exclamation, AppTitle(), owner);
+    showMessage(QString::fromUtf8(error.what()), MsgStyle::Exclamation, appTitle(), owner);
 }

@@ -57,7 +57,7 @@ QString fitting(const QString &text)
 
 } // namespace
 
-QString FormatSpeed(Currency distance, float seconds, bool metric, QChar decimalSeparator)
+QString formatSpeed(Currency distance, float seconds, bool metric, QChar decimalSeparator)
 {
     const Currency time = Currency::fromDouble(seconds);
     const double perHour = divide(distance.toDouble() * 3600, time.toDouble());
@@ -69,7 +69,7 @@ QString FormatSpeed(Currency distance, float seconds, bool metric, QChar decimal
     return fitting(NumberFormat::format(perHour, QStringLiteral("###.0"), decimalSeparator) + code);
 }
 
-QString FormatPace(Currency distance, float seconds, bool metric, int distanceKind)
+QString formatPace(Currency distance, float seconds, bool metric, int distanceKind)
 {
     const Currency time = Currency::fromDouble(seconds);
     if (distanceKind == 1)
@@ -82,7 +82,7 @@ QString FormatPace(Currency distance, float seconds, bool metric, int distanceKi
     return fitting(minutesOnly(perUnit) + code);
 }
 
-QString FormatPace100(Currency distance, float seconds, bool metric)
+QString formatPace100(Currency distance, float seconds, bool metric)
 {
     const Currency time = Currency::fromDouble(seconds);
     const Currency hundreds = Currency::fromDouble(divide(distance.toDouble(), 100));
@@ -90,7 +90,7 @@ QString FormatPace100(Currency distance, float seconds, bool metric)
     return fitting(minutesAndSeconds(perUnit) + Strings::text(metric ? MinPer100m : MinPer100yd));
 }
 
-QString SportPace(Currency distance, float seconds, int distanceKind, int paceKind, bool metric,
+QString sportPace(Currency distance, float seconds, int distanceKind, int paceKind, bool metric,
     QChar decimalSeparator)
 {
     if (distance.isZero() || seconds == 0 || distanceKind == 0)
@@ -98,11 +98,11 @@ QString SportPace(Currency distance, float seconds, int distanceKind, int paceKi
     try {
         switch (paceKind) {
         case 0:
-            return FormatSpeed(distance, seconds, metric, decimalSeparator);
+            return formatSpeed(distance, seconds, metric, decimalSeparator);
         case 1:
-            return FormatPace(distance, seconds, metric, distanceKind);
+            return formatPace(distance, seconds, metric, distanceKind);
         case 2:
-            return FormatPace100(distance, seconds, metric);
+            return formatPace100(distance, seconds, metric);
         default:
             return {};
         }
@@ -138,14 +138,14 @@ float totalSeconds(const RecordBoxes &boxes, QChar decimalSeparator)
 
 } // namespace
 
-RecordPace ComputeRecordPace(
+RecordPace computeRecordPace(
     const RecordBoxes &boxes, int distanceKind, int paceKind, bool metric, QChar decimalSeparator)
 {
     RecordPace result;
     try {
         result.totalSeconds = totalSeconds(boxes, decimalSeparator);
         const Currency distance = numberInBox(boxes.distance, decimalSeparator);
-        result.pace = SportPace(
+        result.pace = sportPace(
             distance, *result.totalSeconds, distanceKind, paceKind, metric, decimalSeparator);
     } catch (const AppError &) {
         result.pace.clear();

@@ -194,7 +194,7 @@ int Captions::leadingNumber(const QString &text)
     return roundedNumber(text.mid(start, i - start).toDouble());
 }
 
-void ApplyCaptions(QWidget *window)
+void applyCaptions(QWidget *window)
 {
     if (!window)
         return;

@@ -7,7 +7,7 @@
 class QWidget;
 
 // The Tag convention: windows name the texts of their controls by number, and
-// ApplyCaptions turns those numbers into texts of the string table when a
+// applyCaptions() turns those numbers into texts of the string table when a
 // window loads. A Tag is the dynamic property "Tag" (an int or a QString, set
 // in code or in a .ui file) unless said otherwise:
 //
@@ -37,4 +37,4 @@ inline constexpr int TagRole = Qt::UserRole + 0x7A6;
 int leadingNumber(const QString &text);
 } // namespace Captions
 
-void ApplyCaptions(QWidget *window);
+void applyCaptions(QWidget *window);

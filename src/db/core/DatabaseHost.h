@@ -18,11 +18,11 @@ public:
     virtual QString appDir() const = 0;
     // The open database's path (DataFileName).
     virtual QString dataFileName() const = 0;
-    // CommitPendingChanges: false when the current record must not be left.
+    // commitPendingChanges(): false when the current record must not be left.
     virtual bool commitPendingChanges() = 0;
     // Detaches the record set, closes the database, DatabaseOpen = false.
     virtual void closeDatabase() = 0;
-    // DatabaseOpen = OpenDatabase("Athlete", 0).
+    // DatabaseOpen = openDatabase("Athlete", 0).
     virtual void reopenDatabase() = 0;
     // The hourglass pointer during long work, the default pointer after it.
     virtual void setBusy(bool busy) = 0;

@@ -5,7 +5,7 @@
 #include "app/core/Strings.h"
 #include "db/core/Database.h"
 #include "db/core/DatabaseHost.h"
-#include "db/ui/frmFileCopy.h"
+#include "db/ui/AppendProgressDialog.h"
 #include "winutil/core/clsCommonDialog.h"
 
 namespace {
@@ -56,7 +56,7 @@ void DatabaseCommands::prepareFileDialog(clsCommonDialog &dialog, int title) con
     dialog.cancelError = true;
 }
 
-void DatabaseCommands::AppendFromDatabase()
+void DatabaseCommands::appendFromDatabase()
 {
     if (!m_host.commitPendingChanges())
         return;
@@ -68,14 +68,14 @@ void DatabaseCommands::AppendFromDatabase()
         dialog.showOpen();
         const QString SourceFileName = dialog.fileName;
         {
-            frmFileCopy progress(
+            AppendProgressDialog progress(
                 m_host, SourceFileName, m_host.dataFileName(), m_host.ownerWindow());
             progress.exec();
         }
         m_host.reopenDatabase();
     } catch (const std::exception &e) {
         m_host.setBusy(false);
-        ReportError(e, m_host.ownerWindow());
+        reportError(e, m_host.ownerWindow());
     }
 }
 
@@ -90,7 +90,7 @@ QString DatabaseCommands::chooseExistingFile(int title) const
     return dialog.fileName;
 }
 
-void DatabaseCommands::CompactDatabaseFile()
+void DatabaseCommands::compactDatabaseFile()
 {
     try {
         const QString source = chooseExistingFile(CompactTitle);
@@ -106,15 +106,15 @@ void DatabaseCommands::CompactDatabaseFile()
             BusyPointer busy(m_host);
             Database::compact(source, destination.fileName);
         }
-        ShowMessage(Strings::text(DatabaseText) + source + Strings::text(CompactedToText)
-                + CrLf + destination.fileName,
+        showMessage(Strings::text(DatabaseText) + source + Strings::text(CompactedToText) + CrLf
+                + destination.fileName,
             MsgStyle::Information, QString(), m_host.ownerWindow());
     } catch (const std::exception &e) {
-        ReportError(e, m_host.ownerWindow());
+        reportError(e, m_host.ownerWindow());
     }
 }
 
-void DatabaseCommands::RepairDatabaseFile()
+void DatabaseCommands::repairDatabaseFile()
 {
     try {
         const QString path = chooseExistingFile(RepairTitle);
@@ -126,10 +126,9 @@ void DatabaseCommands::RepairDatabaseFile()
             BusyPointer busy(m_host);
             Database::repair(path);
         }
-        ShowMessage(
-            Strings::text(DatabaseText) + path + CrLf + Strings::text(RepairedText),
+        showMessage(Strings::text(DatabaseText) + path + CrLf + Strings::text(RepairedText),
             MsgStyle::Information, QString(), m_host.ownerWindow());
     } catch (const std::exception &e) {
-        ReportError(e, m_host.ownerWindow());
+        reportError(e, m_host.ownerWindow());
     }
 }

@@ -16,11 +16,11 @@ public:
 
     // Copies another database's workouts and templates into the open one,
     // in the progress window, then reopens the open one.
-    void AppendFromDatabase();
+    void appendFromDatabase();
     // Writes a compacted copy of a closed database under a new name.
-    void CompactDatabaseFile();
+    void compactDatabaseFile();
     // Repairs a closed database in place.
-    void RepairDatabaseFile();
+    void repairDatabaseFile();
 
 private:
     void prepareFileDialog(clsCommonDialog &dialog, int title) const;

@@ -3,7 +3,7 @@
 #include "app/core/PaceFormat.h"
 #include "import/core/ImportError.h"
 #include "import/core/ImportText.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -48,7 +48,7 @@ std::optional<int> detailHeartRate(int rate)
 
 } // namespace
 
-ActivityConverter::ActivityConverter(const CSports &sports, SportMapping mapping, bool metric,
+ActivityConverter::ActivityConverter(const SportList &sports, SportMapping mapping, bool metric,
     QChar decimalSeparator, QTimeZone timeZone)
     : m_sports(sports)
     , m_mapping(std::move(mapping))
@@ -85,11 +85,11 @@ void ActivityConverter::setDuration(ImportedWorkout &workout, double seconds)
     workout.seconds = d.seconds;
 }
 
-void ActivityConverter::complete(ImportedWorkout &workout, const CSport &sport) const
+void ActivityConverter::complete(ImportedWorkout &workout, const Sport &sport) const
 {
     workout.sport = sport.sportName();
     workout.totalTime = totalSeconds(workout.hours, workout.minutes, workout.seconds);
-    workout.pace = SportPace(workout.distance, workout.totalTime, sport.length(), sport.pace(),
+    workout.pace = sportPace(workout.distance, workout.totalTime, sport.length(), sport.pace(),
         m_metric, m_decimalSeparator);
     workout.route = workout.route.left(TextLength);
     if (workout.workout.size() > TextLength) {
@@ -104,7 +104,7 @@ ImportedWorkout ActivityConverter::convert(const Activity &activity, const QStri
 {
     if (!activity.start.isValid())
         throw ImportError(TextId::ImportNoStartTime);
-    const CSport &sport = m_sports.item(m_mapping.position(activity.sports, m_sports));
+    const Sport &sport = m_sports.item(m_mapping.position(activity.sports, m_sports));
     ImportedWorkout w;
     w.date = localDate(activity);
     w.start = activity.start;
@@ -126,7 +126,7 @@ ImportedWorkout ActivityConverter::convert(const Activity &activity, const QStri
 }
 
 ImportedSplit ActivityConverter::split(
-    const ActivityLap &lap, int number, const CSport &sport) const
+    const ActivityLap &lap, int number, const Sport &sport) const
 {
     ImportedSplit s;
     s.name = ImportText(TextId::ImportLapName, {QString::number(number)});

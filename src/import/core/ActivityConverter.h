@@ -6,8 +6,8 @@
 
 #include <QTimeZone>
 
-class CSport;
-class CSports;
+class Sport;
+class SportList;
 
 // Turns what a file tells into workouts of the user's log: the sport through
 // the sport mapping, the date as the local date of the start, the distance in
@@ -19,7 +19,7 @@ class CSports;
 class ActivityConverter
 {
 public:
-    ActivityConverter(const CSports &sports, SportMapping mapping, bool metric,
+    ActivityConverter(const SportList &sports, SportMapping mapping, bool metric,
         QChar decimalSeparator, QTimeZone timeZone);
 
     // fileName gives the location when the file names no track. Throws
@@ -30,9 +30,9 @@ public:
     static void setDuration(ImportedWorkout &workout, double seconds);
     // Fills in the total time and the pace from the distance and duration,
     // and cuts the texts to what their fields hold.
-    void complete(ImportedWorkout &workout, const CSport &sport) const;
+    void complete(ImportedWorkout &workout, const Sport &sport) const;
 
-    const CSports &sports() const { return m_sports; }
+    const SportList &sports() const { return m_sports; }
     const SportMapping &mapping() const { return m_mapping; }
     bool metric() const { return m_metric; }
     QChar decimalSeparator() const { return m_decimalSeparator; }
@@ -43,10 +43,10 @@ public:
 private:
     QDate localDate(const Activity &activity) const;
     Currency distanceIn(double metres, int distanceKind) const;
-    ImportedSplit split(const ActivityLap &lap, int number, const CSport &sport) const;
+    ImportedSplit split(const ActivityLap &lap, int number, const Sport &sport) const;
     QList<ImportedSet> sets(const QList<StrengthSet> &sets) const;
 
-    const CSports &m_sports;
+    const SportList &m_sports;
     SportMapping m_mapping;
     bool m_metric;
     QChar m_decimalSeparator;

@@ -3,7 +3,7 @@
 #include "import/core/ActivityConverter.h"
 #include "import/core/CsvParser.h"
 #include "import/core/ImportError.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -164,10 +164,10 @@ ImportedWorkout CsvWorkoutReader::readRow(int line, const QStringList &fields) c
     w.date = parseDate(dateText);
     if (!w.date.isValid())
         throw ImportError(TextId::CsvBadDate, {QString::number(line), dateText.left(40)});
-    const CSports &sports = m_converter.sports();
+    const SportList &sports = m_converter.sports();
     const int position
         = m_converter.mapping().position({field(fields, Column::Sport).trimmed()}, sports, true);
-    const CSport &sport = sports.item(position);
+    const Sport &sport = sports.item(position);
     readType(w, line, fields);
     w.distance = number(line, fields, Column::Distance, 1e9);
     readDuration(w, line, fields);

@@ -1,7 +1,7 @@
 #include "import/core/SportMapping.h"
 
 #include "app/core/Settings.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QUrl>
 
@@ -58,7 +58,7 @@ QString decoded(QStringView part)
 
 } // namespace
 
-SportMapping SportMapping::defaults(const CSports &sports)
+SportMapping SportMapping::defaults(const SportList &sports)
 {
     SportMapping mapping;
     for (const DefaultEntry &entry : Defaults) {
@@ -68,7 +68,7 @@ SportMapping SportMapping::defaults(const CSports &sports)
     return mapping;
 }
 
-SportMapping SportMapping::load(const Settings &settings, const CSports &sports)
+SportMapping SportMapping::load(const Settings &settings, const SportList &sports)
 {
     const QLatin1String section(Section), key(Key);
     if (!settings.contains(section, key))
@@ -113,7 +113,7 @@ QString SportMapping::target(const QString &sourceName) const
     return m_entries.value(normalised(sourceName));
 }
 
-int SportMapping::positionOfName(const QString &sportName, const CSports &sports)
+int SportMapping::positionOfName(const QString &sportName, const SportList &sports)
 {
     const QString wanted = sportName.trimmed();
     if (wanted.isEmpty())
@@ -126,7 +126,7 @@ int SportMapping::positionOfName(const QString &sportName, const CSports &sports
 }
 
 int SportMapping::position(
-    const QStringList &sourceNames, const CSports &sports, bool preferListNames) const
+    const QStringList &sourceNames, const SportList &sports, bool preferListNames) const
 {
     for (const QString &name : sourceNames) {
         const int listed = positionOfName(name, sports);

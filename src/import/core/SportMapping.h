@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class CSports;
+class SportList;
 class Settings;
 
 // Which of the user's sports an imported activity goes to, by the sport name
@@ -23,8 +23,8 @@ class SportMapping
 public:
     // The table used until the user changes it, with the names of the
     // built-in sports at positions 1 to 7 of the list.
-    static SportMapping defaults(const CSports &sports);
-    static SportMapping load(const Settings &settings, const CSports &sports);
+    static SportMapping defaults(const SportList &sports);
+    static SportMapping load(const Settings &settings, const SportList &sports);
     void save(Settings &settings) const;
 
     static QString normalised(const QString &sourceName);
@@ -41,7 +41,7 @@ public:
     // the list goes to that sport before the table is asked (a log of our
     // own names its sports so); otherwise the table comes first.
     int position(
-        const QStringList &sourceNames, const CSports &sports, bool preferListNames = false) const;
+        const QStringList &sourceNames, const SportList &sports, bool preferListNames = false) const;
 
     // Misc: where sports without an entry go.
     static constexpr int MiscPosition = 7;
@@ -50,7 +50,7 @@ public:
     static const char *const Key;
 
 private:
-    static int positionOfName(const QString &sportName, const CSports &sports);
+    static int positionOfName(const QString &sportName, const SportList &sports);
 
     QMap<QString, QString> m_entries;
 };

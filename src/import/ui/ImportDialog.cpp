@@ -81,7 +81,7 @@ void ImportDialog::runImport()
         m_summary = importer.run(m_paths, *this);
     } catch (const AppError &e) {
         // The database itself failed (its import table could not be made).
-        ReportError(e, this);
+        reportError(e, this);
     }
     m_running = false;
     m_finished = true;

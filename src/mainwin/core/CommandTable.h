@@ -1,12 +1,12 @@
 #pragma once
 
-#include "mainwin/core/CommandLayout.h"
+#include "winutil/core/CommandLayout.h"
 
 #include <QList>
 #include <QString>
 
 // What a command does before its action: most commands that change or leave
-// the current workout first store it (CommitPendingChanges) and do nothing
+// the current workout first store it (commitPendingChanges()) and do nothing
 // when that refuses.
 enum class CommitRule {
     None, // never

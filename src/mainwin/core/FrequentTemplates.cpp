@@ -3,7 +3,7 @@
 #include "app/core/Currency.h"
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
-#include "mainwin/core/NumericText.h"
+#include "app/core/NumericText.h"
 
 #include <cmath>
 

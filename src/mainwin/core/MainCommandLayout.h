@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwin/core/CommandLayout.h"
+#include "winutil/core/CommandLayout.h"
 
-// The designed layout of the main window's command bar (abVelt), made from
+// The designed layout of the main window's command bar (object name abVelt), made from
 // the command table: every tool with its texts, category, tag and designed
 // states, and every band with its tools in order. The bar takes it whole
 // (CommandBar::applyLayout); nothing here needs a window.

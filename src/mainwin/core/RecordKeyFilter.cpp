@@ -1,7 +1,7 @@
 #include "mainwin/core/RecordKeyFilter.h"
 
 #include "app/core/NumberFormat.h"
-#include "mainwin/core/NumericText.h"
+#include "app/core/NumericText.h"
 
 namespace {
 

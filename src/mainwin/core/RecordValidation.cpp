@@ -1,7 +1,7 @@
 #include "mainwin/core/RecordValidation.h"
 
 #include "app/core/Strings.h"
-#include "mainwin/core/NumericText.h"
+#include "app/core/NumericText.h"
 
 #include <cmath>
 

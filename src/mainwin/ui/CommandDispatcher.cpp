@@ -4,11 +4,11 @@
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
-#include "mainwin/ui/CommandBar.h"
 #include "mainwin/core/CommandTable.h"
-#include "mainwin/ui/EditCommands.h"
 #include "mainwin/core/MainCommandLayout.h"
-#include "mainwin/ui/frmVelt.h"
+#include "winutil/ui/CommandBar.h"
+#include "mainwin/ui/EditCommands.h"
+#include "mainwin/ui/MainWindow.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int CapsLock = 2;
 
 } // namespace
 
-CommandDispatcher::CommandDispatcher(frmVelt &window)
+CommandDispatcher::CommandDispatcher(MainWindow &window)
     : m_window(window)
 {
     buildActions();
@@ -28,8 +28,8 @@ CommandDispatcher::CommandDispatcher(frmVelt &window)
 
 void CommandDispatcher::connectBar()
 {
-    CommandBar *bar = m_window.abVelt();
-    connect(bar, &CommandBar::toolClick, this, &CommandDispatcher::DispatchCommand);
+    CommandBar *bar = m_window.commandBar();
+    connect(bar, &CommandBar::toolClick, this, &CommandDispatcher::dispatchCommand);
     connect(bar, &CommandBar::bandOpen, this, &CommandDispatcher::bandOpening);
     connect(bar, &CommandBar::mouseEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
     connect(bar, &CommandBar::mouseExit, this, [this](CommandTool *t) { showToolHelp(t, false); });
@@ -37,86 +37,86 @@ void CommandDispatcher::connectBar()
         bar, &CommandBar::menuItemEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
     connect(bar, &CommandBar::comboSelChange, this, [this](CommandTool *tool) {
         if (tool->name() == QLatin1String(MainCommandLayout::FrequentCombo))
-            m_window.InsertFrequent(tool->comboText());
+            m_window.insertTemplate(tool->comboText());
     });
     connect(bar, &CommandBar::customizeEnd, this, [this](bool changed) {
         if (changed)
-            m_window.SaveToolbarChanges();
+            m_window.saveToolbarChanges();
     });
-    connect(bar, &CommandBar::resetRequested, this, [this] { m_window.RestoreDefaultToolbars(); });
+    connect(bar, &CommandBar::resetRequested, this, [this] { m_window.restoreDefaultToolbars(); });
     connect(bar, &CommandBar::error, this, &CommandDispatcher::barError);
 }
 
 void CommandDispatcher::buildActions()
 {
-    frmVelt *w = &m_window;
-    const auto call = [w](void (frmVelt::*routine)()) {
+    MainWindow *w = &m_window;
+    const auto call = [w](void (MainWindow::*routine)()) {
         return [w, routine](CommandTool *) { (w->*routine)(); };
     };
     m_actions = {
-        {"abNew", call(&frmVelt::CreateNewDatabase)},
-        {"abOpen", call(&frmVelt::OpenNewDatabase)},
-        {"abClose", call(&frmVelt::CloseDatabase)},
-        {"abAppend", call(&frmVelt::AppendFromDatabase)},
-        {"abCompact", call(&frmVelt::CompactDatabaseFile)},
-        {"abRepair", call(&frmVelt::RepairDatabaseFile)},
+        {"abNew", call(&MainWindow::createNewDatabase)},
+        {"abOpen", call(&MainWindow::openDatabaseFile)},
+        {"abClose", call(&MainWindow::closeDatabase)},
+        {"abAppend", call(&MainWindow::appendFromDatabase)},
+        {"abCompact", call(&MainWindow::compactDatabaseFile)},
+        {"abRepair", call(&MainWindow::repairDatabaseFile)},
         {"abExit", [w](CommandTool *) { w->close(); }},
-        {"abOptions", call(&frmVelt::ShowOptions)},
-        {"abInsert", call(&frmVelt::NewRecord)},
-        {"abSave", [w](CommandTool *) { w->CommitPendingChanges(); }},
-        {"abDelete", call(&frmVelt::DeleteRecord)},
-        {"abCancel", call(&frmVelt::CancelChanges)},
-        {"abDetails", call(&frmVelt::ShowDetails)},
-        {"abBookmark", call(&frmVelt::SetBookmark)},
-        {"abReturn", call(&frmVelt::GotoBookmark)},
-        {"abFirst", call(&frmVelt::GotoFirstRecord)},
-        {"abPageup", call(&frmVelt::MovePageUp)},
-        {"abNext", call(&frmVelt::NextRecord)},
-        {"abPrevious", call(&frmVelt::PreviousRecord)},
-        {"abPagedown", call(&frmVelt::MovePageDown)},
-        {"abLast", call(&frmVelt::LastRecord)},
-        {"abFrequent", call(&frmVelt::ShowFrequentRecords)},
-        {"abFind", call(&frmVelt::FindRecord)},
-        {"abQbe", call(&frmVelt::CreateQBE)},
-        {"abEndqbe", call(&frmVelt::EndQBE)},
-        {"abTotals", call(&frmVelt::TotalRecords)},
-        {"abReport", call(&frmVelt::PrintReport)},
+        {"abOptions", call(&MainWindow::showOptions)},
+        {"abInsert", call(&MainWindow::newRecord)},
+        {"abSave", [w](CommandTool *) { w->commitPendingChanges(); }},
+        {"abDelete", call(&MainWindow::deleteRecord)},
+        {"abCancel", call(&MainWindow::cancelChanges)},
+        {"abDetails", call(&MainWindow::showDetails)},
+        {"abBookmark", call(&MainWindow::setBookmark)},
+        {"abReturn", call(&MainWindow::returnToBookmark)},
+        {"abFirst", call(&MainWindow::moveToFirst)},
+        {"abPageup", call(&MainWindow::movePageUp)},
+        {"abNext", call(&MainWindow::moveUp)},
+        {"abPrevious", call(&MainWindow::moveDown)},
+        {"abPagedown", call(&MainWindow::movePageDown)},
+        {"abLast", call(&MainWindow::moveToLast)},
+        {"abFrequent", call(&MainWindow::showTemplates)},
+        {"abFind", call(&MainWindow::findByDate)},
+        {"abQbe", call(&MainWindow::startQueryByExample)},
+        {"abEndqbe", call(&MainWindow::endQueryByExample)},
+        {"abTotals", call(&MainWindow::showTotals)},
+        {"abReport", call(&MainWindow::printReport)},
         {"abGraphdefault",
             [w](CommandTool *) {
                 w->state().GraphSport = w->state().DefaultSport;
-                w->ShowSportGraph();
+                w->showSportGraph();
             }},
-        {"abHcontents", [w](CommandTool *) { w->ShowHelpTopic(0); }},
-        {"abHsearch", [w](CommandTool *) { w->ShowHelpTopic(1); }},
+        {"abHcontents", [w](CommandTool *) { w->showHelpTopic(0); }},
+        {"abHsearch", [w](CommandTool *) { w->showHelpTopic(1); }},
         {"abSupport",
             [w](CommandTool *) {
-                w->OpenWebPage(Settings::current().text(SettingsKey::SupportPage));
+                w->openWebPage(Settings::current().text(SettingsKey::SupportPage));
             }},
         {"abHomepage",
             [w](CommandTool *) {
-                w->OpenWebPage(Settings::current().text(SettingsKey::HomePage));
+                w->openWebPage(Settings::current().text(SettingsKey::HomePage));
             }},
-        {"abAbout", call(&frmVelt::ShowAbout)},
-        {"sbCAPS", [w](CommandTool *) { w->ToggleLockKey(CapsLock); }},
-        {"sbNUM", [w](CommandTool *) { w->ToggleLockKey(NumLock); }},
+        {"abAbout", call(&MainWindow::showAbout)},
+        {"sbCAPS", [w](CommandTool *) { w->toggleLockKey(CapsLock); }},
+        {"sbNUM", [w](CommandTool *) { w->toggleLockKey(NumLock); }},
     };
     for (int i = 1; i <= 4; ++i)
         m_actions.insert(QStringLiteral("MRUFile") + QString::number(i),
-            [w](CommandTool *tool) { w->OpenRecentFile(tool->caption()); });
+            [w](CommandTool *tool) { w->openRecentFile(tool->caption()); });
     for (const char *name : {"abUndo", "abCut", "abCopy", "abPaste"})
         m_actions.insert(
             QLatin1String(name), [this, name](CommandTool *) { editCommand(QLatin1String(name)); });
 }
 
-void CommandDispatcher::DispatchCommand(CommandTool *tool)
+void CommandDispatcher::dispatchCommand(CommandTool *tool)
 {
     if (!tool)
         return;
     try {
-        m_window.abVelt()->playSound(QStringLiteral("MenuCommand"));
+        m_window.commandBar()->playSound(QStringLiteral("MenuCommand"));
         if (tool->category() == QLatin1String(CommandTable::SportCategory)) {
             m_window.state().CurrentSport = tool->tag();
-            m_window.SelectSportImage();
+            m_window.selectSportImage();
             return;
         }
         if (tool->category() == QLatin1String(CommandTable::GraphCategory)) {
@@ -125,7 +125,7 @@ void CommandDispatcher::DispatchCommand(CommandTool *tool)
         }
         dispatchByName(tool);
     } catch (const std::exception &error) {
-        ReportError(error, &m_window);
+        reportError(error, &m_window);
     }
 }
 
@@ -135,11 +135,11 @@ void CommandDispatcher::dispatchGraph(CommandTool *tool)
     const QString name = tool->name();
     if (name == QLatin1String("abGweight") || name == QLatin1String("abGheartrate")) {
         state.GraphKind = name == QLatin1String("abGweight") ? 1 : 2;
-        m_window.ShowFieldGraph();
+        m_window.showFieldGraph();
         return;
     }
     state.GraphSport = name == QLatin1String("gAllsports") ? state.SportCount + 1 : tool->tag();
-    m_window.ShowSportGraph();
+    m_window.showSportGraph();
 }
 
 void CommandDispatcher::dispatchByName(CommandTool *tool)
@@ -159,9 +159,9 @@ bool CommandDispatcher::commitFirst(const QString &toolName)
         return true;
     switch (info->commit) {
     case CommitRule::Always:
-        return m_window.CommitPendingChanges();
+        return m_window.commitPendingChanges();
     case CommitRule::WhenDatabaseOpen:
-        return !m_window.state().DatabaseOpen || m_window.CommitPendingChanges();
+        return !m_window.state().DatabaseOpen || m_window.commitPendingChanges();
     default:
         return true;
     }
@@ -170,7 +170,7 @@ bool CommandDispatcher::commitFirst(const QString &toolName)
 void CommandDispatcher::editCommand(const QString &name)
 {
     QWidget *focused = m_window.focusWidget();
-    CommandBar *bar = m_window.abVelt();
+    CommandBar *bar = m_window.commandBar();
     const auto enable = [bar](const char *tool, bool on) {
         if (CommandTool *t = bar->tool(QLatin1String(tool)))
             t->setEnabled(on);
@@ -195,12 +195,12 @@ void CommandDispatcher::editCommand(const QString &name)
 
 void CommandDispatcher::bandOpening(CommandBand *band)
 {
-    m_window.abVelt()->playSound(QStringLiteral("MenuPopup"));
+    m_window.commandBar()->playSound(QStringLiteral("MenuPopup"));
     if (band->name() == QLatin1String("mnuSport"))
         checkCurrentSport(band);
     else if (band->name() == QLatin1String("mnuEdit"))
-        UpdateEditMenu();
-    m_window.abVelt()->refresh();
+        updateEditMenu();
+    m_window.commandBar()->refresh();
 }
 
 void CommandDispatcher::checkCurrentSport(CommandBand *band)
@@ -210,10 +210,10 @@ void CommandDispatcher::checkCurrentSport(CommandBand *band)
         band->tool(position)->setChecked(position == current);
 }
 
-void CommandDispatcher::UpdateEditMenu()
+void CommandDispatcher::updateEditMenu()
 {
     QWidget *focused = m_window.focusWidget();
-    CommandBar *bar = m_window.abVelt();
+    CommandBar *bar = m_window.commandBar();
     CommandBand *edit = bar->band(QStringLiteral("mnuEdit"));
     if (EditCommands::isTextBox(focused)) {
         const bool selection = EditCommands::hasSelection(focused);
@@ -241,7 +241,7 @@ void CommandDispatcher::showToolHelp(CommandTool *tool, bool entered)
 
 void CommandDispatcher::showPaneText(const QString &text)
 {
-    CommandBar *bar = m_window.abVelt();
+    CommandBar *bar = m_window.commandBar();
     const QString pane = QLatin1String(MainCommandLayout::HelpPane);
     if (bar->paneText(pane) == text)
         return;
@@ -251,9 +251,9 @@ void CommandDispatcher::showPaneText(const QString &text)
 
 void CommandDispatcher::barError(int number, const QString &description, bool *cancelDisplay)
 {
-    ShowMessage(
+    showMessage(
         Strings::text(ErrorNumber) + QString::number(number) + QStringLiteral("\r\n") + description,
-        MsgStyle::OkOnly, AppTitle(), &m_window);
+        MsgStyle::OkOnly, appTitle(), &m_window);
     if (cancelDisplay)
         *cancelDisplay = true;
     m_window.close();

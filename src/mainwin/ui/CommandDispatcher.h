@@ -6,10 +6,10 @@
 
 class CommandBand;
 class CommandTool;
-class frmVelt;
+class MainWindow;
 
 // Turns the events of the main window's command bar into the window's
-// routines: a tool click (DispatchCommand), the opening of a menu, the
+// routines: a tool click (dispatchCommand()), the opening of a menu, the
 // pointer over a tool (the status pane's help text), the choice of a
 // frequent workout, the end of a customisation, the reset of the toolbars
 // and an error of the bar itself.
@@ -17,11 +17,11 @@ class CommandDispatcher : public QObject
 {
     Q_OBJECT
 public:
-    explicit CommandDispatcher(frmVelt &window);
+    explicit CommandDispatcher(MainWindow &window);
 
-    void DispatchCommand(CommandTool *tool);
+    void dispatchCommand(CommandTool *tool);
     void bandOpening(CommandBand *band);
-    void UpdateEditMenu();
+    void updateEditMenu();
     // The status pane's text for the pointer over a tool (entered) or off it.
     void showToolHelp(CommandTool *tool, bool entered);
     void barError(int number, const QString &description, bool *cancelDisplay);
@@ -36,6 +36,6 @@ private:
     void editCommand(const QString &name);
     void showPaneText(const QString &text);
 
-    frmVelt &m_window;
+    MainWindow &m_window;
     QHash<QString, std::function<void(CommandTool *)>> m_actions;
 };

@@ -11,15 +11,15 @@
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
-#include "mainwin/ui/CommandBar.h"
 #include "mainwin/core/DataControl.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
+#include "winutil/ui/CommandBar.h"
+#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecentFileMenu.h"
+#include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
-#include "mainwin/ui/RecordGridView.h"
-#include "mainwin/ui/frmVelt.h"
 #include "winutil/core/clsCommonDialog.h"
 
 #include <QDateEdit>
@@ -55,7 +55,7 @@ QString lines(int first, int last, const QString &separator)
     return parts.join(separator);
 }
 
-void setupFileDialog(clsCommonDialog &dialog, frmVelt &window, int title, int flags)
+void setupFileDialog(clsCommonDialog &dialog, MainWindow &window, int title, int flags)
 {
     dialog.owner = &window;
     dialog.filter = Strings::text(DatabaseFilter);
@@ -69,7 +69,7 @@ void setupFileDialog(clsCommonDialog &dialog, frmVelt &window, int title, int fl
 
 } // namespace
 
-DatabaseFiles::DatabaseFiles(frmVelt &window)
+DatabaseFiles::DatabaseFiles(MainWindow &window)
     : m_window(window)
 {
 }
@@ -77,23 +77,23 @@ DatabaseFiles::DatabaseFiles(frmVelt &window)
 bool DatabaseFiles::reopen()
 {
     const bool opened
-        = OpenDatabase(QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable);
-    m_window.state().DatabaseOpen = m_window.datVelt()->database() != nullptr;
+        = openDatabase(QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable);
+    m_window.state().DatabaseOpen = m_window.dataControl()->database() != nullptr;
     return opened;
 }
 
-void DatabaseFiles::CreateNewDatabase()
+void DatabaseFiles::createNewDatabase()
 {
     AppState &state = m_window.state();
-    if (state.DatabaseOpen && !m_window.CommitPendingChanges())
+    if (state.DatabaseOpen && !m_window.commitPendingChanges())
         return;
     clsCommonDialog dialog;
     setupFileDialog(
         dialog, m_window, SaveAsTitle, FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt);
     dialog.showSave();
     const QString path = dialog.fileName;
-    if (FileExists(path)) {
-        ShowMessage(Strings::text(FileAlreadyExists), MsgStyle::Information, {}, &m_window);
+    if (fileExists(path)) {
+        showMessage(Strings::text(FileAlreadyExists), MsgStyle::Information, {}, &m_window);
         return;
     }
     {
@@ -102,22 +102,22 @@ void DatabaseFiles::CreateNewDatabase()
             WorkoutSchema::createDatabaseFile(path);
         } catch (const AppError &error) {
             hourglass.restore();
-            ShowMessage(Strings::text(UnableToCreate) + u'\n' + error.description(),
+            showMessage(Strings::text(UnableToCreate) + u'\n' + error.description(),
                 MsgStyle::Critical, {}, &m_window);
             return;
         }
     }
-    ShowMessage(path + Strings::text(CreationComplete) + QStringLiteral("\r\n")
+    showMessage(path + Strings::text(CreationComplete) + QStringLiteral("\r\n")
             + Strings::text(ClickOkToOpen),
         MsgStyle::Information, {}, &m_window);
     state.DataFileName = path;
     reopen();
 }
 
-bool DatabaseFiles::OpenDatabase(const QString &source, short kind)
+bool DatabaseFiles::openDatabase(const QString &source, short kind)
 {
     AppState &state = m_window.state();
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     if (state.DatabaseOpen || data->database()) {
         if (state.RecordInvalid)
             return false;
@@ -130,19 +130,19 @@ bool DatabaseFiles::OpenDatabase(const QString &source, short kind)
     Hourglass hourglass;
     if (!openFile(hourglass) || !openRecordSource(source, kind, hourglass))
         return failedOpen();
-    state.RecentFileCount = AddRecentFile(state.DataFileName);
+    state.RecentFileCount = addRecentFile(state.DataFileName);
     showOpenTitle();
     if (data->hasRecords())
-        m_window.EnableRecordDatabase();
+        m_window.enableRecordDatabase();
     m_window.m_states->apply(StateTable::Routine::DatabaseOpened);
-    OpenFrequentTable();
+    openTemplatesTable();
     return true;
 }
 
 bool DatabaseFiles::storeNewRecord()
 {
     try {
-        m_window.datVelt()->updateRecord();
+        m_window.dataControl()->updateRecord();
         return true;
     } catch (const AppError &error) {
         // The validation that refused has shown its message; the record
@@ -156,11 +156,11 @@ bool DatabaseFiles::storeNewRecord()
 bool DatabaseFiles::openFile(Hourglass &hourglass)
 {
     try {
-        m_window.datVelt()->setDatabase(Database::open(m_window.state().DataFileName));
+        m_window.dataControl()->setDatabase(Database::open(m_window.state().DataFileName));
         return true;
     } catch (const AppError &error) {
         hourglass.restore();
-        ShowMessage(Strings::text(UnableToLoadDatabase) + u'\n' + error.description(),
+        showMessage(Strings::text(UnableToLoadDatabase) + u'\n' + error.description(),
             MsgStyle::Critical, {}, &m_window);
         return false;
     }
@@ -168,13 +168,13 @@ bool DatabaseFiles::openFile(Hourglass &hourglass)
 
 bool DatabaseFiles::openRecordSource(const QString &source, short kind, Hourglass &hourglass)
 {
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     try {
         data->setRecordset(WorkoutFile::openMainRecordset(*data->database(), source, kind));
         return true;
     } catch (const AppError &error) {
         hourglass.restore();
-        ShowMessage(lines(UnableToLoadTable, LoadTableHint3, QStringLiteral("\n")) + u'\n'
+        showMessage(lines(UnableToLoadTable, LoadTableHint3, QStringLiteral("\n")) + u'\n'
                 + error.description(),
             MsgStyle::Critical, {}, &m_window);
         data->closeDatabase();
@@ -184,7 +184,7 @@ bool DatabaseFiles::openRecordSource(const QString &source, short kind, Hourglas
 
 bool DatabaseFiles::failedOpen()
 {
-    m_window.NoDatabaseState();
+    m_window.showNoDatabaseState();
     m_window.m_recentMenu->setFirstChecked(false);
     Settings::current().setText(SettingsKey::LastDataName, QString());
     return false;
@@ -193,17 +193,17 @@ bool DatabaseFiles::failedOpen()
 void DatabaseFiles::showOpenTitle()
 {
     const QString path = m_window.state().DataFileName;
-    const QString title = AppTitle() + QStringLiteral(" [") + path + u']';
+    const QString title = appTitle() + QStringLiteral(" [") + path + u']';
     if (path.isEmpty() || m_window.windowTitle() == title)
         return;
     m_window.setWindowTitle(title);
     Settings::current().setText(SettingsKey::LastDataName, path);
 }
 
-void DatabaseFiles::OpenNewDatabase()
+void DatabaseFiles::openDatabaseFile()
 {
     AppState &state = m_window.state();
-    if (state.DatabaseOpen && !m_window.CommitPendingChanges())
+    if (state.DatabaseOpen && !m_window.commitPendingChanges())
         return;
     clsCommonDialog dialog;
     setupFileDialog(dialog, m_window, OpenTitle,
@@ -212,37 +212,37 @@ void DatabaseFiles::OpenNewDatabase()
     state.DataFileName = dialog.fileName;
     if (!reopen())
         return;
-    CheckDatabaseVersion();
-    if (m_window.datVelt()->hasRecords())
+    checkDatabaseVersion();
+    if (m_window.dataControl()->hasRecords())
         focusDate();
 }
 
-void DatabaseFiles::OpenRecentFile(const QString &caption)
+void DatabaseFiles::openRecentFile(const QString &caption)
 {
     AppState &state = m_window.state();
-    if (state.DatabaseOpen && !m_window.CommitPendingChanges())
+    if (state.DatabaseOpen && !m_window.commitPendingChanges())
         return;
     state.DataFileName = RecentFileList::pathOfCaption(caption);
     if (!reopen())
         return;
-    CheckDatabaseVersion();
+    checkDatabaseVersion();
     focusDate();
 }
 
-void DatabaseFiles::CloseDatabase()
+void DatabaseFiles::closeDatabase()
 {
     AppState &state = m_window.state();
-    if (state.DatabaseOpen && !m_window.CommitPendingChanges())
+    if (state.DatabaseOpen && !m_window.commitPendingChanges())
         return;
-    m_window.datVelt()->closeDatabase();
+    m_window.dataControl()->closeDatabase();
     state.DatabaseOpen = false;
     Settings::current().setText(SettingsKey::LastDataName, QString());
     m_window.m_recentMenu->setFirstChecked(false);
-    m_window.NoDatabaseState();
-    m_window.dbgVelt()->viewport()->update();
+    m_window.showNoDatabaseState();
+    m_window.gridView()->viewport()->update();
 }
 
-int DatabaseFiles::AddRecentFile(const QString &path)
+int DatabaseFiles::addRecentFile(const QString &path)
 {
     const int count = m_window.m_recent.add(path);
     m_window.m_recentMenu->show(m_window.m_recent);
@@ -250,24 +250,24 @@ int DatabaseFiles::AddRecentFile(const QString &path)
     return count;
 }
 
-void DatabaseFiles::LoadRecentFiles()
+void DatabaseFiles::loadRecentFiles()
 {
     m_window.m_recent.load(Settings::current());
     m_window.state().RecentFileCount = m_window.m_recent.count();
     m_window.m_recentMenu->show(m_window.m_recent);
 }
 
-void DatabaseFiles::SaveRecentFiles()
+void DatabaseFiles::saveRecentFiles()
 {
     m_window.m_recent.save(Settings::current());
 }
 
-void DatabaseFiles::CheckDatabaseVersion()
+void DatabaseFiles::checkDatabaseVersion()
 {
-    const Recordset *records = m_window.datVelt()->recordset();
+    const Recordset *records = m_window.dataControl()->recordset();
     if (!records || !WorkoutFile::isPreviousVersion(*records))
         return;
-    ShowMessage(lines(PreviousVersion1, PreviousVersion5, QStringLiteral("\r\n")),
+    showMessage(lines(PreviousVersion1, PreviousVersion5, QStringLiteral("\r\n")),
         MsgStyle::Exclamation, {}, &m_window);
 }
 
@@ -280,12 +280,13 @@ void DatabaseFiles::clearFrequentCombo(CommandBar *bar)
     }
 }
 
-void DatabaseFiles::OpenFrequentTable()
+void DatabaseFiles::openTemplatesTable()
 {
     Hourglass hourglass;
-    clearFrequentCombo(m_window.abVelt());
-    CommandTool *combo = m_window.abVelt()->tool(QLatin1String(MainCommandLayout::FrequentCombo));
-    Database *database = m_window.datVelt()->database();
+    clearFrequentCombo(m_window.commandBar());
+    CommandTool *combo
+        = m_window.commandBar()->tool(QLatin1String(MainCommandLayout::FrequentCombo));
+    Database *database = m_window.dataControl()->database();
     if (!combo || !database)
         return;
     try {
@@ -295,7 +296,7 @@ void DatabaseFiles::OpenFrequentTable()
         combo->setEnabled(!names.isEmpty());
     } catch (const AppError &error) {
         hourglass.restore();
-        ShowMessage(lines(UnableToOpenFrequent, FrequentHint3, QStringLiteral("\n")) + u'\n'
+        showMessage(lines(UnableToOpenFrequent, FrequentHint3, QStringLiteral("\n")) + u'\n'
                 + error.description(),
             MsgStyle::Critical, {}, &m_window);
     }
@@ -303,5 +304,5 @@ void DatabaseFiles::OpenFrequentTable()
 
 void DatabaseFiles::focusDate()
 {
-    m_window.fraHolder()->dcalDate()->setFocus();
+    m_window.recordPanel()->dateEdit()->setFocus();
 }

@@ -4,28 +4,28 @@
 
 class CommandBar;
 class Hourglass;
-class frmVelt;
+class MainWindow;
 
 // The main window's database files: New Database, Open Database, a recent
 // file, Close, and the one routine through which the window gets its record
-// set (OpenDatabase), with the recent-file list, the previous-version warning
+// set (openDatabase()), with the recent-file list, the previous-version warning
 // and the frequent-workout list it refreshes. Messages go through the
 // platform, owned by the main window.
 class DatabaseFiles
 {
 public:
-    explicit DatabaseFiles(frmVelt &window);
+    explicit DatabaseFiles(MainWindow &window);
 
-    void CreateNewDatabase();
-    bool OpenDatabase(const QString &source, short kind);
-    void OpenNewDatabase();
-    void OpenRecentFile(const QString &caption);
-    void CloseDatabase();
-    int AddRecentFile(const QString &path);
-    void LoadRecentFiles();
-    void SaveRecentFiles();
-    void CheckDatabaseVersion();
-    void OpenFrequentTable();
+    void createNewDatabase();
+    bool openDatabase(const QString &source, short kind);
+    void openDatabaseFile();
+    void openRecentFile(const QString &caption);
+    void closeDatabase();
+    int addRecentFile(const QString &path);
+    void loadRecentFiles();
+    void saveRecentFiles();
+    void checkDatabaseVersion();
+    void openTemplatesTable();
 
     // Opens DataFileName's workout table and sets DatabaseOpen to what is
     // open afterwards: an open that was refused because the current record
@@ -43,5 +43,5 @@ private:
     void showOpenTitle();
     void focusDate();
 
-    frmVelt &m_window;
+    MainWindow &m_window;
 };

@@ -1,8 +1,8 @@
 #include "mainwin/ui/MainCommandBar.h"
 
-#include "mainwin/ui/CommandBar.h"
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/MainCommandLayout.h"
+#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/StatusClock.h"
 
 #include <QFileInfo>

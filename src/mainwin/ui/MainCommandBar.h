@@ -6,7 +6,7 @@
 class CommandBar;
 class QMainWindow;
 
-// Builds the main window's command bar (abVelt) as designed: the layout of
+// Builds the main window's command bar (object name abVelt) as designed: the layout of
 // the command table, then what a layout file does not carry: the toolbar
 // pictures, the shortcut keys and the panes that show the date and time.
 class MainCommandBar

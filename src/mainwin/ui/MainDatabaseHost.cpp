@@ -1,11 +1,11 @@
 #include "mainwin/ui/MainDatabaseHost.h"
 
 #include "mainwin/core/DataControl.h"
-#include "mainwin/ui/frmVelt.h"
+#include "mainwin/ui/MainWindow.h"
 
 #include <QGuiApplication>
 
-MainDatabaseHost::MainDatabaseHost(frmVelt &window)
+MainDatabaseHost::MainDatabaseHost(MainWindow &window)
     : m_window(window)
 {
 }
@@ -32,18 +32,18 @@ QString MainDatabaseHost::dataFileName() const
 
 bool MainDatabaseHost::commitPendingChanges()
 {
-    return m_window.CommitPendingChanges();
+    return m_window.commitPendingChanges();
 }
 
 void MainDatabaseHost::closeDatabase()
 {
-    m_window.datVelt()->closeDatabase();
+    m_window.dataControl()->closeDatabase();
     m_window.state().DatabaseOpen = false;
 }
 
 void MainDatabaseHost::reopenDatabase()
 {
-    m_window.ReopenDatabase();
+    m_window.reopenDatabase();
 }
 
 void MainDatabaseHost::setBusy(bool busy)

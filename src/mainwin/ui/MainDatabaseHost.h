@@ -2,13 +2,13 @@
 
 #include "db/core/DatabaseHost.h"
 
-class frmVelt;
+class MainWindow;
 
 // The main window as the File menu's maintenance commands see it.
 class MainDatabaseHost : public DatabaseHost
 {
 public:
-    explicit MainDatabaseHost(frmVelt &window);
+    explicit MainDatabaseHost(MainWindow &window);
     ~MainDatabaseHost() override;
 
     QWidget *ownerWindow() override;
@@ -21,6 +21,6 @@ public:
     void setBusy(bool busy) override;
 
 private:
-    frmVelt &m_window;
+    MainWindow &m_window;
     bool m_busy = false;
 };

@@ -1,14 +1,14 @@
 #include "mainwin/ui/MainWindowLayout.h"
 
 #include "app/core/Settings.h"
-#include "mainwin/ui/CommandBar.h"
 #include "mainwin/core/RecordGridModel.h"
+#include "mainwin/core/WindowPlacement.h"
+#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
-#include "mainwin/core/WindowPlacement.h"
-#include "winutil/ui/CMinMax.h"
-#include "winutil/ui/CStretch.h"
+#include "winutil/ui/ProportionalResizer.h"
 #include "winutil/ui/Twips.h"
+#include "winutil/ui/WindowSizeLimits.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,9 +33,9 @@ MainWindowLayout::MainWindowLayout(
     , m_bar(bar)
     , m_panel(panel)
     , m_grid(grid)
-    , m_minMax(std::make_unique<CMinMax>())
-    , m_panelStretch(std::make_unique<CStretch>())
-    , m_typeStretch(std::make_unique<CStretch>())
+    , m_minMax(std::make_unique<WindowSizeLimits>())
+    , m_panelStretch(std::make_unique<ProportionalResizer>())
+    , m_typeStretch(std::make_unique<ProportionalResizer>())
 {
     connect(panel, &RecordPanel::resized, this, &MainWindowLayout::stretchSoon);
     window->resize(Twips::toPixels(
@@ -50,11 +50,11 @@ void MainWindowLayout::registerStretch()
     // The controls' places refer to the designed panel; the tab strip may
     // have sized it already.
     m_panel->resize(RecordPanel::designSize());
-    m_panelStretch->setMode(CStretch::Both);
+    m_panelStretch->setMode(ProportionalResizer::Both);
     m_panelStretch->setClient(m_panel);
     m_panelStretch->addChildren(m_panel->stretchedControls());
-    m_typeStretch->setMode(CStretch::Both);
-    m_typeStretch->setClient(m_panel->fraWorkoutType());
+    m_typeStretch->setMode(ProportionalResizer::Both);
+    m_typeStretch->setClient(m_panel->workoutTypeGroup());
     m_typeStretch->addChildren(m_panel->workoutTypeButtons());
 }
 
@@ -82,8 +82,8 @@ void MainWindowLayout::stretch()
     m_typeStretch->stretch();
     const QRect picture
         = Twips::toPixels(m_window, QRectF(0, 0, SportPictureTwips, SportPictureTwips));
-    m_panel->imgSport()->resize(picture.size());
-    QLabel *location = m_panel->lblRecord(LocationLabel);
+    m_panel->sportPicture()->resize(picture.size());
+    QLabel *location = m_panel->fieldLabel(LocationLabel);
     location->resize(
         location->width(), Twips::toPixels(m_window, QRectF(0, 0, 0, LocationLabelTwips)).height());
     m_panel->setUpdatesEnabled(true);

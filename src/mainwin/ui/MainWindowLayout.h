@@ -3,8 +3,8 @@
 #include <QObject>
 #include <memory>
 
-class CMinMax;
-class CStretch;
+class WindowSizeLimits;
+class ProportionalResizer;
 class CommandBar;
 class QMainWindow;
 class RecordPanel;
@@ -12,8 +12,8 @@ class Settings;
 class RecordGridView;
 
 // The main window's size and shape: the record panel's controls kept in
-// proportion as it changes size (two CStretch objects: the panel, and the
-// workout-type frame), the window's size limits (CMinMax), the optional
+// proportion as it changes size (two ProportionalResizer objects: the panel, and the
+// workout-type frame), the window's size limits (WindowSizeLimits), the optional
 // Weight and Heart Rate fields, and the placement kept between runs.
 class MainWindowLayout : public QObject
 {
@@ -23,7 +23,7 @@ public:
     MainWindowLayout(QMainWindow *window, CommandBar *bar, RecordPanel *panel, RecordGridView *grid);
     ~MainWindowLayout() override;
 
-    CMinMax *minMax() const { return m_minMax.get(); }
+    WindowSizeLimits *minMax() const { return m_minMax.get(); }
 
     // Registers the panel's controls at their designed places.
     void registerStretch();
@@ -41,8 +41,8 @@ private:
     CommandBar *m_bar;
     RecordPanel *m_panel;
     RecordGridView *m_grid;
-    std::unique_ptr<CMinMax> m_minMax;
-    std::unique_ptr<CStretch> m_panelStretch;
-    std::unique_ptr<CStretch> m_typeStretch;
+    std::unique_ptr<WindowSizeLimits> m_minMax;
+    std::unique_ptr<ProportionalResizer> m_panelStretch;
+    std::unique_ptr<ProportionalResizer> m_typeStretch;
     bool m_stretchPending = false;
 };

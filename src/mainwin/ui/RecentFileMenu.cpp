@@ -1,8 +1,8 @@
 #include "mainwin/ui/RecentFileMenu.h"
 
 #include "app/core/Strings.h"
-#include "mainwin/ui/CommandBar.h"
 #include "mainwin/core/RecentFileList.h"
+#include "winutil/ui/CommandBar.h"
 
 namespace {
 enum : int { OpensThisDatabase = 3268 };

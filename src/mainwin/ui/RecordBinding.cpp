@@ -4,10 +4,10 @@
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
 #include "mainwin/core/DataControl.h"
-#include "mainwin/core/NumericText.h"
+#include "app/core/NumericText.h"
 #include "mainwin/core/RecordKeyFilter.h"
 #include "mainwin/ui/RecordPanel.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -49,7 +49,7 @@ bool isWholeNumberBox(int box)
 } // namespace
 
 RecordBinding::RecordBinding(RecordPanel *panel, DataControl *data, const AppState &state,
-    const CSports &sports, QObject *parent)
+    const SportList &sports, QObject *parent)
     : QObject(parent)
     , m_panel(panel)
     , m_data(data)
@@ -58,8 +58,8 @@ RecordBinding::RecordBinding(RecordPanel *panel, DataControl *data, const AppSta
 {
     connectBoxes();
     connect(m_data, &DataControl::valuesChanged, this, &RecordBinding::showValues);
-    connect(m_panel->dcalDate(), &QDateEdit::dateChanged, this, &RecordBinding::dateChanged);
-    m_panel->imgSport()->installEventFilter(this);
+    connect(m_panel->dateEdit(), &QDateEdit::dateChanged, this, &RecordBinding::dateChanged);
+    m_panel->sportPicture()->installEventFilter(this);
 }
 
 QString RecordBinding::fieldOf(int box)
@@ -96,7 +96,7 @@ QChar RecordBinding::decimalSeparator() const
 void RecordBinding::connectBoxes()
 {
     for (int box = 0; box < BoxCount; ++box) {
-        QWidget *widget = m_panel->txtdbRecord(box);
+        QWidget *widget = m_panel->fieldEdit(box);
         widget->setProperty(BoxProperty, box);
         widget->installEventFilter(this);
         if (auto *line = qobject_cast<QLineEdit *>(widget)) {
@@ -124,10 +124,10 @@ void RecordBinding::showValues()
     }
     const QVariant date = m_data->value(QStringLiteral("Date"));
     if (date.isValid() && !date.isNull())
-        m_panel->dcalDate()->setDate(DateSerial::toDate(date.toDouble()));
-    m_panel->lblRecord(TotalTimeLabel)
+        m_panel->dateEdit()->setDate(DateSerial::toDate(date.toDouble()));
+    m_panel->fieldLabel(TotalTimeLabel)
         ->setText(formatValue(m_data->value(QStringLiteral("Totaltime")), separator));
-    m_panel->lblRecord(PaceLabel)->setText(m_data->value(QStringLiteral("Pace")).toString());
+    m_panel->fieldLabel(PaceLabel)->setText(m_data->value(QStringLiteral("Pace")).toString());
     m_loading = false;
 }
 
@@ -178,7 +178,7 @@ void RecordBinding::dateChanged(const QDate &date)
 void RecordBinding::setDate(const QDate &date)
 {
     m_loading = true;
-    m_panel->dcalDate()->setDate(date);
+    m_panel->dateEdit()->setDate(date);
     m_loading = false;
     if (editable())
         m_data->setValue(QStringLiteral("Date"), DateSerial::fromDate(date));
@@ -197,21 +197,21 @@ void RecordBinding::showPace(const RecordPace &pace, bool store)
     const bool write = store && editable();
     if (pace.totalSeconds) {
         const float seconds = *pace.totalSeconds;
-        m_panel->lblRecord(TotalTimeLabel)->setText(formatValue(seconds, decimalSeparator()));
+        m_panel->fieldLabel(TotalTimeLabel)->setText(formatValue(seconds, decimalSeparator()));
         if (write && m_data->value(QStringLiteral("Totaltime")).toFloat() != seconds)
             m_data->setValue(QStringLiteral("Totaltime"), seconds);
         else if (write && m_data->value(QStringLiteral("Totaltime")).isNull())
             m_data->setValue(QStringLiteral("Totaltime"), seconds);
     }
-    m_panel->lblRecord(PaceLabel)->setText(pace.pace);
+    m_panel->fieldLabel(PaceLabel)->setText(pace.pace);
     if (write)
         writeIfDiffers(QStringLiteral("Pace"), pace.pace);
 }
 
 bool RecordBinding::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_panel->imgSport()) {
-        if (event->type() == QEvent::MouseButtonPress && m_panel->imgSport()->isEnabled())
+    if (watched == m_panel->sportPicture()) {
+        if (event->type() == QEvent::MouseButtonPress && m_panel->sportPicture()->isEnabled())
             Q_EMIT sportPictureClicked(static_cast<QMouseEvent *>(event)->button());
         return false;
     }
@@ -225,7 +225,7 @@ bool RecordBinding::isFull(int box) const
 {
     if (box >= NumericBoxCount)
         return false;
-    const auto *line = qobject_cast<const QLineEdit *>(m_panel->txtdbRecord(box));
+    const auto *line = qobject_cast<const QLineEdit *>(m_panel->fieldEdit(box));
     return line && line->text().size() - line->selectedText().size() >= InputLimit[box];
 }
 

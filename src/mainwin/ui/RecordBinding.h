@@ -6,7 +6,7 @@
 #include <QVariant>
 
 class AppState;
-class CSports;
+class SportList;
 class DataControl;
 class QDate;
 class RecordPanel;
@@ -30,9 +30,9 @@ public:
     static constexpr int PaceLabel = 3;
 
     RecordBinding(RecordPanel *panel, DataControl *data, const AppState &state,
-        const CSports &sports, QObject *parent = nullptr);
+        const SportList &sports, QObject *parent = nullptr);
 
-    // The field behind txtdbRecord `box`.
+    // The stored field behind the text box numbered `box`.
     static QString fieldOf(int box);
     // A stored value as a box shows it: numbers without trailing zeros and
     // with the given decimal separator, nothing for null.
@@ -73,6 +73,6 @@ private:
     RecordPanel *m_panel;
     DataControl *m_data;
     const AppState &m_state;
-    const CSports &m_sports;
+    const SportList &m_sports;
     bool m_loading = false;
 };

@@ -7,14 +7,14 @@
 #include "app/core/Strings.h"
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
-#include "mainwin/ui/CommandBar.h"
-#include "mainwin/ui/CommandTool.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/core/RecordValidation.h"
+#include "winutil/ui/CommandBar.h"
+#include "winutil/ui/CommandTool.h"
+#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordBinding.h"
 #include "mainwin/ui/RecordPanel.h"
-#include "mainwin/core/RecordValidation.h"
-#include "mainwin/ui/frmVelt.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -51,22 +51,22 @@ QString field(const char *name)
 
 } // namespace
 
-void ReportEditError(const std::exception &error, QWidget *owner)
+void reportEditError(const std::exception &error, QWidget *owner)
 {
     const auto *appError = dynamic_cast<const AppError *>(&error);
     if (appError && appError->number() == DbError::ActionCancelled)
         return;
-    ReportError(error, owner);
+    reportError(error, owner);
 }
 
-RecordEditor::RecordEditor(frmVelt &window)
+RecordEditor::RecordEditor(MainWindow &window)
     : QObject(&window)
     , m_window(window)
 {
     m_binding = new RecordBinding(
-        window.fraHolder(), window.datVelt(), window.state(), window.sports(), this);
-    connect(window.datVelt(), &DataControl::validate, this, &RecordEditor::validate);
-    connect(m_binding, &RecordBinding::timeOrDistanceChanged, this, &RecordEditor::ShowRecordPace);
+        window.recordPanel(), window.dataControl(), window.state(), window.sports(), this);
+    connect(window.dataControl(), &DataControl::validate, this, &RecordEditor::validate);
+    connect(m_binding, &RecordBinding::timeOrDistanceChanged, this, &RecordEditor::showRecordPace);
     connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
     connect(m_binding, &RecordBinding::undoAvailable, this, [this] { enableTool("abUndo", true); });
 }
@@ -78,7 +78,7 @@ RecordEditor::~RecordEditor() = default;
 int RecordEditor::sportOf(const QString &storedName) const
 {
     const QString name = storedName.trimmed();
-    const CSports &sports = m_window.sports();
+    const SportList &sports = m_window.sports();
     for (int i = 1; i <= sports.count(); ++i)
         if (sports.item(i).sportName() == name)
             return i;
@@ -88,22 +88,22 @@ int RecordEditor::sportOf(const QString &storedName) const
 QString RecordEditor::currentSportName() const
 {
     const int sport = m_window.state().CurrentSport;
-    const CSports &sports = m_window.sports();
+    const SportList &sports = m_window.sports();
     return sport >= 1 && sport <= sports.count() ? sports.item(sport).sportName() : QString();
 }
 
 void RecordEditor::showWorkoutType(bool training, bool racing)
 {
-    RecordPanel *panel = m_window.fraHolder();
+    RecordPanel *panel = m_window.recordPanel();
     if (training)
-        panel->optWorkType(0)->setChecked(true);
-    else if (racing || !panel->optWorkType(1)->isChecked())
-        panel->optWorkType(1)->setChecked(true);
+        panel->workoutTypeButton(0)->setChecked(true);
+    else if (racing || !panel->workoutTypeButton(1)->isChecked())
+        panel->workoutTypeButton(1)->setChecked(true);
 }
 
-void RecordEditor::LoadRecordIntoView()
+void RecordEditor::loadRecordIntoView()
 {
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     const Recordset *records = data->recordset();
     if (!records || !records->hasCurrent())
         return;
@@ -113,48 +113,48 @@ void RecordEditor::LoadRecordIntoView()
     m_window.state().CurrentSport = sportOf(data->value(field("Sport")).toString());
     const bool training = data->value(field("Training")).toBool();
     showWorkoutType(training, !training);
-    SelectSportImage();
+    selectSportImage();
     m_loadingRecord = false;
 }
 
-void RecordEditor::SelectSportImage()
+void RecordEditor::selectSportImage()
 {
     const int current = m_window.state().CurrentSport;
-    const CSports &sports = m_window.sports();
+    const SportList &sports = m_window.sports();
     if (current < 1 || current > sports.count())
         return;
-    const CSport &sport = sports.item(current);
-    RecordPanel *panel = m_window.fraHolder();
-    panel->imgSport()->setPixmap(m_window.ImgLstSport().pixmap(sport.image()));
+    const Sport &sport = sports.item(current);
+    RecordPanel *panel = m_window.recordPanel();
+    panel->sportPicture()->setPixmap(m_window.sportImages().pixmap(sport.image()));
     const bool metric = m_window.state().Metric;
     const int length = sport.length();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
         const int unit = length == DistanceKind::Long ? (metric ? Kilometers : Miles)
                                                       : (metric ? Meters : Yards);
-        panel->lblRecord(UnitLabel)->setText(Strings::text(unit));
+        panel->fieldLabel(UnitLabel)->setText(Strings::text(unit));
     } else {
-        panel->lblRecord(UnitLabel)->clear();
+        panel->fieldLabel(UnitLabel)->clear();
     }
-    panel->txtdbRecord(DistanceBox)->setVisible(hasDistance);
-    panel->lblRecord(DistanceCaption)->setVisible(hasDistance);
-    panel->lblRecord(RecordBinding::PaceLabel)->setVisible(hasDistance);
+    panel->fieldEdit(DistanceBox)->setVisible(hasDistance);
+    panel->fieldLabel(DistanceCaption)->setVisible(hasDistance);
+    panel->fieldLabel(RecordBinding::PaceLabel)->setVisible(hasDistance);
     if (!hasDistance)
-        panel->txtdbRecord(HoursBox)->setFocus();
-    ShowRecordPace();
+        panel->fieldEdit(HoursBox)->setFocus();
+    showRecordPace();
 }
 
-void RecordEditor::ShowRecordPace()
+void RecordEditor::showRecordPace()
 {
     const int current = m_window.state().CurrentSport;
-    const CSports &sports = m_window.sports();
+    const SportList &sports = m_window.sports();
     if (current < 1 || current > sports.count())
         return;
-    const CSport &sport = sports.item(current);
-    const RecordPanel *panel = m_window.fraHolder();
+    const Sport &sport = sports.item(current);
+    const RecordPanel *panel = m_window.recordPanel();
     const RecordBoxes boxes {panel->boxText(DistanceBox), panel->boxText(HoursBox),
         panel->boxText(MinutesBox), panel->boxText(SecondsBox)};
-    const RecordPace pace = ComputeRecordPace(boxes, sport.length(), sport.pace(),
+    const RecordPace pace = computeRecordPace(boxes, sport.length(), sport.pace(),
         m_window.state().Metric, m_binding->decimalSeparator());
     m_binding->showPace(pace, !m_loadingRecord);
 }
@@ -169,7 +169,7 @@ void RecordEditor::pictureClicked(Qt::MouseButton button)
         state.CurrentSport = state.CurrentSport >= count ? 1 : state.CurrentSport + 1;
     else
         state.CurrentSport = state.CurrentSport <= 1 ? count : state.CurrentSport - 1;
-    SelectSportImage();
+    selectSportImage();
 }
 
 // ---- Validation
@@ -177,18 +177,18 @@ void RecordEditor::pictureClicked(Qt::MouseButton button)
 void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 {
     AppState &state = m_window.state();
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     if (action != DataControl::Update && !save && data->editMode() != EditMode::Adding) {
         state.RecordInvalid = false;
         return;
     }
-    RecordPanel *panel = m_window.fraHolder();
+    RecordPanel *panel = m_window.recordPanel();
     RecordValidation::Input input;
-    input.dateValid = panel->dcalDate()->date().isValid();
+    input.dateValid = panel->dateEdit()->date().isValid();
     input.minutes = panel->boxText(MinutesBox);
     input.weight = panel->boxText(WeightBox);
     input.distance = panel->boxText(DistanceBox);
-    input.distanceShown = !panel->txtdbRecord(DistanceBox)->isHidden();
+    input.distanceShown = !panel->fieldEdit(DistanceBox)->isHidden();
     input.seconds = panel->boxText(SecondsBox);
     input.decimalSeparator = m_binding->decimalSeparator();
     const RecordValidation::Result result = RecordValidation::check(input);
@@ -200,16 +200,16 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
     if (result.passed())
         return;
     *cancel = true;
-    ShowMessage(result.message, MsgStyle::Exclamation, {}, &m_window);
+    showMessage(result.message, MsgStyle::Exclamation, {}, &m_window);
     using Box = RecordValidation::Box;
     const int boxes[] = {-1, -1, MinutesBox, WeightBox, DistanceBox, SecondsBox};
     const int box = boxes[int(result.focus)];
     if (result.focus == Box::Date) {
-        panel->dcalDate()->setFocus();
-        panel->dcalDate()->selectAll();
+        panel->dateEdit()->setFocus();
+        panel->dateEdit()->selectAll();
     } else if (box >= 0) {
-        panel->txtdbRecord(box)->setFocus();
-        if (auto *line = qobject_cast<QLineEdit *>(panel->txtdbRecord(box)))
+        panel->fieldEdit(box)->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(panel->fieldEdit(box)))
             line->selectAll();
     }
 }
@@ -218,46 +218,46 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 
 bool RecordEditor::typeOrSportDiffers() const
 {
-    const Recordset *records = m_window.datVelt()->recordset();
+    const Recordset *records = m_window.dataControl()->recordset();
     if (!records || !records->hasCurrent())
         return false;
-    const RecordPanel *panel = m_window.fraHolder();
-    return records->value(field("Training")).toBool() != panel->optWorkType(0)->isChecked()
-        || records->value(field("Racing")).toBool() != panel->optWorkType(1)->isChecked()
+    const RecordPanel *panel = m_window.recordPanel();
+    return records->value(field("Training")).toBool() != panel->workoutTypeButton(0)->isChecked()
+        || records->value(field("Racing")).toBool() != panel->workoutTypeButton(1)->isChecked()
         || records->value(field("Sport")).toString() != currentSportName();
 }
 
 void RecordEditor::writeTypeAndSport()
 {
-    DataControl *data = m_window.datVelt();
-    const RecordPanel *panel = m_window.fraHolder();
-    data->setValue(field("Training"), panel->optWorkType(0)->isChecked());
-    data->setValue(field("Racing"), panel->optWorkType(1)->isChecked());
+    DataControl *data = m_window.dataControl();
+    const RecordPanel *panel = m_window.recordPanel();
+    data->setValue(field("Training"), panel->workoutTypeButton(0)->isChecked());
+    data->setValue(field("Racing"), panel->workoutTypeButton(1)->isChecked());
     data->setValue(field("Sport"), currentSportName());
 }
 
 void RecordEditor::enableTool(const char *name, bool enabled)
 {
-    if (CommandTool *tool = m_window.abVelt()->tool(QLatin1String(name)))
+    if (CommandTool *tool = m_window.commandBar()->tool(QLatin1String(name)))
         tool->setEnabled(enabled);
 }
 
 void RecordEditor::enableFrequentCombo()
 {
     if (CommandTool *combo
-        = m_window.abVelt()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+        = m_window.commandBar()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
         combo->setEnabled(combo->itemCount() > 0);
 }
 
-bool RecordEditor::CommitPendingChanges()
+bool RecordEditor::commitPendingChanges()
 {
     Hourglass hourglass;
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     try {
         if (!data->recordset())
             return true;
         if (data->editMode() == EditMode::Adding) {
-            if (!SaveRecord() || m_window.state().RecordInvalid)
+            if (!saveRecord() || m_window.state().RecordInvalid)
                 return false;
             enableTool("abSave", false);
             enableTool("abInsert", true);
@@ -272,15 +272,15 @@ bool RecordEditor::CommitPendingChanges()
         return true;
     } catch (const std::exception &error) {
         hourglass.restore();
-        ReportEditError(error, &m_window);
+        reportEditError(error, &m_window);
         return false;
     }
 }
 
-bool RecordEditor::SaveRecord()
+bool RecordEditor::saveRecord()
 {
     Hourglass hourglass;
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     try {
         writeTypeAndSport();
         data->updateRecord();
@@ -293,27 +293,27 @@ bool RecordEditor::SaveRecord()
         return true;
     } catch (const std::exception &error) {
         hourglass.restore();
-        ReportEditError(error, &m_window);
+        reportEditError(error, &m_window);
         return false;
     }
 }
 
 // ---- Insert, cancel, delete
 
-void RecordEditor::NewRecord()
+void RecordEditor::newRecord()
 {
-    if (!CommitPendingChanges())
+    if (!commitPendingChanges())
         return;
     try {
         startNewRecord();
     } catch (const std::exception &error) {
-        ReportEditError(error, &m_window);
+        reportEditError(error, &m_window);
     }
 }
 
 void RecordEditor::startNewRecord()
 {
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     AppState &state = m_window.state();
     const Recordset *records = data->recordset();
     if (!records)
@@ -327,29 +327,29 @@ void RecordEditor::startNewRecord()
     data->setValue(field("Sport"), currentSportName());
     data->setValue(field("Training"), true);
     if (!hadRecords)
-        m_window.EnableRecordDatabase();
-    RecordPanel *panel = m_window.fraHolder();
+        m_window.enableRecordDatabase();
+    RecordPanel *panel = m_window.recordPanel();
     m_binding->setDate(QDate::currentDate());
-    panel->dcalDate()->setFocus();
-    panel->dcalDate()->update();
-    panel->optWorkType(0)->setChecked(true);
-    SelectSportImage();
+    panel->dateEdit()->setFocus();
+    panel->dateEdit()->update();
+    panel->workoutTypeButton(0)->setChecked(true);
+    selectSportImage();
     enableTool("abInsert", false);
     enableTool("abSave", true);
     enableTool("abDelete", false);
     enableTool(MainCommandLayout::FrequentCombo, false);
 }
 
-void RecordEditor::CancelChanges()
+void RecordEditor::cancelChanges()
 {
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     AppState &state = m_window.state();
     try {
         if (!data->recordset())
             return;
         if (data->editMode() != EditMode::Adding) {
             data->updateControls();
-            LoadRecordIntoView();
+            loadRecordIntoView();
             return;
         }
         data->cancelUpdate();
@@ -357,22 +357,22 @@ void RecordEditor::CancelChanges()
             if (!state.InsertOrigin.isEmpty())
                 data->setBookmark(state.InsertOrigin);
             state.CurrentSport = sportOf(data->value(field("Sport")).toString());
-            SelectSportImage();
+            selectSportImage();
             enableTool("abInsert", true);
             enableTool("abDelete", true);
             enableFrequentCombo();
             enableTool("abSave", false);
             data->updateRecord();
         } else {
-            m_window.NoRecordState();
+            m_window.showNoRecordState();
             enableTool("abSave", false);
         }
     } catch (const std::exception &error) {
-        ReportEditError(error, &m_window);
+        reportEditError(error, &m_window);
     }
 }
 
-void RecordEditor::DeleteRecord()
+void RecordEditor::deleteRecord()
 {
     Hourglass hourglass;
     try {
@@ -380,14 +380,14 @@ void RecordEditor::DeleteRecord()
         for (int line = DeleteLine1; line <= DeleteLine4; ++line)
             question += Strings::text(line) + QStringLiteral("\r\n");
         const int style = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
-        if (ShowMessage(question, style, Strings::text(ConfirmDeletion), &m_window)
+        if (showMessage(question, style, Strings::text(ConfirmDeletion), &m_window)
             != MsgResult::Ok)
             return;
-        DataControl *data = m_window.datVelt();
+        DataControl *data = m_window.dataControl();
         const Recordset *records = data->recordset();
         if (!records || !records->hasCurrent()) {
             hourglass.restore();
-            ShowMessage(Strings::text(NoRecordsInTable), MsgStyle::Information, {}, &m_window);
+            showMessage(Strings::text(NoRecordsInTable), MsgStyle::Information, {}, &m_window);
             return;
         }
         const QByteArray deleted = records->bookmark();
@@ -395,7 +395,7 @@ void RecordEditor::DeleteRecord()
         afterDelete(deleted);
     } catch (const std::exception &error) {
         hourglass.restore();
-        ReportEditError(error, &m_window);
+        reportEditError(error, &m_window);
     }
 }
 
@@ -406,11 +406,11 @@ void RecordEditor::afterDelete(const QByteArray &deleted)
         enableTool("abReturn", false);
         state.SavedBookmark.clear();
     }
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     const Recordset *records = data->recordset();
     const int left = records->recordCount();
     if (left == 0) {
-        m_window.OnReposition();
+        m_window.onReposition();
     } else if (left == 1) {
         data->moveFirst();
     } else if (records->bof()) {
@@ -423,9 +423,9 @@ void RecordEditor::afterDelete(const QByteArray &deleted)
 
 // ---- Frequent records
 
-void RecordEditor::InsertFrequent(const QString &name)
+void RecordEditor::insertTemplate(const QString &name)
 {
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     try {
         if (data->editMode() == EditMode::Editing)
             data->updateRecord();
@@ -435,31 +435,31 @@ void RecordEditor::InsertFrequent(const QString &name)
     } catch (const std::exception &error) {
         // Here the cancellation of a refused update is reported too, after
         // the validation's own message.
-        ReportError(error, &m_window);
+        reportError(error, &m_window);
     }
 }
 
 void RecordEditor::fillFromTemplate(const QString &name)
 {
-    DataControl *data = m_window.datVelt();
+    DataControl *data = m_window.dataControl();
     const std::optional<FrequentTemplates::Template> found
         = FrequentTemplates(*data->database()).find(name);
     if (!found)
         return;
-    NewRecord();
+    newRecord();
     // A new record that failed its validation is still pending: it takes the
     // template's values.
     if (data->editMode() != EditMode::Adding)
         return;
     AppState &state = m_window.state();
     state.CurrentSport = sportOf(found->sport.toString());
-    SelectSportImage();
+    selectSportImage();
     data->setValue(field("Sport"), currentSportName());
-    RecordPanel *panel = m_window.fraHolder();
+    RecordPanel *panel = m_window.recordPanel();
     if (found->training.toBool())
-        panel->optWorkType(0)->setChecked(true);
+        panel->workoutTypeButton(0)->setChecked(true);
     if (found->racing.toBool())
-        panel->optWorkType(1)->setChecked(true);
+        panel->workoutTypeButton(1)->setChecked(true);
     const QChar separator = m_binding->decimalSeparator();
     const QVariant values[] = {found->distance, found->hours, found->minutes, found->seconds,
         QVariant(), QVariant(), found->route, found->workout, found->comments};

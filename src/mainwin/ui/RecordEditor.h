@@ -6,7 +6,7 @@
 #include <exception>
 
 class RecordBinding;
-class frmVelt;
+class MainWindow;
 
 // The record editing of the main window: loading a record's sport and
 // workout type into the view, the sport picture and units, the derived
@@ -18,20 +18,20 @@ class RecordEditor : public QObject
 {
     Q_OBJECT
 public:
-    explicit RecordEditor(frmVelt &window);
+    explicit RecordEditor(MainWindow &window);
     ~RecordEditor() override;
 
     RecordBinding *binding() const { return m_binding; }
 
-    bool CommitPendingChanges();
-    bool SaveRecord();
-    void LoadRecordIntoView();
-    void NewRecord();
-    void CancelChanges();
-    void DeleteRecord();
-    void SelectSportImage();
-    void ShowRecordPace();
-    void InsertFrequent(const QString &name);
+    bool commitPendingChanges();
+    bool saveRecord();
+    void loadRecordIntoView();
+    void newRecord();
+    void cancelChanges();
+    void deleteRecord();
+    void selectSportImage();
+    void showRecordPace();
+    void insertTemplate(const QString &name);
 
     // The 1-based position of the sport of that stored name (blanks around
     // it do not count), else 7, the sport of anything unknown.
@@ -50,11 +50,11 @@ private:
     void afterDelete(const QByteArray &deleted);
     void fillFromTemplate(const QString &name);
 
-    frmVelt &m_window;
+    MainWindow &m_window;
     RecordBinding *m_binding = nullptr;
     bool m_loadingRecord = false;
 };
 
 // Shows an error of an editing or moving command, except the engine's
 // cancellation: the validation that caused it has shown its own message.
-void ReportEditError(const std::exception &error, QWidget *owner);
+void reportEditError(const std::exception &error, QWidget *owner);

@@ -4,8 +4,8 @@
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
 #include "mainwin/core/DataControl.h"
-#include "mainwin/ui/GroupedHeaderView.h"
 #include "mainwin/core/RecordGridModel.h"
+#include "mainwin/ui/GroupedHeaderView.h"
 
 #include <QScreen>
 

@@ -2,14 +2,14 @@
 
 #include "app/core/Messages.h"
 #include "db/core/Recordset.h"
-#include "mainwin/ui/CommandBar.h"
-#include "mainwin/ui/CommandTool.h"
 #include "mainwin/core/DataControl.h"
+#include "winutil/ui/CommandBar.h"
+#include "winutil/ui/CommandTool.h"
+#include "mainwin/ui/FindByDateDialog.h"
+#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordEditor.h"
-#include "mainwin/ui/frmVelt.h"
-#include "mainwin/ui/frm_Find.h"
 
-RecordNavigator::RecordNavigator(frmVelt &window)
+RecordNavigator::RecordNavigator(MainWindow &window)
     : QObject(&window)
     , m_window(window)
 {
@@ -17,125 +17,125 @@ RecordNavigator::RecordNavigator(frmVelt &window)
 
 DataControl *RecordNavigator::data() const
 {
-    return m_window.datVelt();
+    return m_window.dataControl();
 }
 
 template <typename Move> void RecordNavigator::run(Move move)
 {
-    if (!m_window.CommitPendingChanges())
+    if (!m_window.commitPendingChanges())
         return;
     try {
         if (data()->recordset())
             move(*data(), *data()->recordset());
     } catch (const std::exception &error) {
-        ReportEditError(error, &m_window);
+        reportEditError(error, &m_window);
     }
 }
 
-void RecordNavigator::GotoFirstRecord()
+void RecordNavigator::moveToFirst()
 {
     run([this](DataControl &data, Recordset &) {
         data.moveFirst();
-        m_window.UpButtons(false);
-        m_window.DownButtons(true);
+        m_window.setUpButtonsEnabled(false);
+        m_window.setDownButtonsEnabled(true);
     });
 }
 
-void RecordNavigator::LastRecord()
+void RecordNavigator::moveToLast()
 {
     run([this](DataControl &data, Recordset &) {
         data.moveLast();
-        m_window.UpButtons(true);
-        m_window.DownButtons(false);
+        m_window.setUpButtonsEnabled(true);
+        m_window.setDownButtonsEnabled(false);
     });
 }
 
-void RecordNavigator::NextRecord()
+void RecordNavigator::moveUp()
 {
     run([this](DataControl &data, Recordset &records) {
         data.movePrevious();
         if (records.bof()) {
             data.moveFirst();
-            m_window.UpButtons(false);
+            m_window.setUpButtonsEnabled(false);
         }
     });
 }
 
-void RecordNavigator::PreviousRecord()
+void RecordNavigator::moveDown()
 {
     run([this](DataControl &data, Recordset &records) {
         data.moveNext();
         if (records.eof()) {
             data.moveLast();
-            m_window.DownButtons(false);
+            m_window.setDownButtonsEnabled(false);
         }
     });
 }
 
-void RecordNavigator::MovePageUp()
+void RecordNavigator::movePageUp()
 {
     run([this](DataControl &data, Recordset &records) {
         data.move(-m_window.state().ScrollByAmount);
         if (records.bof()) {
             data.moveFirst();
-            m_window.UpButtons(false);
+            m_window.setUpButtonsEnabled(false);
         }
     });
 }
 
-void RecordNavigator::MovePageDown()
+void RecordNavigator::movePageDown()
 {
     run([this](DataControl &data, Recordset &records) {
         data.move(m_window.state().ScrollByAmount);
         if (records.eof()) {
             data.moveLast();
-            m_window.DownButtons(false);
+            m_window.setDownButtonsEnabled(false);
         }
     });
 }
 
-void RecordNavigator::SetBookmark()
+void RecordNavigator::setBookmark()
 {
-    if (!m_window.CommitPendingChanges())
+    if (!m_window.commitPendingChanges())
         return;
     try {
         const Recordset *records = data()->recordset();
         if (!records)
             return;
         m_window.state().SavedBookmark = records->bookmark();
-        if (CommandTool *tool = m_window.abVelt()->tool(QStringLiteral("abReturn")))
+        if (CommandTool *tool = m_window.commandBar()->tool(QStringLiteral("abReturn")))
             tool->setEnabled(true);
     } catch (const std::exception &error) {
-        ReportError(error, &m_window);
+        reportError(error, &m_window);
     }
 }
 
-void RecordNavigator::GotoBookmark()
+void RecordNavigator::returnToBookmark()
 {
-    if (!m_window.CommitPendingChanges())
+    if (!m_window.commitPendingChanges())
         return;
     try {
         const QByteArray bookmark = m_window.state().SavedBookmark;
         if (!bookmark.isEmpty() && data()->recordset())
             data()->setBookmark(bookmark);
     } catch (const std::exception &error) {
-        ReportError(error, &m_window);
+        reportError(error, &m_window);
     }
 }
 
-void RecordNavigator::FindRecord()
+void RecordNavigator::findByDate()
 {
-    if (!m_window.CommitPendingChanges())
+    if (!m_window.commitPendingChanges())
         return;
     try {
         if (!m_find)
-            m_find = new frm_Find(m_window);
+            m_find = new FindByDateDialog(m_window);
         m_find->show();
         placeFindWindow();
         m_find->raise();
         m_find->activateWindow();
     } catch (const std::exception &error) {
-        ReportError(error, &m_window);
+        reportError(error, &m_window);
     }
 }
 

@@ -4,8 +4,8 @@
 #include <QPointer>
 
 class DataControl;
-class frm_Find;
-class frmVelt;
+class FindByDateDialog;
+class MainWindow;
 
 // The main window's moves through its record set (newest first), the one
 // bookmark, and the find-by-date window, of which at most one is open.
@@ -13,17 +13,17 @@ class RecordNavigator : public QObject
 {
     Q_OBJECT
 public:
-    explicit RecordNavigator(frmVelt &window);
+    explicit RecordNavigator(MainWindow &window);
 
-    void GotoFirstRecord();
-    void NextRecord();
-    void PreviousRecord();
-    void LastRecord();
-    void MovePageUp();
-    void MovePageDown();
-    void SetBookmark();
-    void GotoBookmark();
-    void FindRecord();
+    void moveToFirst();
+    void moveUp();
+    void moveDown();
+    void moveToLast();
+    void movePageUp();
+    void movePageDown();
+    void setBookmark();
+    void returnToBookmark();
+    void findByDate();
 
     void closeFindWindow();
     // Keeps an open find window in the main window's top right corner.
@@ -33,6 +33,6 @@ private:
     template <typename Move> void run(Move move);
     DataControl *data() const;
 
-    frmVelt &m_window;
-    QPointer<frm_Find> m_find;
+    MainWindow &m_window;
+    QPointer<FindByDateDialog> m_find;
 };

@@ -1,7 +1,7 @@
 #include "mainwin/ui/RecordPanel.h"
 
-#include "app/ui/Captions.h"
 #include "app/core/Strings.h"
+#include "app/ui/Captions.h"
 #include "mainwin/ui/DateBox.h"
 
 #include <QButtonGroup>
@@ -29,7 +29,7 @@ struct LabelDesign
     QRect rect;
 };
 
-// lblRecord 0 … 14.
+// Labels lblRecord0 … lblRecord14.
 const LabelDesign Labels[] = {
     {2092, {CaptionLeft, 16, CaptionWidth, 22}}, // Date
     {2093, {CaptionLeft, 54, CaptionWidth, 22}}, // Distance
@@ -48,7 +48,7 @@ const LabelDesign Labels[] = {
     {0, {168, 54, 84, 22}}, // distance unit
 };
 
-// txtdbRecord 0 … 8: position and input limit (0: none).
+// Text boxes txtdbRecord0 … txtdbRecord8: position and input limit (0: none).
 struct BoxDesign
 {
     QRect rect;
@@ -188,18 +188,18 @@ void RecordPanel::buildSport()
 
 QString RecordPanel::boxText(int index) const
 {
-    if (auto *line = qobject_cast<QLineEdit *>(txtdbRecord(index)))
+    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(index)))
         return line->text();
-    if (auto *text = qobject_cast<QPlainTextEdit *>(txtdbRecord(index)))
+    if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(index)))
         return text->toPlainText();
     return {};
 }
 
 void RecordPanel::setBoxText(int index, const QString &value)
 {
-    if (auto *line = qobject_cast<QLineEdit *>(txtdbRecord(index)))
+    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(index)))
         line->setText(value);
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(txtdbRecord(index)))
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(index)))
         text->setPlainText(value);
 }
 

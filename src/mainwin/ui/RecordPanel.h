@@ -9,9 +9,9 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-// The record view (fraHolder): one control per field of the current
+// The record view (object name fraHolder): one control per field of the current
 // workout, placed at fixed positions of a designed panel and kept in
-// proportion by the main window's CStretch objects as the panel changes
+// proportion by the main window's ProportionalResizer objects as the panel changes
 // size. Controls of the classic control arrays carry the array's name and
 // their index as object name ("txtdbRecord0" … "txtdbRecord8", "lblRecord0"
 // … "lblRecord14", "optWorkType0", "optWorkType1") and the index in the
@@ -38,12 +38,12 @@ public:
     // The panel's designed size, the one its controls' positions refer to.
     static QSize designSize();
 
-    QWidget *txtdbRecord(int index) const { return m_boxes.value(index); }
-    QLabel *lblRecord(int index) const { return m_labels.value(index); }
-    DateBox *dcalDate() const { return m_date; }
-    QGroupBox *fraWorkoutType() const { return m_workoutType; }
-    QRadioButton *optWorkType(int index) const { return m_types.value(index); }
-    QLabel *imgSport() const { return m_sport; }
+    QWidget *fieldEdit(int index) const { return m_boxes.value(index); }
+    QLabel *fieldLabel(int index) const { return m_labels.value(index); }
+    DateBox *dateEdit() const { return m_date; }
+    QGroupBox *workoutTypeGroup() const { return m_workoutType; }
+    QRadioButton *workoutTypeButton(int index) const { return m_types.value(index); }
+    QLabel *sportPicture() const { return m_sport; }
 
     QString boxText(int index) const;
     void setBoxText(int index, const QString &text);

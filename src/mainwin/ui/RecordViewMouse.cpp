@@ -16,16 +16,16 @@ constexpr int FirstTextBox = 6;
 
 RecordViewMouse::RecordViewMouse(RecordPanel *panel, QObject *parent)
     : QObject(parent)
-    , m_weight(clickTarget(panel->txtdbRecord(WeightBox)))
-    , m_heartRate(clickTarget(panel->txtdbRecord(HeartRateBox)))
-    , m_workout(clickTarget(panel->txtdbRecord(WorkoutBox)))
+    , m_weight(clickTarget(panel->fieldEdit(WeightBox)))
+    , m_heartRate(clickTarget(panel->fieldEdit(HeartRateBox)))
+    , m_workout(clickTarget(panel->fieldEdit(WorkoutBox)))
 {
     for (QWidget *target : {m_weight, m_heartRate, m_workout})
         target->installEventFilter(this);
     // Plain-text boxes insert only the text of what is dropped, never its
     // formatting, at the place it is dropped.
     for (int i = FirstTextBox; i < RecordPanel::TextBoxCount; ++i) {
-        if (auto *box = qobject_cast<QPlainTextEdit *>(panel->txtdbRecord(i))) {
+        if (auto *box = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(i))) {
             box->setAcceptDrops(true);
             box->setTextInteractionFlags(Qt::TextEditorInteraction);
         }

@@ -1,7 +1,7 @@
 #include "mainwin/ui/SportMenuTools.h"
 
-#include "mainwin/ui/CommandBar.h"
 #include "mainwin/core/CommandTable.h"
+#include "winutil/ui/CommandBar.h"
 #include "sports/core/LoadedSports.h"
 
 void SportMenuTools::apply(CommandBar *bar, const LoadedSports &loaded)

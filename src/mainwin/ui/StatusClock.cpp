@@ -1,6 +1,6 @@
 #include "mainwin/ui/StatusClock.h"
 
-#include "mainwin/ui/CommandBar.h"
+#include "winutil/ui/CommandBar.h"
 
 #include <QDateTime>
 #include <QLocale>

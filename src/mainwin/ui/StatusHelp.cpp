@@ -1,7 +1,7 @@
 #include "mainwin/ui/StatusHelp.h"
 
 #include "app/core/Strings.h"
-#include "mainwin/ui/CommandBar.h"
+#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/RecordPanel.h"
 
 #include <QAbstractScrollArea>
@@ -49,19 +49,19 @@ StatusHelp::StatusHelp(CommandBar *bar, const QString &pane, QObject *parent)
 void StatusHelp::watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *tabs)
 {
     panel->setMouseTracking(true);
-    panel->fraWorkoutType()->setMouseTracking(true);
+    panel->workoutTypeGroup()->setMouseTracking(true);
     watch(panel, RecordViewSentence);
     for (int i = 0; i < RecordPanel::TextBoxCount; ++i)
-        watch(panel->txtdbRecord(i), FirstBoxHelp + i);
+        watch(panel->fieldEdit(i), FirstBoxHelp + i);
     for (int i = 0; i < RecordPanel::LabelCount; ++i)
-        watch(panel->lblRecord(i), OtherLabel);
-    watch(panel->lblRecord(PaceLabel), PaceHelp);
-    watch(panel->lblRecord(UnitLabel), UnitHelp);
-    watch(panel->dcalDate(), DateHelp);
-    watch(panel->fraWorkoutType(), WorkoutTypeHelp);
-    watch(panel->optWorkType(0), TrainingHelp);
-    watch(panel->optWorkType(1), CompetitionHelp);
-    watch(panel->imgSport(), SportPictureHelp);
+        watch(panel->fieldLabel(i), OtherLabel);
+    watch(panel->fieldLabel(PaceLabel), PaceHelp);
+    watch(panel->fieldLabel(UnitLabel), UnitHelp);
+    watch(panel->dateEdit(), DateHelp);
+    watch(panel->workoutTypeGroup(), WorkoutTypeHelp);
+    watch(panel->workoutTypeButton(0), TrainingHelp);
+    watch(panel->workoutTypeButton(1), CompetitionHelp);
+    watch(panel->sportPicture(), SportPictureHelp);
     watch(grid, GridViewSentence);
     if (auto *area = qobject_cast<QAbstractScrollArea *>(grid))
         watch(area->viewport(), GridViewSentence);

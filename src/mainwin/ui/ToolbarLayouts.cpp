@@ -1,14 +1,14 @@
 #include "mainwin/ui/ToolbarLayouts.h"
 
 #include "app/core/FileExists.h"
-#include "mainwin/ui/CommandBar.h"
+#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/DatabaseFiles.h"
+#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecentFileMenu.h"
-#include "mainwin/ui/frmVelt.h"
 
 #include <QFile>
 
-ToolbarLayouts::ToolbarLayouts(frmVelt &window)
+ToolbarLayouts::ToolbarLayouts(MainWindow &window)
     : m_window(window)
 {
 }
@@ -20,12 +20,12 @@ QString ToolbarLayouts::path(const char *file) const
 
 void ToolbarLayouts::loadAtStart()
 {
-    CommandBar *bar = m_window.abVelt();
-    if (!FileExists(path(LayoutFile)))
+    CommandBar *bar = m_window.commandBar();
+    if (!fileExists(path(LayoutFile)))
         bar->saveLayout(path(LayoutFile));
-    if (FileExists(path(UserChangesFile)))
+    if (fileExists(path(UserChangesFile)))
         bar->loadUserChanges(path(UserChangesFile));
-    if (FileExists(path(MenuUsageFile)))
+    if (fileExists(path(MenuUsageFile)))
         bar->loadMenuUsage(path(MenuUsageFile));
 }
 
@@ -34,12 +34,12 @@ void ToolbarLayouts::saveMenuUsage()
     // A start-up that failed before the folder was known has nowhere to write.
     if (m_window.state().AppDir.isEmpty())
         return;
-    m_window.abVelt()->saveMenuUsage(path(MenuUsageFile));
+    m_window.commandBar()->saveMenuUsage(path(MenuUsageFile));
 }
 
-void ToolbarLayouts::SaveToolbarChanges()
+void ToolbarLayouts::saveToolbarChanges()
 {
-    m_window.abVelt()->saveUserChanges(path(UserChangesFile));
+    m_window.commandBar()->saveUserChanges(path(UserChangesFile));
     rebuildRunTimeTools();
 }
 
@@ -47,17 +47,17 @@ void ToolbarLayouts::rebuildRunTimeTools()
 {
     m_window.m_recentMenu->show(m_window.m_recent);
     m_window.m_recentMenu->setFirstChecked(m_window.state().DatabaseOpen);
-    m_window.LoadSports();
+    m_window.loadSports();
 }
 
-void ToolbarLayouts::RestoreDefaultToolbars()
+void ToolbarLayouts::restoreDefaultToolbars()
 {
     AppState &state = m_window.state();
     const bool wasOpen = state.DatabaseOpen;
     if (wasOpen)
-        m_window.CloseDatabase();
-    CommandBar *bar = m_window.abVelt();
-    if (FileExists(path(LayoutFile))) {
+        m_window.closeDatabase();
+    CommandBar *bar = m_window.commandBar();
+    if (fileExists(path(LayoutFile))) {
         m_window.removeSportTools();
         bar->loadLayout(path(LayoutFile));
         rebuildRunTimeTools();
@@ -67,10 +67,10 @@ void ToolbarLayouts::RestoreDefaultToolbars()
             heartRate->setVisible(state.ShowHeartRate);
         bar->recalcLayout();
     }
-    if (FileExists(path(UserChangesFile)))
+    if (fileExists(path(UserChangesFile)))
         QFile::remove(path(UserChangesFile));
     if (wasOpen)
         m_window.m_files->reopen();
     else
-        m_window.NoDatabaseState();
+        m_window.showNoDatabaseState();
 }

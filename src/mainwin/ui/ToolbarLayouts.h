@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class frmVelt;
+class MainWindow;
 
 // The main window's command-bar layout files in the application folder: the
 // designed layout ("VtLayout.tb2"), written at start when missing and read
@@ -17,17 +17,17 @@ public:
     static constexpr char UserChangesFile[] = "VtUserChanges.tb2";
     static constexpr char MenuUsageFile[] = "VtMenuUsage.tb2";
 
-    explicit ToolbarLayouts(frmVelt &window);
+    explicit ToolbarLayouts(MainWindow &window);
 
     void loadAtStart();
     void saveMenuUsage();
-    void SaveToolbarChanges();
-    void RestoreDefaultToolbars();
+    void saveToolbarChanges();
+    void restoreDefaultToolbars();
 
     QString path(const char *file) const;
 
 private:
     void rebuildRunTimeTools();
 
-    frmVelt &m_window;
+    MainWindow &m_window;
 };

@@ -1,6 +1,6 @@
 #include "mainwin/ui/WindowStates.h"
 
-#include "mainwin/ui/CommandBar.h"
+#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/RecordPanel.h"
 
 WindowStates::WindowStates(CommandBar *bar, RecordPanel *panel, QWidget *grid)

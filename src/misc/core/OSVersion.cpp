@@ -46,7 +46,7 @@ OSVersionInfo OSVersionInfo::current()
     return info;
 }
 
-QString OSVersionText(const OSVersionInfo &info)
+QString osVersionText(const OSVersionInfo &info)
 {
     const QString text = prefixFor(info) + QString::number(info.major) + u'.'
         + QString::number(info.minor) + u'.' + QString::number(info.buildNumber & 0xFFFF);
@@ -59,7 +59,7 @@ QString OSVersionText(const OSVersionInfo &info)
     return text + u' ' + servicePack;
 }
 
-QString OSVersionText()
+QString osVersionText()
 {
-    return OSVersionText(OSVersionInfo::current());
+    return osVersionText(OSVersionInfo::current());
 }

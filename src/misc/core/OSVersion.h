@@ -31,5 +31,5 @@ struct OSVersionInfo
 // family from version 4 and for NT after version 3, then
 // major.minor.build (the build's low 16 bits) and the service-pack text up to
 // its first NUL, after a blank when there is one.
-QString OSVersionText(const OSVersionInfo &info);
-QString OSVersionText();
+QString osVersionText(const OSVersionInfo &info);
+QString osVersionText();

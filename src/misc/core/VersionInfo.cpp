@@ -38,7 +38,7 @@ VersionInfo VersionInfo::fromVersionString(const QString &version)
     return info;
 }
 
-QString VersionText(const VersionInfo &info)
+QString versionText(const VersionInfo &info)
 {
     return Strings::text(VersionPrefix) + QString::number(info.major) + u'.'
         + QString::number(info.minor) + u'.' + QString::number(info.revision);

@@ -22,4 +22,4 @@ struct VersionInfo
 };
 
 // "Version 2.0.14".
-QString VersionText(const VersionInfo &info);
+QString versionText(const VersionInfo &info);

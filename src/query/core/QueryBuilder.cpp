@@ -2,7 +2,7 @@
 
 #include "db/core/DateSerial.h"
 #include "db/core/JetSql.h"
-#include "mainwin/core/NumericText.h"
+#include "app/core/NumericText.h"
 #include "query/core/QueryNumber.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/core/Strings.h"
 #include "query/core/QueryHost.h"
 #include "query/ui/DigitKeyFilter.h"
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,7 +82,7 @@ QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
 } // namespace
 
 QueryByExampleDialog::QueryByExampleDialog(
-    QueryHost &host, const CSports &sports, int primarySport, QWidget *parent)
+    QueryHost &host, const SportList &sports, int primarySport, QWidget *parent)
     : QDialog(parent)
     , m_host(host)
     , m_sports(sports)
@@ -94,7 +94,7 @@ QueryByExampleDialog::QueryByExampleDialog(
     buildOrder();
     buildButtons();
     layOut();
-    ApplyCaptions(this);
+    applyCaptions(this);
     fillLists(primarySport);
     connectControls();
     adjustSize();
@@ -235,7 +235,7 @@ void QueryByExampleDialog::fillLists(int primarySport)
 {
     m_type->addItem(Strings::text(TextId::QueryTraining), int(WorkoutKind::Training));
     m_type->addItem(Strings::text(TextId::QueryCompetition), int(WorkoutKind::Competition));
-    for (const CSport &sport : m_sports)
+    for (const ::Sport &sport : m_sports)
         m_sport->addItem(sport.sportName());
     m_sport->setCurrentIndex(
         primarySport >= 1 && primarySport <= m_sports.count() ? primarySport - 1 : 0);
@@ -365,7 +365,7 @@ void QueryByExampleDialog::apply()
     if (built.timeBoxesZeroed)
         zeroEmptyTimeBoxes();
     if (!built.ok()) {
-        ShowMessage(Strings::text(*built.problem), MsgStyle::Exclamation, {}, this);
+        showMessage(Strings::text(*built.problem), MsgStyle::Exclamation, {}, this);
         if (QWidget *focus = box(built.focus))
             focus->setFocus();
         return;
@@ -383,7 +383,7 @@ void QueryByExampleDialog::runQuery(const QString &statement)
             m_host.enterQueryMode(order());
     } catch (const std::exception &error) {
         hourglass.restore();
-        ReportError(error, this);
+        reportError(error, this);
         closeOverWholeTable();
         return;
     }
@@ -393,7 +393,7 @@ void QueryByExampleDialog::runQuery(const QString &statement)
         accept();
         break;
     case QueryHost::Opened::NoMatch:
-        ShowMessage(Strings::text(TextId::QueryNoMatch), MsgStyle::Information, {}, this);
+        showMessage(Strings::text(TextId::QueryNoMatch), MsgStyle::Information, {}, this);
         showWholeTable();
         break;
     case QueryHost::Opened::Failed:
@@ -414,7 +414,7 @@ void QueryByExampleDialog::showWholeTable()
     try {
         m_host.showWholeTable();
     } catch (const std::exception &error) {
-        ReportError(error, this);
+        reportError(error, this);
     }
 }
 

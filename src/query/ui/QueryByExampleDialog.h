@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-class CSports;
+class SportList;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -33,7 +33,7 @@ public:
     enum Criterion { Date, WorkoutType, Sport, Distance, Time, Location, Workout, Comments };
 
     QueryByExampleDialog(
-        QueryHost &host, const CSports &sports, int primarySport, QWidget *parent = nullptr);
+        QueryHost &host, const SportList &sports, int primarySport, QWidget *parent = nullptr);
 
     // What the controls ask for now.
     QueryChoices choices() const;
@@ -73,7 +73,7 @@ private:
     QuerySortOrder order() const;
 
     QueryHost &m_host;
-    const CSports &m_sports;
+    const SportList &m_sports;
 
     std::array<QCheckBox *, 8> m_criteria {};
     std::array<QList<QWidget *>, 8> m_rowControls;

@@ -1,9 +1,9 @@
 #include "sports/core/DistanceUnit.h"
 
 #include "app/core/Strings.h"
-#include "sports/core/CSport.h"
+#include "sports/core/Sport.h"
 
-QString DistanceUnitText(int distanceKind, bool metric)
+QString distanceUnitText(int distanceKind, bool metric)
 {
     switch (distanceKind) {
     case DistanceKind::Long:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sports/core/CSports.h"
+#include "sports/core/SportList.h"
 #include "sports/core/SportMenuEntry.h"
 
 #include <QList>
@@ -21,7 +21,7 @@ struct UserSportIcon
 // into the menus; only the user sports and the all-sports graph come here.
 struct LoadedSports
 {
-    CSports sports;
+    SportList sports;
     int defaultSport = 1; // 1 … sports.count()
     QList<SportMenuEntry> menuEntries; // in the order they are to be inserted
     QString defaultGraphToolTip; // for SportMenus::DefaultGraphTool

@@ -28,7 +28,7 @@ enum : int {
     MakeRecordPrefix = 3269,
 };
 
-void addBuiltIn(CSports &sports, int nameText, int length, int pace, int split, int icon)
+void addBuiltIn(SportList &sports, int nameText, int length, int pace, int split, int icon)
 {
     const QString name = Strings::text(nameText);
     sports.add(name, length, pace, split, QLatin1String(SportIconKeys::BuiltIn[icon]), name);
@@ -53,7 +53,7 @@ LoadedSports SportLoader::loadSports(const Settings &settings)
     return loaded;
 }
 
-void SportLoader::addBuiltInSports(CSports &sports, const Settings &settings)
+void SportLoader::addBuiltInSports(SportList &sports, const Settings &settings)
 {
     using namespace DistanceKind;
     const int swimPace
@@ -72,14 +72,14 @@ void SportLoader::addBuiltInSports(CSports &sports, const Settings &settings)
 void SportLoader::addUserSport(LoadedSports &loaded, const Settings &settings, int n)
 {
     const QString image = userIconKey(loaded, settings.userSportIconPath(n));
-    const CSport &sport = loaded.sports.add(settings.userSportName(n), settings.userSportLength(n),
+    const Sport &sport = loaded.sports.add(settings.userSportName(n), settings.userSportLength(n),
         settings.userSportPace(n), settings.userSportSplit(n), image, QString::number(n));
     addMenuEntries(loaded, sport, n);
 }
 
 QString SportLoader::userIconKey(LoadedSports &loaded, const QString &iconPath)
 {
-    if (!FileExists(iconPath))
+    if (!fileExists(iconPath))
         return QLatin1String(SportIconKeys::Misc);
     const QString key
         = QLatin1String(SportIconKeys::UserPrefix) + QString::number(m_userImageCounter);
@@ -88,7 +88,7 @@ QString SportLoader::userIconKey(LoadedSports &loaded, const QString &iconPath)
     return key;
 }
 
-void SportLoader::addMenuEntries(LoadedSports &loaded, const CSport &sport, int n)
+void SportLoader::addMenuEntries(LoadedSports &loaded, const Sport &sport, int n)
 {
     const QString &name = sport.sportName();
     SportMenuEntry sportEntry;

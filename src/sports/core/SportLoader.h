@@ -21,10 +21,10 @@ public:
     int userImageCounter() const { return m_userImageCounter; }
 
 private:
-    static void addBuiltInSports(CSports &sports, const Settings &settings);
+    static void addBuiltInSports(SportList &sports, const Settings &settings);
     void addUserSport(LoadedSports &loaded, const Settings &settings, int n);
     QString userIconKey(LoadedSports &loaded, const QString &iconPath);
-    static void addMenuEntries(LoadedSports &loaded, const CSport &sport, int n);
+    static void addMenuEntries(LoadedSports &loaded, const Sport &sport, int n);
     static SportMenuEntry allSportsGraphEntry(int sportCount);
 
     int m_userImageCounter = 0;

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
-// The main window's sport pictures (ImgLstSport): the seven built-in pictures
+// The main window's sport pictures: the seven built-in pictures
 // first, under the keys of SportIconKeys, then the user sports' pictures as
 // the sport loader names them ("User0", "User1", …). Pictures are icons, so
 // they render sharply at any size; 32 × 32 is the record view's size.

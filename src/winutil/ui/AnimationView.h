@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-// The window of a CAnimate: shows the frames of one clip in a loop.
+// The window of an AnimationPlayer: shows the frames of one clip in a loop.
 class AnimationView : public QWidget
 {
     Q_OBJECT

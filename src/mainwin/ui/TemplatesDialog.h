@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class MainWindow;
+
+// The frequent-records window: saves the record view's workout as a named
+// template of the open database and deletes templates. Modal, owned by the
+// main window; closing it rebuilds the toolbar's list of templates from its
+// own list.
+class TemplatesDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int NameLength = 15;
+
+    explicit TemplatesDialog(MainWindow &window);
+
+    QLineEdit *nameEdit() const { return m_name; }
+    QListWidget *templateList() const { return m_list; }
+    QPushButton *addButton() const { return m_add; }
+    QPushButton *deleteButton() const { return m_delete; }
+    QPushButton *closeButton() const { return m_close; }
+
+    void addCurrentWorkout();
+    void deleteSelected();
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void addTemplate(const QString &name);
+    void rebuildCombo();
+
+    MainWindow &m_window;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_savedLabel = nullptr;
+    QLineEdit *m_name = nullptr;
+    QListWidget *m_list = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_delete = nullptr;
+    QPushButton *m_close = nullptr;
+    bool m_unloaded = false;
+};

@@ -8,6 +8,12 @@
 // append copies the whole database into an empty new one (bare: ATTACH and
 // INSERT ... SELECT statements that renumber through a mapping table);
 // compact writes a compacted copy (bare: VACUUM INTO).
+//
+// report exports every workout with the standard template to a tab-separated
+// file (bare: the same columns in the same order written tab-separated with
+// plain buffered writes); report-xls is our Excel export of the same report
+// beside our tab-separated one. preview is how long the first page of that
+// report takes to lay out, beside laying out all of it.
 
 #include "WorkoutGenerator.h"
 #include "db/AppendProgress.h"
@@ -17,6 +23,13 @@
 #include "db/Recordset.h"
 #include "mainwin/DataControl.h"
 #include "db/WorkoutSchema.h"
+#include "app/Settings.h"
+#include "reports/core/PageGeometry.h"
+#include "reports/core/ReportExporter.h"
+#include "reports/core/ReportPageCache.h"
+#include "reports/core/ReportRun.h"
+#include "reports/core/TemplateParser.h"
+#include "sports/SportLoader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -253,6 +266,72 @@ std::pair<double, double> pageFigures(const QString &path, int workouts)
     return {ours, bare};
 }
 
+// The bare side of the report figure: the standard report's columns, read in
+// date order and written tab-separated through a buffered stream.
+void bareReport(const QString &path, const QString &target)
+{
+    Bare b(path);
+    sqlite3_stmt *s = b.prepare("SELECT Date, Sport, Racing, Distance, Totaltime, Pace, Route, Workout "
+                                "FROM Athlete ORDER BY Date DESC, rowid");
+    FILE *out = std::fopen(QFile::encodeName(target).constData(), "wb");
+    std::fputs("Date\tSport\tType\tDistance\tTime\tPace\tLocation\tWorkout\n", out);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < 8; ++c) {
+            if (c > 0)
+                std::fputc('\t', out);
+            const unsigned char *text = sqlite3_column_text(s, c);
+            if (text)
+                std::fwrite(text, 1, size_t(sqlite3_column_bytes(s, c)), out);
+        }
+        std::fputc('\n', out);
+    }
+    std::fclose(out);
+    sqlite3_finalize(s);
+}
+
+struct ReportFigures
+{
+    double tsv = 0;
+    double bare = 0;
+    double xls = 0;
+    double firstPage = 0;
+    double allPages = 0;
+};
+
+ReportFigures reportFigures(const QString &path, const QString &folder)
+{
+    Settings settings(folder + QStringLiteral("/bench.ini"));
+    SportLoader loader;
+    const LoadedSports loaded = loader.loadSports(settings);
+    const ReportContext context = ReportContext::make(settings, loaded.sports, path);
+    const QString templatePath = QStringLiteral(VELTRO_TEMPLATES "/Velt32.rpt");
+    auto db = Database::open(path);
+    auto workouts = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    const auto exportAs = [&](ReportFileType type, const QString &target) {
+        ReportRun run(*db, *workouts, TemplateParser::load(templatePath), context, false);
+        ReportExporter::write(run, type, target);
+    };
+    ReportFigures figures;
+    const QString tsv = folder + QStringLiteral("/report.tsv");
+    figures.tsv = bestMs([&] { exportAs(ReportFileType::Tsv, tsv); });
+    figures.xls = bestMs([&] { exportAs(ReportFileType::Xls, folder + QStringLiteral("/report.xls")); });
+    const ReportTemplate layout = TemplateParser::load(templatePath);
+    figures.firstPage = bestMs([&] {
+        ReportPageCache pages(std::make_unique<ReportRun>(*db, *workouts, layout, context, false),
+            PageGeometry::defaultPaper(layout));
+        g_sink = pages.page(0)->lines.size();
+    });
+    figures.allPages = bestMs([&] {
+        ReportPageCache pages(std::make_unique<ReportRun>(*db, *workouts, layout, context, false),
+            PageGeometry::defaultPaper(layout));
+        pages.layOutAll(nullptr);
+        g_sink = pages.pagesLaidOut();
+    });
+    db->close();
+    figures.bare = bestMs([&] { bareReport(path, folder + QStringLiteral("/bare.tsv")); });
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -424,6 +503,10 @@ int main(int argc, char *argv[])
     report("save", saveOurs, saveBare);
     const auto [pageOurs, pageBare] = pageFigures(path, workouts);
     report("page", pageOurs, pageBare);
+    const ReportFigures reports = reportFigures(path, dir.path());
+    report("report", reports.tsv, reports.bare);
+    report("report-xls", reports.xls, reports.tsv);
+    report("preview", reports.firstPage, reports.allPages);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

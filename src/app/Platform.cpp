@@ -17,6 +17,11 @@ std::optional<PrintSetup> Platform::choosePrinter(QWidget *, const PrintSetup &)
     return std::nullopt;
 }
 
+bool Platform::print(QWidget *, const PrintSetup &, PrintDocument &)
+{
+    return false;
+}
+
 Platform &Platform::instance()
 {
     Q_ASSERT_X(g_platform, "Platform::instance", "no platform installed");

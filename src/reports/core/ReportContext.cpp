@@ -1,0 +1,28 @@
+#include "reports/core/ReportContext.h"
+
+#include "app/AppState.h"
+#include "app/Settings.h"
+#include "sports/CSports.h"
+
+#include <QFileInfo>
+
+ReportContext ReportContext::make(
+    const Settings &settings, const CSports &sports, const QString &databasePath)
+{
+    ReportContext context;
+    context.setSports(sports);
+    context.metric = settings.boolean(SettingsKey::Metric);
+    context.weekStartsMonday = settings.text(SettingsKey::DefaultWeek) == QLatin1String("Monday");
+    const QString separator = AppState::localeDecimalSeparator();
+    context.decimalSeparator = separator.isEmpty() ? QChar(u'.') : separator.at(0);
+    context.databaseName = QFileInfo(databasePath).fileName();
+    return context;
+}
+
+void ReportContext::setSports(const CSports &list)
+{
+    sports.clear();
+    for (const CSport &sport : list)
+        sports.insert(sport.sportName().trimmed(),
+            SportKinds {sport.length(), sport.pace(), sport.splitType()});
+}

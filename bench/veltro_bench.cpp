@@ -16,20 +16,20 @@
 // report takes to lay out, beside laying out all of it.
 
 #include "WorkoutGenerator.h"
-#include "db/AppendProgress.h"
-#include "db/Database.h"
-#include "db/DatabaseAppender.h"
-#include "db/DateSerial.h"
-#include "db/Recordset.h"
-#include "mainwin/DataControl.h"
-#include "db/WorkoutSchema.h"
-#include "app/Settings.h"
+#include "db/core/AppendProgress.h"
+#include "db/core/Database.h"
+#include "db/core/DatabaseAppender.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
+#include "mainwin/core/DataControl.h"
+#include "db/core/WorkoutSchema.h"
+#include "app/core/Settings.h"
 #include "reports/core/PageGeometry.h"
 #include "reports/core/ReportExporter.h"
 #include "reports/core/ReportPageCache.h"
 #include "reports/core/ReportRun.h"
 #include "reports/core/TemplateParser.h"
-#include "sports/SportLoader.h"
+#include "sports/core/SportLoader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "WorkoutFixture.h"
-#include "db/DbError.h"
+#include "db/core/DbError.h"
 
 #include <QFile>
 #include <QTest>

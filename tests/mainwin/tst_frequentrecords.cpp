@@ -1,8 +1,8 @@
 #include "EditingSession.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/FrequentTemplates.h"
-#include "mainwin/RecordPanel.h"
-#include "mainwin/frm_Frequent.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/core/FrequentTemplates.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/frm_Frequent.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "EditingSession.h"
-#include "db/WorkoutFile.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/RecordPanel.h"
-#include "mainwin/frm_Find.h"
+#include "db/core/WorkoutFile.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/frm_Find.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

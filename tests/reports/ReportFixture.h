@@ -4,7 +4,7 @@
 #include "reports/core/ReportContext.h"
 #include "reports/core/ReportRun.h"
 #include "reports/core/TemplateParser.h"
-#include "sports/CSports.h"
+#include "sports/core/CSports.h"
 
 #include <QDate>
 #include <QString>

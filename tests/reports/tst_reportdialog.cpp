@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 #include "ScriptedPlatform.h"
 #include "TemporarySettings.h"
-#include "app/PrinterChoice.h"
+#include "app/ui/PrinterChoice.h"
 #include "reports/core/ReportPageCache.h"
 #include "reports/ui/ReportDialog.h"
 #include "reports/ui/ReportPageView.h"

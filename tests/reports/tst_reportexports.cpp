@@ -1,5 +1,5 @@
 #include "ReportFixture.h"
-#include "app/AppError.h"
+#include "app/core/AppError.h"
 #include "reports/core/BiffWorkbook.h"
 #include "reports/core/CompoundFileWriter.h"
 #include "reports/core/ReportError.h"

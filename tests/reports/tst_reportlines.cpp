@@ -1,6 +1,6 @@
 #include "ReportFixture.h"
-#include "app/Currency.h"
-#include "app/PaceFormat.h"
+#include "app/core/Currency.h"
+#include "app/core/PaceFormat.h"
 #include "reports/core/PageGeometry.h"
 #include "reports/core/ReportPageCache.h"
 

@@ -1,12 +1,12 @@
 #include "reports/core/CellFormatter.h"
 
-#include "app/Currency.h"
-#include "app/NumberFormat.h"
-#include "app/PaceFormat.h"
-#include "app/Strings.h"
-#include "db/DateSerial.h"
+#include "app/core/Currency.h"
+#include "app/core/NumberFormat.h"
+#include "app/core/PaceFormat.h"
+#include "app/core/Strings.h"
+#include "db/core/DateSerial.h"
 #include "reports/core/ReportTemplate.h"
-#include "sports/DistanceUnit.h"
+#include "sports/core/DistanceUnit.h"
 
 #include <cmath>
 

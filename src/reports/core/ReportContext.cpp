@@ -1,8 +1,8 @@
 #include "reports/core/ReportContext.h"
 
-#include "app/AppState.h"
-#include "app/Settings.h"
-#include "sports/CSports.h"
+#include "app/core/AppState.h"
+#include "app/core/Settings.h"
+#include "sports/core/CSports.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "reports/core/ReportError.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 
 #include <QDir>
 

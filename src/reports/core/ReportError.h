@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppError.h"
+#include "app/core/AppError.h"
 
 // The failures of the report engine, each with its number: the report dialog
 // shows "Can't print report. Report error number " with the number, followed

@@ -1,10 +1,10 @@
 #include "reports/core/ReportLineStream.h"
 
-#include "app/Strings.h"
-#include "db/DateSerial.h"
+#include "app/core/Strings.h"
+#include "db/core/DateSerial.h"
 #include "reports/core/ReportPeriod.h"
 #include "reports/core/WorkoutReader.h"
-#include "sports/CSport.h"
+#include "sports/core/CSport.h"
 
 ReportLineStream::ReportLineStream(const ReportTemplate &layout, const ReportContext &context,
     const ReportOrder &order, WorkoutReader &reader)

@@ -1,6 +1,6 @@
 #include "reports/core/ReportPagePainter.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 #include "reports/core/TextWrap.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "reports/core/ReportPrintDocument.h"
 
-#include "app/AppError.h"
+#include "app/core/AppError.h"
 #include "reports/core/ReportProgress.h"
 #include "reports/core/ReportRun.h"
 

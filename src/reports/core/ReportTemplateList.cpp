@@ -1,7 +1,7 @@
 #include "reports/core/ReportTemplateList.h"
 
-#include "app/FileExists.h"
-#include "app/Strings.h"
+#include "app/core/FileExists.h"
+#include "app/core/Strings.h"
 
 QList<ReportTemplateList::Entry> ReportTemplateList::all()
 {

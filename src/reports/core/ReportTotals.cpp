@@ -1,8 +1,8 @@
 #include "reports/core/ReportTotals.h"
 
-#include "app/Currency.h"
-#include "app/Strings.h"
-#include "sports/CSport.h"
+#include "app/core/Currency.h"
+#include "app/core/Strings.h"
+#include "sports/core/CSport.h"
 
 void ReportTotals::add(const WorkoutRow &workout)
 {

@@ -1,8 +1,8 @@
 #include "reports/core/WorkoutReader.h"
 
-#include "db/Database.h"
-#include "db/DateSerial.h"
-#include "db/Recordset.h"
+#include "db/core/Database.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
 #include "reports/core/ReportPeriod.h"
 
 #include <QVariant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/SqlStatement.h"
+#include "db/core/SqlStatement.h"
 #include "reports/core/DetailRow.h"
 #include "reports/core/ReportOrder.h"
 #include "reports/core/WorkoutRow.h"

@@ -1,6 +1,6 @@
 #include "reports/core/XlsReportWriter.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 #include "reports/core/CompoundFileWriter.h"
 #include "reports/core/DatePattern.h"
 

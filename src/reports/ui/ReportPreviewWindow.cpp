@@ -1,9 +1,9 @@
 #include "reports/ui/ReportPreviewWindow.h"
 
-#include "app/Hourglass.h"
-#include "app/Messages.h"
-#include "app/Platform.h"
-#include "app/Strings.h"
+#include "app/core/Hourglass.h"
+#include "app/core/Messages.h"
+#include "app/core/Platform.h"
+#include "app/core/Strings.h"
 #include "reports/core/ReportPageCache.h"
 #include "reports/core/ReportRun.h"
 #include "reports/ui/ReportJobs.h"

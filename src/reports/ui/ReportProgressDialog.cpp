@@ -1,7 +1,7 @@
 #include "reports/ui/ReportProgressDialog.h"
 
-#include "app/Messages.h"
-#include "app/Strings.h"
+#include "app/core/Messages.h"
+#include "app/core/Strings.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

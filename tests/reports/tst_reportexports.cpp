@@ -343,12 +343,12 @@ void TestReportExports::textFileIsLaidOutInColumns()
                          "                                               fast finish\n"
                          "                                               home\n"
                          "%1\n"
-                         "February 2002     40.0  1:35:00\n"
+                         "Total             40.0  1:35:00\n"
                          "\n"
                          "January 2002\n"
                          "5 Jan 2002        12.5  1:23:00\n"
                          "%1\n"
-                         "January 2002      12.5  1:23:00\n"
+                         "Total             12.5  1:23:00\n"
                          "%2\n"
                          "Total                   2:58:00\n")
               .arg(QString(61, u'-'), QString(61, u'='));

@@ -95,14 +95,14 @@ void TestReportLines::groupsCarryTheirTotals()
         "heading: February 2002",
         "workout: 4 Feb 2002|||||0:30:00|p5",
         "workout: 3 Feb 2002|Running||8|Kilometers|0:40:00|p4",
-        "totals: February 2002|(no sport)|1|||0:30:00|",
+        "totals: Total|(no sport)|1|||0:30:00|",
         "totals: |Running|1|8|Kilometers|0:40:00|" + pace(8, 2400, 2, 1),
         "totals: |All sports|2|||1:10:00|",
         "heading: January 2002",
         "workout: 26 Jan 2002|Running||12|Kilometers|0:55:00|p3",
         "workout: 20 Jan 2002|Cycling||40.5|Kilometers|1:20:00|p2",
         "workout: 5 Jan 2002|Running||10|Kilometers|0:45:00|p1",
-        "totals: January 2002|Cycling|1|40.5|Kilometers|1:20:00|" + pace(40.5, 4800, 2, 0),
+        "totals: Total|Cycling|1|40.5|Kilometers|1:20:00|" + pace(40.5, 4800, 2, 0),
         "totals: |Running|2|22|Kilometers|1:40:00|" + pace(22, 6000, 2, 1),
         "totals: |All sports|3|||3:00:00|",
         "totals: Total|(no sport)|1|||0:30:00|",
@@ -111,6 +111,16 @@ void TestReportLines::groupsCarryTheirTotals()
         "totals: |All sports|5|||4:10:00|",
     };
     QCOMPARE(linesOf(*run), expected);
+
+    // Without workout lines there are no headings: the totals name their group.
+    auto summary = f.run(QString(ByMonth).replace(
+                             QLatin1String("[columns]"), QLatin1String("workouts = no\n[columns]")),
+        *table);
+    const QStringList lines = linesOf(*summary);
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(lines.at(0), QStringLiteral("totals: February 2002|(no sport)|1|||0:30:00|"));
+    QCOMPARE(lines.at(3),
+        "totals: January 2002|Cycling|1|40.5|Kilometers|1:20:00|" + pace(40.5, 4800, 2, 0));
 }
 
 void TestReportLines::orderFollowsTemplateAndAscendingBox_data()

@@ -18,7 +18,7 @@ const char Style[]
       "tr.group th { text-align: left; padding-top: 1em; border-bottom: 1px solid #999; }\n"
       "tr.detail td, tr.captions th { font-size: 9pt; color: #444; }\n"
       "tr.captions th { font-weight: normal; font-style: italic; text-align: left; }\n"
-      "tr.totals td { font-weight: bold; }\n"
+      "tr.last td { font-weight: bold; }\n"
       "tr.first td { border-top: 1px solid #999; }\n"
       "tr.summary.first td { border-top: 2px solid #333; }\n";
 
@@ -119,7 +119,8 @@ void HtmlReportWriter::write(const ReportLine &line)
     case ReportLine::Kind::Totals:
         m_buffer += QLatin1String("<tr class=\"totals")
             + QLatin1String(line.summary ? " summary" : "")
-            + QLatin1String(line.opensBlock ? " first" : "") + QLatin1String("\">");
+            + QLatin1String(line.opensBlock ? " first" : "")
+            + QLatin1String(line.closesBlock ? " last" : "") + QLatin1String("\">");
         appendCells(columns, line.cells, "td", 0);
         break;
     }

@@ -6,8 +6,8 @@
 
 // A web page holding the report as one table: the title as the heading, the
 // column captions as the table's head, group headings as rows spanning the
-// table, splits and sets one cell in under their own captions, totals in
-// bold. Every text is escaped (&, <, >, quotes) and line breaks become
+// table, splits and sets one cell in under their own captions, the total of
+// each block of totals in bold. Every text is escaped (&, <, >, quotes) and line breaks become
 // <br>, so texts show as they were typed. UTF-8, declared in the page.
 class HtmlReportWriter : public ReportWriter
 {

@@ -1,6 +1,5 @@
 #include "reports/core/PageGeometry.h"
 
-#include "reports/core/TextReportWriter.h"
 #include "reports/core/TextWrap.h"
 
 #include <QLocale>
@@ -13,13 +12,14 @@ constexpr double BottomMargin = 32;
 constexpr double RowFactor = 1.45; // row height over font size
 constexpr double DetailFactor = 0.9;
 constexpr char FontFamily[] = "DejaVu Sans";
+constexpr double Gap = 1.2; // characters between printed columns
 
-int charactersOf(const QList<ReportColumn> &columns)
+double charactersOf(const QList<ReportColumn> &columns)
 {
-    int count = 0;
+    double count = 0;
     for (const ReportColumn &column : columns)
         count += column.width;
-    return count + TextReportWriter::Gap * int(qMax<qsizetype>(0, columns.size() - 1));
+    return count + Gap * double(qMax<qsizetype>(0, columns.size() - 1));
 }
 
 } // namespace
@@ -33,12 +33,18 @@ PageGeometry::PageGeometry(const ReportTemplate &layout, const QSizeF &paper)
     , m_top(TopMargin)
     , m_bottom(BottomMargin)
 {
-    m_columnPlaces = placeColumns(layout.columns, m_left);
-    const double indent = m_columnPlaces.isEmpty() ? 0
-        : m_columnPlaces.size() > 1                ? m_columnPlaces.at(1).x - m_left
-                                                   : 0;
-    m_splitPlaces = placeColumns(layout.splitColumns, m_left + indent);
-    m_setPlaces = placeColumns(layout.setColumns, m_left + indent);
+    const double characters = charactersOf(layout.columns);
+    const double unit = characters > 0 ? (right() - m_left) / characters : 0;
+    m_columnPlaces = placeColumns(layout.columns, m_left, unit);
+    const double indent = m_columnPlaces.size() > 1 ? m_columnPlaces.at(1).x : m_left;
+    // Split and set columns keep the characters' width of the report's
+    // columns, narrowed only when they would run off the page.
+    auto detailUnit = [&](const QList<ReportColumn> &columns) {
+        const double count = charactersOf(columns);
+        return count > 0 ? qMin(unit, (right() - indent) / count) : unit;
+    };
+    m_splitPlaces = placeColumns(layout.splitColumns, indent, detailUnit(layout.splitColumns));
+    m_setPlaces = placeColumns(layout.setColumns, indent, detailUnit(layout.setColumns));
 }
 
 QPageSize PageGeometry::defaultPageSize()
@@ -54,17 +60,13 @@ QSizeF PageGeometry::defaultPaper(const ReportTemplate &layout)
 }
 
 QList<PageGeometry::Place> PageGeometry::placeColumns(
-    const QList<ReportColumn> &columns, double from) const
+    const QList<ReportColumn> &columns, double from, double unit)
 {
     QList<Place> places;
-    const int characters = charactersOf(columns);
-    if (characters == 0)
-        return places;
-    const double unit = qMax(0.0, right() - from) / characters;
     double x = from;
     for (const ReportColumn &column : columns) {
         places.append(Place {x, column.width * unit});
-        x += (column.width + TextReportWriter::Gap) * unit;
+        x += (column.width + Gap) * unit;
     }
     return places;
 }
@@ -151,9 +153,9 @@ QFont PageGeometry::baseFont(double size) const
     return font;
 }
 
-QFont PageGeometry::font(ReportLine::Kind kind) const
+QFont PageGeometry::font(const ReportLine &line) const
 {
-    switch (kind) {
+    switch (line.kind) {
     case ReportLine::Kind::GroupHeading: {
         QFont f = baseFont(m_fontSize * 1.1);
         f.setBold(true);
@@ -161,7 +163,7 @@ QFont PageGeometry::font(ReportLine::Kind kind) const
     }
     case ReportLine::Kind::Totals: {
         QFont f = baseFont(m_fontSize);
-        f.setBold(true);
+        f.setBold(line.closesBlock);
         return f;
     }
     case ReportLine::Kind::DetailCaptions: {

@@ -14,9 +14,10 @@
 // paginator and the painter both measure with it, so that a page holds
 // exactly what was counted for it.
 //
-// Column widths are the template's character counts scaled to the width
-// between the margins, with the text export's gap between columns; split
-// and set columns start under the second column.
+// Column widths are the template's character counts scaled so that the
+// report's columns fill the width between the margins, with a little more
+// than a character between columns; split and set columns start under the
+// second column, characters of the same width.
 class PageGeometry
 {
 public:
@@ -59,14 +60,14 @@ public:
     const QList<Place> &places(ReportSection section) const;
     const QList<ReportColumn> &columns(ReportSection section) const;
 
-    QFont font(ReportLine::Kind kind) const;
+    QFont font(const ReportLine &line) const;
     QFont titleFont() const;
     QFont pageTextFont() const;
     QFont captionFont() const;
     double fontSize() const { return m_fontSize; }
 
 private:
-    QList<Place> placeColumns(const QList<ReportColumn> &columns, double from) const;
+    static QList<Place> placeColumns(const QList<ReportColumn> &columns, double from, double unit);
     QFont baseFont(double size) const;
 
     const ReportTemplate &m_layout;

@@ -19,7 +19,9 @@ struct ReportLine
     // The columns the cells follow: the report's, or its split or set columns.
     ReportSection section = ReportSection::Columns;
     QList<ReportCell> cells;
-    // Totals: the first line of a block of totals, and whether the block ends the report.
+    // Totals: the first and the last line of a block of totals (the last one
+    // is its total), and whether the block ends the report.
     bool opensBlock = false;
+    bool closesBlock = false;
     bool summary = false;
 };

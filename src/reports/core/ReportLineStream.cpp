@@ -97,7 +97,10 @@ void ReportLineStream::closeGroup()
 {
     if (!m_inGroup)
         return;
-    addTotals(m_groupTotals, groupLabel(m_group), m_layout.subtotals, false);
+    // Under its heading a group's totals need no name of their own.
+    const QString label
+        = m_layout.workouts ? Strings::text(TextId::ReportTotal) : groupLabel(m_group);
+    addTotals(m_groupTotals, label, m_layout.subtotals, false);
     m_groupTotals.clear();
     m_inGroup = false;
 }
@@ -112,15 +115,15 @@ void ReportLineStream::finish()
 void ReportLineStream::addTotals(
     const ReportTotals &totals, const QString &label, ReportTemplate::Totals mode, bool summary)
 {
-    bool first = true;
-    for (const TotalsRow &row : totals.rows(label, mode, m_context)) {
+    const QList<TotalsRow> rows = totals.rows(label, mode, m_context);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
         ReportLine line;
         line.kind = ReportLine::Kind::Totals;
-        line.cells = m_formatter.totalsCells(row);
-        line.opensBlock = first;
+        line.cells = m_formatter.totalsCells(rows.at(i));
+        line.opensBlock = i == 0;
+        line.closesBlock = i + 1 == rows.size();
         line.summary = summary;
         m_pending.push_back(std::move(line));
-        first = false;
     }
 }
 

@@ -83,7 +83,7 @@ void ReportPagePainter::paint(QPainter &painter, const ReportPage &page) const
         y = paintLine(painter, line, y, shaded && line.kind == ReportLine::Kind::Workout);
     }
     if (first && page.lines.isEmpty()) {
-        painter.setFont(deviceFont(painter, m_geometry.font(ReportLine::Kind::Workout)));
+        painter.setFont(deviceFont(painter, m_geometry.font(ReportLine())));
         painter.setPen(Quiet);
         drawText(painter,
             QRectF(m_geometry.left(), y, m_geometry.right() - m_geometry.left(),
@@ -144,7 +144,7 @@ double ReportPagePainter::paintLine(
     const double height = rows * m_geometry.rowHeight(line.section);
     const double left = m_geometry.left();
     const double right = m_geometry.right();
-    painter.setFont(deviceFont(painter, m_geometry.font(line.kind)));
+    painter.setFont(deviceFont(painter, m_geometry.font(line)));
     switch (line.kind) {
     case ReportLine::Kind::GroupHeading:
         painter.setPen(Ink);

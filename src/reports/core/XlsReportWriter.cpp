@@ -132,7 +132,7 @@ void XlsReportWriter::write(const ReportLine &line)
         writeCells(line.cells, styles(line.section), false, 1);
         break;
     case ReportLine::Kind::Totals:
-        writeCells(line.cells, m_columnStyles, true, 0);
+        writeCells(line.cells, m_columnStyles, line.closesBlock, 0);
         break;
     }
     ++m_row;

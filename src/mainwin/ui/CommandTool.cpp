@@ -93,9 +93,14 @@ QWidget *CommandTool::createWidget(QWidget *parent)
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name());
     combo->setToolTip(m_toolTip);
+    // A toolbar may make its widget after the tool was switched off.
+    combo->setEnabled(isEnabled());
     fillCombo(combo);
     connect(this, &CommandTool::comboChanged, combo, [this, combo] { fillCombo(combo); });
-    connect(this, &QAction::changed, combo, [this, combo] { combo->setToolTip(m_toolTip); });
+    connect(this, &QAction::changed, combo, [this, combo] {
+        combo->setToolTip(m_toolTip);
+        combo->setEnabled(isEnabled());
+    });
     connect(combo, &QComboBox::activated, this, &CommandTool::userChose);
     return combo;
 }

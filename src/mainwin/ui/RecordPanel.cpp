@@ -2,6 +2,7 @@
 
 #include "app/ui/Captions.h"
 #include "app/core/Strings.h"
+#include "mainwin/ui/DateBox.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -147,9 +148,8 @@ void RecordPanel::buildBoxes()
 
 void RecordPanel::buildDateAndType()
 {
-    m_date = new QDateEdit(this);
+    m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("dcalDate"));
-    m_date->setDisplayFormat(QStringLiteral("M/d/yyyy dddd"));
     m_date->setCalendarPopup(true);
     m_date->setGeometry(FieldLeft, 14, 210, 26);
     m_labels[0]->setBuddy(m_date);
@@ -234,6 +234,7 @@ void RecordPanel::clearAndDisable()
         m_boxes[i]->setEnabled(false);
     }
     setBoxColours(false);
+    m_date->showBlank();
     m_date->setEnabled(false);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "mainwin/ui/DateBox.h"
+
 #include <QFrame>
 #include <QList>
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -39,7 +40,7 @@ public:
 
     QWidget *txtdbRecord(int index) const { return m_boxes.value(index); }
     QLabel *lblRecord(int index) const { return m_labels.value(index); }
-    QDateEdit *dcalDate() const { return m_date; }
+    DateBox *dcalDate() const { return m_date; }
     QGroupBox *fraWorkoutType() const { return m_workoutType; }
     QRadioButton *optWorkType(int index) const { return m_types.value(index); }
     QLabel *imgSport() const { return m_sport; }
@@ -79,7 +80,7 @@ private:
 
     QList<QWidget *> m_boxes;
     QList<QLabel *> m_labels;
-    QDateEdit *m_date = nullptr;
+    DateBox *m_date = nullptr;
     QGroupBox *m_workoutType = nullptr;
     QList<QRadioButton *> m_types;
     QLabel *m_sport = nullptr;

@@ -12,6 +12,8 @@
 #include "mainwin/ui/RecordEditor.h"
 #include "mainwin/ui/frmVelt.h"
 
+#include "mainwin/ui/DateBox.h"
+
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -45,7 +47,7 @@ frm_Find::frm_Find(frmVelt &window)
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lblFind"));
     tag(m_label, EnterDate);
-    m_date = new QDateEdit(this);
+    m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("dcalFind"));
     m_date->setCalendarPopup(true);
     m_label->setBuddy(m_date);

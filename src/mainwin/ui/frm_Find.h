@@ -1,8 +1,9 @@
 #pragma once
 
+#include "mainwin/ui/DateBox.h"
+
 #include <QDialog>
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class frmVelt;
@@ -17,7 +18,7 @@ class frm_Find : public QDialog
 public:
     explicit frm_Find(frmVelt &window);
 
-    QDateEdit *dcalFind() const { return m_date; }
+    DateBox *dcalFind() const { return m_date; }
     QPushButton *cmdGo() const { return m_go; }
     QPushButton *cmdCancel() const { return m_close; }
 
@@ -29,7 +30,7 @@ private:
 
     frmVelt &m_window;
     QLabel *m_label = nullptr;
-    QDateEdit *m_date = nullptr;
+    DateBox *m_date = nullptr;
     QPushButton *m_go = nullptr;
     QPushButton *m_close = nullptr;
 };

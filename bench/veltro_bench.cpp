@@ -16,6 +16,12 @@
 // query applies a query by example of three criteria (a date range, a sport
 // and a least distance) that matches about a tenth of the workouts and stands
 // on its first workout (bare: the same statement, its first row read).
+//
+// report exports every workout with the standard template to a tab-separated
+// file (bare: the same columns in the same order written tab-separated with
+// plain buffered writes); report-xls is our Excel export of the same report
+// beside our tab-separated one. preview is how long the first page of that
+// report takes to lay out, beside laying out all of it.
 
 #include "ImportFigures.h"
 #include "WorkoutGenerator.h"
@@ -29,9 +35,16 @@
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
+#include "app/core/Settings.h"
 #include "mainwin/core/DataControl.h"
 #include "query/core/QueryBuilder.h"
+#include "reports/core/PageGeometry.h"
+#include "reports/core/ReportExporter.h"
+#include "reports/core/ReportPageCache.h"
+#include "reports/core/ReportRun.h"
+#include "reports/core/TemplateParser.h"
 #include "sports/core/Sport.h"
+#include "sports/core/SportLoader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -421,6 +434,72 @@ QueryFigures queryFigures(const QString &path)
     return figures;
 }
 
+// The bare side of the report figure: the standard report's columns, read in
+// date order and written tab-separated through a buffered stream.
+void bareReport(const QString &path, const QString &target)
+{
+    Bare b(path);
+    sqlite3_stmt *s = b.prepare("SELECT Date, Sport, Racing, Distance, Totaltime, Pace, Route, Workout "
+                                "FROM Athlete ORDER BY Date DESC, rowid");
+    FILE *out = std::fopen(QFile::encodeName(target).constData(), "wb");
+    std::fputs("Date\tSport\tType\tDistance\tTime\tPace\tLocation\tWorkout\n", out);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < 8; ++c) {
+            if (c > 0)
+                std::fputc('\t', out);
+            const unsigned char *text = sqlite3_column_text(s, c);
+            if (text)
+                std::fwrite(text, 1, size_t(sqlite3_column_bytes(s, c)), out);
+        }
+        std::fputc('\n', out);
+    }
+    std::fclose(out);
+    sqlite3_finalize(s);
+}
+
+struct ReportFigures
+{
+    double tsv = 0;
+    double bare = 0;
+    double xls = 0;
+    double firstPage = 0;
+    double allPages = 0;
+};
+
+ReportFigures reportFigures(const QString &path, const QString &folder)
+{
+    Settings settings(folder + QStringLiteral("/bench.ini"));
+    SportLoader loader;
+    const LoadedSports loaded = loader.loadSports(settings);
+    const ReportContext context = ReportContext::make(settings, loaded.sports, path);
+    const QString templatePath = QStringLiteral(VELTRO_TEMPLATES "/Velt32.rpt");
+    auto db = Database::open(path);
+    auto workouts = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    const auto exportAs = [&](ReportFileType type, const QString &target) {
+        ReportRun run(*db, *workouts, TemplateParser::load(templatePath), context, false);
+        ReportExporter::write(run, type, target);
+    };
+    ReportFigures figures;
+    const QString tsv = folder + QStringLiteral("/report.tsv");
+    figures.tsv = bestMs([&] { exportAs(ReportFileType::Tsv, tsv); });
+    figures.xls = bestMs([&] { exportAs(ReportFileType::Xls, folder + QStringLiteral("/report.xls")); });
+    const ReportTemplate layout = TemplateParser::load(templatePath);
+    figures.firstPage = bestMs([&] {
+        ReportPageCache pages(std::make_unique<ReportRun>(*db, *workouts, layout, context, false),
+            PageGeometry::defaultPaper(layout));
+        g_sink = pages.page(0)->lines.size();
+    });
+    figures.allPages = bestMs([&] {
+        ReportPageCache pages(std::make_unique<ReportRun>(*db, *workouts, layout, context, false),
+            PageGeometry::defaultPaper(layout));
+        pages.layOutAll(nullptr);
+        g_sink = pages.pagesLaidOut();
+    });
+    db->close();
+    figures.bare = bestMs([&] { bareReport(path, folder + QStringLiteral("/bare.tsv")); });
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -604,6 +683,10 @@ int main(int argc, char *argv[])
     const QueryFigures query = queryFigures(path);
     report("query", query.ours, query.bare);
     std::printf("query matched %d of %d workouts\n", query.matched, workouts);
+    const ReportFigures reports = reportFigures(path, dir.path());
+    report("report", reports.tsv, reports.bare);
+    report("report-xls", reports.xls, reports.tsv);
+    report("preview", reports.firstPage, reports.allPages);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

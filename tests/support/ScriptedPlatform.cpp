@@ -1,5 +1,12 @@
 #include "ScriptedPlatform.h"
 
+#include "app/core/PrintDocument.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
 ScriptedPlatform::ScriptedPlatform()
     : m_previous(Platform::hasInstance() ? &Platform::instance() : nullptr)
 {
@@ -29,6 +36,7 @@ void ScriptedPlatform::clear()
     messages.clear();
     fileRequests.clear();
     printRequests.clear();
+    printJobs.clear();
     helpRequests.clear();
     openedUrls.clear();
     startedPrograms.clear();
@@ -89,6 +97,34 @@ std::optional<PrintSetup> ScriptedPlatform::choosePrinter(QWidget *, const Print
 {
     printRequests.append(initial);
     return m_printerAnswers.isEmpty() ? std::nullopt : m_printerAnswers.dequeue();
+}
+
+bool ScriptedPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &document)
+{
+    if (!printerOpens)
+        return false;
+    PrintJob job;
+    job.setup = setup;
+    job.documentName = document.documentName();
+    QBuffer buffer(&job.pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    constexpr int Resolution = 300;
+    pdf.setResolution(Resolution);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), document.orientation(), QMarginsF()));
+    QPainter painter(&pdf);
+    painter.scale(Resolution / 72.0, Resolution / 72.0);
+    document.start(pdf.pageLayout().fullRect(QPageLayout::Point).size());
+    while (document.hasNextPage()) {
+        if (job.pages > 0)
+            pdf.newPage();
+        document.paintNextPage(painter);
+        ++job.pages;
+    }
+    painter.end();
+    buffer.close();
+    printJobs.append(job);
+    return true;
 }
 
 bool ScriptedPlatform::showHelp(QWidget *, const QString &helpFile, HelpCommand command,

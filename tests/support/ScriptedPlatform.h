@@ -36,6 +36,17 @@ public:
     QList<Message> messages;
     QList<FileDialogRequest> fileRequests;
     QList<PrintSetup> printRequests;
+    // Print jobs: each setup, the document's name and its pages drawn into a
+    // PDF in memory, as a PDF printer would have them.
+    struct PrintJob
+    {
+        PrintSetup setup;
+        QString documentName;
+        int pages = 0;
+        QByteArray pdf;
+    };
+    QList<PrintJob> printJobs;
+    bool printerOpens = true; // what print() finds
     QList<QString> helpRequests;
     QList<QString> openedUrls;
     QList<QStringList> startedPrograms;
@@ -53,6 +64,7 @@ public:
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
     std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
+    bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     void setClipboardImage(const QImage &image) override { clipboardImageValue = image; }

@@ -21,6 +21,11 @@ void Platform::beep()
 {
 }
 
+bool Platform::print(QWidget *, const PrintSetup &, PrintDocument &)
+{
+    return false;
+}
+
 Platform &Platform::instance()
 {
     Q_ASSERT_X(g_platform, "Platform::instance", "no platform installed");

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+class PrintDocument;
 class QWidget;
 
 // Message box styles and answers, numbered as the classic message box API
@@ -82,6 +83,8 @@ struct PrintSetup
     int flags = 0;
     QString printerName;
     bool printerDefault = true;
+    // Set when the user chose to print into a PDF file rather than on a printer.
+    QString outputFile;
 };
 
 // Every interaction with the desktop goes through this interface: the real
@@ -104,6 +107,11 @@ public:
     virtual std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) = 0;
     // The base implementation has no printer to offer and answers as a cancel.
     virtual std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial);
+    // Prints a document as a setup from choosePrinter() says (the current
+    // printer when it names none). False when the printer could not be
+    // opened; the base implementation has no printer. An exception from the
+    // document abandons the job and goes on to the caller.
+    virtual bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document);
 
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() = 0;

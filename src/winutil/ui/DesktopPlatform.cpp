@@ -1,6 +1,7 @@
 #include "winutil/ui/DesktopPlatform.h"
 
 #include "app/ui/PrinterChoice.h"
+#include "app/core/PrintDocument.h"
 #include "help/core/HelpBook.h"
 #include "help/ui/HelpWindow.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -227,6 +229,43 @@ QPrinter &DesktopPlatform::currentPrinter()
 std::optional<PrintSetup> DesktopPlatform::choosePrinter(QWidget *owner, const PrintSetup &initial)
 {
     return PrinterChoice::run(ownerOrActive(owner), initial, currentPrinter());
+}
+
+bool DesktopPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QPrinter &current = currentPrinter();
+    printer.setPrinterName(setup.printerName.isEmpty() ? current.printerName() : setup.printerName);
+    printer.setDuplex(current.duplex());
+    if (!setup.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(setup.outputFile);
+    }
+    printer.setCopyCount(qMax(1, setup.copies));
+    printer.setCollateCopies(setup.flags & PrintFlag::Collate);
+    printer.setDocName(document.documentName());
+    printer.setPageOrientation(document.orientation());
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // Document units are points from the paper's corner.
+    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
+    try {
+        document.start(printer.paperRect(QPrinter::Point).size());
+        bool first = true;
+        while (document.hasNextPage()) {
+            if (!first)
+                printer.newPage();
+            document.paintNextPage(painter);
+            first = false;
+        }
+    } catch (...) {
+        printer.abort();
+        painter.end();
+        throw;
+    }
+    return painter.end();
 }
 
 void DesktopPlatform::setClipboardText(const QString &text)

@@ -26,6 +26,7 @@ public:
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
     std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
+    bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document) override;
     // The application's current printer, which print dialogs start from.
     QPrinter &currentPrinter();
     void setClipboardText(const QString &text) override;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+// An Excel 5.0 workbook (BIFF5) built in memory: worksheets of text and
+// number cells, each cell with a style (number format, bold or not,
+// horizontal alignment), and column widths. bookStream() gives the "Book"
+// stream that goes into a compound file.
+//
+// BIFF5 keeps texts in one 8-bit code page for the whole workbook; the
+// workbook takes the first Windows code page that holds every character
+// used (Western European first), and "?" stands for a character that none
+// holds. A text keeps at most 255 bytes, the format's limit. A worksheet
+// holds 16384 rows at most.
+//
+// Records follow the published description of the BIFF5 format: the
+// workbook globals (BOF, CODEPAGE, WINDOW1, FONT, FORMAT, XF, STYLE,
+// BOUNDSHEET, EOF), then per worksheet BOF, COLINFO, DIMENSIONS, the LABEL
+// and NUMBER cells, WINDOW2 and EOF.
+class BiffWorkbook
+{
+public:
+    static constexpr int MaxRows = 16384;
+    static constexpr int MaxColumns = 256;
+    static constexpr int MaxTextBytes = 255;
+
+    enum class Align { General = 0, Left = 1, Centre = 2, Right = 3 };
+
+    // The XF index of a cell style; an empty format is General.
+    quint16 cellStyle(const QString &numberFormat, bool bold, Align align);
+    // Starts a worksheet; cells then go into it.
+    void addSheet(const QString &name);
+    int sheetCount() const { return int(m_sheets.size()); }
+    void setColumnWidth(int column, int characters);
+    void addText(int row, int column, quint16 style, const QString &text);
+    void addNumber(int row, int column, quint16 style, double value);
+
+    QByteArray bookStream();
+    // The code page bookStream() chose.
+    int codePage() const { return m_codePage; }
+
+private:
+    struct Style
+    {
+        quint16 format;
+        bool bold;
+        Align align;
+        bool operator==(const Style &) const = default;
+    };
+    struct Sheet
+    {
+        QString name;
+        QByteArray cells; // LABEL cells held with UTF-16 text until the code page is known
+        QList<quint16> widths;
+        int lastRow = -1;
+        int lastColumn = -1;
+    };
+
+    quint16 formatIndex(const QString &format);
+    void chooseCodePage();
+    QByteArray encoded(QStringView text, int maxBytes) const;
+    QByteArray globals(const std::vector<quint32> &sheetOffsets) const;
+    QByteArray sheetStream(const Sheet &sheet, bool first) const;
+    QByteArray finalCells(const QByteArray &cells) const;
+
+    std::vector<Sheet> m_sheets;
+    QList<Style> m_styles;
+    QStringList m_formats; // custom formats, numbered from 164
+    QSet<char16_t> m_nonAscii;
+    int m_codePage = 1252;
+    QHash<char16_t, QByteArray> m_codes; // non-ASCII characters in the chosen code page
+};

@@ -1,0 +1,172 @@
+#include "reports/core/CompoundFileWriter.h"
+
+#include <QIODevice>
+#include <QtEndian>
+#include <vector>
+
+namespace {
+
+constexpr quint32 FreeSector = 0xFFFFFFFF;
+constexpr quint32 EndOfChain = 0xFFFFFFFE;
+constexpr quint32 FatSector = 0xFFFFFFFD;
+constexpr quint32 DifatSector = 0xFFFFFFFC;
+constexpr quint32 NoStream = 0xFFFFFFFF;
+constexpr int SectorSize = 512;
+constexpr int MiniSectorSize = 64;
+constexpr int MiniStreamCutoff = 4096;
+constexpr int EntriesPerSector = SectorSize / 4;
+constexpr int HeaderDifatEntries = 109;
+constexpr int DirectoryEntrySize = 128;
+
+int sectorsFor(qint64 bytes, int size)
+{
+    return int((bytes + size - 1) / size);
+}
+
+void put16(QByteArray &b, int at, quint16 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+
+void put32(QByteArray &b, int at, quint32 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+
+QByteArray directoryEntry(
+    const QString &name, quint8 type, quint32 child, quint32 start, quint32 size)
+{
+    QByteArray e(DirectoryEntrySize, '\0');
+    const QString n = name.left(31);
+    for (int i = 0; i < n.size(); ++i)
+        put16(e, i * 2, n.at(i).unicode());
+    put16(e, 64, quint16((n.size() + 1) * 2));
+    e[66] = char(type);
+    e[67] = 1; // black
+    put32(e, 68, NoStream);
+    put32(e, 72, NoStream);
+    put32(e, 76, child);
+    put32(e, 116, start);
+    put32(e, 120, size);
+    return e;
+}
+
+QByteArray emptyEntry()
+{
+    QByteArray e(DirectoryEntrySize, '\0');
+    put32(e, 68, NoStream);
+    put32(e, 72, NoStream);
+    put32(e, 76, NoStream);
+    return e;
+}
+
+// Marks a chain of consecutive sectors in an allocation table.
+void chain(std::vector<quint32> &table, quint32 first, int count)
+{
+    for (int i = 0; i < count; ++i)
+        table[first + i] = i + 1 < count ? first + i + 1 : EndOfChain;
+}
+
+QByteArray padded(QByteArray bytes, int unit)
+{
+    const qsizetype rest = bytes.size() % unit;
+    if (rest != 0)
+        bytes.append(unit - rest, '\0');
+    return bytes;
+}
+
+} // namespace
+
+void CompoundFileWriter::write(
+    QIODevice &device, const QString &streamName, const QByteArray &stream)
+{
+    const bool mini = stream.size() < MiniStreamCutoff;
+    // What lies in regular sectors, in this order: the stream (or the mini
+    // stream holding it), the mini allocation table, the directory, the
+    // allocation table, the DIFAT sectors.
+    const QByteArray data = padded(stream, mini ? MiniSectorSize : SectorSize);
+    const int miniSectors = mini ? sectorsFor(stream.size(), MiniSectorSize) : 0;
+    const int dataSectors = sectorsFor(data.size(), SectorSize);
+    const int miniFatSectors = mini ? sectorsFor(qint64(miniSectors) * 4, SectorSize) : 0;
+    const int directorySectors = 1;
+    int fatSectors = 1;
+    int difatSectors = 0;
+    for (;;) {
+        difatSectors = fatSectors > HeaderDifatEntries
+            ? sectorsFor(fatSectors - HeaderDifatEntries, EntriesPerSector - 1)
+            : 0;
+        const int total
+            = dataSectors + miniFatSectors + directorySectors + fatSectors + difatSectors;
+        if (qint64(fatSectors) * EntriesPerSector >= total)
+            break;
+        ++fatSectors;
+    }
+    const quint32 miniFatStart = quint32(dataSectors);
+    const quint32 directoryStart = miniFatStart + quint32(miniFatSectors);
+    const quint32 fatStart = directoryStart + directorySectors;
+    const quint32 difatStart = fatStart + quint32(fatSectors);
+
+    std::vector<quint32> fat(size_t(fatSectors) * EntriesPerSector, FreeSector);
+    chain(fat, 0, dataSectors);
+    chain(fat, miniFatStart, miniFatSectors);
+    chain(fat, directoryStart, directorySectors);
+    for (int i = 0; i < fatSectors; ++i)
+        fat[fatStart + i] = FatSector;
+    for (int i = 0; i < difatSectors; ++i)
+        fat[difatStart + i] = DifatSector;
+
+    QByteArray header(SectorSize, '\0');
+    const unsigned char signature[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    memcpy(header.data(), signature, sizeof signature);
+    put16(header, 0x18, 0x003E);
+    put16(header, 0x1A, 0x0003);
+    put16(header, 0x1C, 0xFFFE);
+    put16(header, 0x1E, 9);
+    put16(header, 0x20, 6);
+    put32(header, 0x2C, quint32(fatSectors));
+    put32(header, 0x30, directoryStart);
+    put32(header, 0x38, MiniStreamCutoff);
+    put32(header, 0x3C, mini ? miniFatStart : EndOfChain);
+    put32(header, 0x40, quint32(miniFatSectors));
+    put32(header, 0x44, difatSectors > 0 ? difatStart : EndOfChain);
+    put32(header, 0x48, quint32(difatSectors));
+    for (int i = 0; i < HeaderDifatEntries; ++i)
+        put32(header, 0x4C + i * 4, i < fatSectors ? fatStart + quint32(i) : FreeSector);
+
+    device.write(header);
+    device.write(padded(data, SectorSize));
+
+    if (mini) {
+        QByteArray miniFat(miniFatSectors * SectorSize, '\xFF');
+        for (int i = 0; i < miniSectors; ++i)
+            put32(miniFat, i * 4, i + 1 < miniSectors ? quint32(i + 1) : EndOfChain);
+        device.write(miniFat);
+    }
+
+    QByteArray directory;
+    directory += directoryEntry(
+        QStringLiteral("Root Entry"), 5, 1, mini ? 0 : EndOfChain, mini ? quint32(data.size()) : 0);
+    directory += directoryEntry(streamName, 2, NoStream, 0, quint32(stream.size()));
+    directory += emptyEntry();
+    directory += emptyEntry();
+    device.write(directory);
+
+    QByteArray fatBytes(fatSectors * SectorSize, '\0');
+    for (size_t i = 0; i < fat.size(); ++i)
+        put32(fatBytes, int(i * 4), fat[i]);
+    device.write(fatBytes);
+
+    // FAT sector numbers beyond the header's, 127 a sector, each sector
+    // ending with the number of the next.
+    for (int d = 0; d < difatSectors; ++d) {
+        QByteArray sector(SectorSize, '\xFF');
+        for (int i = 0; i < EntriesPerSector - 1; ++i) {
+            const int fatIndex = HeaderDifatEntries + d * (EntriesPerSector - 1) + i;
+            if (fatIndex < fatSectors)
+                put32(sector, i * 4, fatStart + quint32(fatIndex));
+        }
+        put32(sector, SectorSize - 4,
+            d + 1 < difatSectors ? difatStart + quint32(d + 1) : EndOfChain);
+        device.write(sector);
+    }
+}

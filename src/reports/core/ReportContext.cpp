@@ -1,0 +1,28 @@
+#include "reports/core/ReportContext.h"
+
+#include "app/core/AppState.h"
+#include "app/core/Settings.h"
+#include "sports/core/SportList.h"
+
+#include <QFileInfo>
+
+ReportContext ReportContext::make(
+    const Settings &settings, const SportList &sports, const QString &databasePath)
+{
+    ReportContext context;
+    context.setSports(sports);
+    context.metric = settings.boolean(SettingsKey::Metric);
+    context.weekStartsMonday = settings.text(SettingsKey::DefaultWeek) == QLatin1String("Monday");
+    const QString separator = AppState::localeDecimalSeparator();
+    context.decimalSeparator = separator.isEmpty() ? QChar(u'.') : separator.at(0);
+    context.databaseName = QFileInfo(databasePath).fileName();
+    return context;
+}
+
+void ReportContext::setSports(const SportList &list)
+{
+    sports.clear();
+    for (const Sport &sport : list)
+        sports.insert(sport.sportName().trimmed(),
+            SportKinds {sport.length(), sport.pace(), sport.splitType()});
+}

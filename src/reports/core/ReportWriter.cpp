@@ -1,0 +1,3 @@
+#include "reports/core/ReportWriter.h"
+
+ReportWriter::~ReportWriter() = default;

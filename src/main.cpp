@@ -1,10 +1,13 @@
 #include "app/ui/DesktopPlatform.h"
+#include "app/core/CommandLine.h"
 #include "app/core/Settings.h"
 #include "mainwin/ui/frmVelt.h"
 #include "misc/ui/frmBegin.h"
 #include "misc/ui/frmTip.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -12,7 +15,7 @@ namespace {
 // The start-up sequence: the splash window while the main window loads, then
 // the main window and, when the user wants it, the tip of the day. The window
 // returned lives until the application's event loop ends.
-std::unique_ptr<frmVelt> Main()
+std::unique_ptr<frmVelt> Main(const QString &startFile)
 {
     auto splash = std::make_unique<frmBegin>();
     splash->show();
@@ -20,6 +23,7 @@ std::unique_ptr<frmVelt> Main()
     QCoreApplication::processEvents();
 
     auto window = std::make_unique<frmVelt>();
+    window->setStartFile(startFile);
     window->Load();
     splash.reset();
     window->show();
@@ -32,17 +36,36 @@ std::unique_ptr<frmVelt> Main()
     return window;
 }
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and mistakes are answered on the terminal before any
+    // connection to a display is made.
+    const CommandLine commandLine = CommandLine::parse(argumentsOf(argc, argv));
+    if (commandLine.action() != CommandLine::Action::Run) {
+        const bool error = commandLine.action() == CommandLine::Action::Error;
+        std::fputs(commandLine.output().toLocal8Bit().constData(), error ? stderr : stdout);
+        return error ? 2 : 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltro"));
     QApplication::setOrganizationName(QStringLiteral("Veltro"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltro.Veltro"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.veltro.Veltro"),
+        QIcon(QStringLiteral(":/icons/misc/veltro-mark.svg"))));
     DesktopPlatform platform;
     const std::unique_ptr<Settings> settings = Settings::openUserStore();
     Settings::setCurrent(settings.get());
-    const std::unique_ptr<frmVelt> window = Main();
+    const std::unique_ptr<frmVelt> window = Main(commandLine.file());
     return QApplication::exec();
 }

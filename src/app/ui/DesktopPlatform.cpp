@@ -1,6 +1,8 @@
 #include "app/ui/DesktopPlatform.h"
 
 #include "app/ui/PrinterChoice.h"
+#include "help/core/HelpBook.h"
+#include "help/ui/HelpWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +16,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -243,8 +244,23 @@ void DesktopPlatform::setClipboardImage(const QImage &image)
     QGuiApplication::clipboard()->setImage(image);
 }
 
-// Help files that Qt can render (HTML, Markdown, plain text) open in one
-// reusable browser window; any other kind is handed to the desktop.
+// The help file opens in one help window of ours, kept while it stays open
+// and replaced when another help file is asked for.
+HelpWindow *DesktopPlatform::helpWindow(const QString &helpFile)
+{
+    const QString path = QFileInfo(helpFile).absoluteFilePath();
+    if (m_help && m_helpFile == path)
+        return m_help;
+    std::unique_ptr<HelpBook> book = HelpBook::open(path);
+    if (!book)
+        return nullptr;
+    delete m_help;
+    m_help = new HelpWindow(std::move(book));
+    m_help->setAttribute(Qt::WA_DeleteOnClose);
+    m_helpFile = path;
+    return m_help;
+}
+
 bool DesktopPlatform::showHelp(
     QWidget *, const QString &helpFile, HelpCommand command, const QString &key)
 {
@@ -253,31 +269,28 @@ bool DesktopPlatform::showHelp(
             m_help->close();
         return true;
     }
-    const QFileInfo info(helpFile);
-    if (!info.isFile())
+    HelpWindow *window = helpWindow(helpFile);
+    if (!window)
         return false;
-    static const QStringList readable = {
-        QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("md"), QStringLiteral("txt")};
-    if (readable.contains(info.suffix().toLower()))
-        return showHelpText(helpFile, command == HelpCommand::Contents ? QString() : key);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-}
-
-bool DesktopPlatform::showHelpText(const QString &helpFile, const QString &key)
-{
-    if (!m_help) {
-        m_help = new QTextBrowser;
-        m_help->setAttribute(Qt::WA_DeleteOnClose);
-        m_help->setOpenExternalLinks(true);
-        m_help->resize(640, 480);
+    switch (command) {
+    case HelpCommand::Contents:
+        window->showContents();
+        break;
+    case HelpCommand::Search:
+        window->showIndex(key);
+        break;
+    case HelpCommand::Context:
+        window->showContext(key.toInt());
+        break;
+    case HelpCommand::Keyword:
+        window->showKeyword(key);
+        break;
+    case HelpCommand::Quit:
+        break;
     }
-    m_help->setWindowTitle(QFileInfo(helpFile).fileName());
-    m_help->setSource(QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath()));
-    if (!key.isEmpty())
-        m_help->find(key);
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
     return true;
 }
 

@@ -7,7 +7,7 @@
 
 class QFileDialog;
 class QPrinter;
-class QTextBrowser;
+class HelpWindow;
 
 // The platform of the running application: Qt's message box, file, colour,
 // font and print dialogs, the clipboard, the desktop's URL handler and detached
@@ -42,9 +42,10 @@ public:
 
 private:
     std::optional<FileDialogResult> runFileDialog(const FileDialogRequest &request, bool save);
-    bool showHelpText(const QString &helpFile, const QString &key);
+    HelpWindow *helpWindow(const QString &helpFile);
 
     Platform *m_previous = nullptr;
-    QPointer<QTextBrowser> m_help;
+    QPointer<HelpWindow> m_help;
+    QString m_helpFile;
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -171,7 +171,7 @@ QList<CommandInfo> buildTable()
         sport("abSMisc",     53, 7),
 
         menu("mnuHelp", 54),
-        numbered("abHcontents", 55, "Help", C::None, "F1"),
+        numbered("abHcontents", 55, "Help", C::None),
         numbered("abHsearch",   56, "Help", C::None),
         numbered("abOrrinweb",  57, "Help", C::NoAction),
         numbered("abSupport",   58, "Help", C::None),

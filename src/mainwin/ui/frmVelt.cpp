@@ -8,9 +8,11 @@
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
+#include "app/core/StartFile.h"
 #include "app/core/Strings.h"
 #include "db/ui/DatabaseCommands.h"
 #include "db/core/Recordset.h"
+#include "help/ui/ContextHelp.h"
 #include "mainwin/ui/CommandBar.h"
 #include "mainwin/ui/CommandDispatcher.h"
 #include "mainwin/core/CommandTable.h"
@@ -35,7 +37,9 @@
 #include "mainwin/ui/frm_Frequent.h"
 #include "misc/ui/frmabout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QDateEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -162,7 +166,10 @@ void frmVelt::loadSteps(Hourglass &hourglass)
     m_tabs->setCurrentWidget(m_panel);
     m_layout->registerStretch();
     m_helpFile = m_state.AppDir + Strings::text(HelpFileName);
+    watchContextHelp();
     m_state.LoadSettings(Settings::current(), m_instance->otherInstanceRunning());
+    if (!m_startFile.isEmpty())
+        useStartFile();
     m_bar->setDisplayToolTips(m_state.ShowToolTips);
     LoadRecentFiles();
     LoadSports();
@@ -178,6 +185,31 @@ void frmVelt::loadSteps(Hourglass &hourglass)
     hourglass.restore();
     m_layout->showOptionalFields(m_state.ShowWeight, m_state.ShowHeartRate);
     m_layout->place(Settings::current());
+}
+
+// F1 and What's This in every window of the application open the topic of
+// the control or window in the help file.
+void frmVelt::watchContextHelp()
+{
+    if (!m_contextHelp) {
+        m_contextHelp = new ContextHelp(m_helpFile, this);
+        qApp->installEventFilter(m_contextHelp);
+    }
+    m_contextHelp->setHelpFile(m_helpFile);
+    ContextHelp::assign(this, HelpContexts::mainWindowControls());
+}
+
+// The database given at start replaces the one used last; one that cannot be
+// opened is reported and the window starts without a database.
+void frmVelt::useStartFile()
+{
+    const QString problem = StartFile::problem(m_startFile, m_instance->otherInstanceRunning());
+    if (problem.isEmpty()) {
+        m_state.DataFileName = QFileInfo(m_startFile).absoluteFilePath();
+        return;
+    }
+    ShowMessage(problem, MsgStyle::Exclamation, QString(), this);
+    m_state.DataFileName.clear();
 }
 
 void frmVelt::prepareAppDir()

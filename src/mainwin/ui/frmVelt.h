@@ -14,6 +14,7 @@ class CMinMax;
 class CommandBar;
 class CommandDispatcher;
 class CommandTool;
+class ContextHelp;
 class DataControl;
 class DatabaseCommands;
 class DatabaseFiles;
@@ -54,6 +55,9 @@ public:
     explicit frmVelt(QWidget *parent = nullptr);
     ~frmVelt() override;
 
+    // A database to open at start in place of the one used last (the
+    // command line's); set before Load().
+    void setStartFile(const QString &path) { m_startFile = path; }
     void Load();
     void Unload();
     bool isLoaded() const { return m_loaded; }
@@ -156,6 +160,8 @@ private:
     void buildWindow();
     void loadSteps(Hourglass &hourglass);
     void prepareAppDir();
+    void watchContextHelp();
+    void useStartFile();
     void placeFindWindow();
     void removeSportTools();
     void wireViews();
@@ -166,6 +172,8 @@ private:
     CSports m_sports;
     SportImageList m_sportImages;
     QString m_helpFile;
+    QString m_startFile;
+    ContextHelp *m_contextHelp = nullptr;
     bool m_loaded = false;
     bool m_unloaded = false;
 

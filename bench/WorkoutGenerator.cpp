@@ -1,11 +1,11 @@
 #include "WorkoutGenerator.h"
 
-#include "app/Currency.h"
-#include "app/PaceFormat.h"
-#include "db/Database.h"
-#include "db/DateSerial.h"
-#include "db/Recordset.h"
-#include "db/WorkoutSchema.h"
+#include "app/core/Currency.h"
+#include "app/core/PaceFormat.h"
+#include "db/core/Database.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
+#include "db/core/WorkoutSchema.h"
 
 #include <QRandomGenerator>
 #include <cmath>

@@ -10,13 +10,13 @@
 // compact writes a compacted copy (bare: VACUUM INTO).
 
 #include "WorkoutGenerator.h"
-#include "db/AppendProgress.h"
-#include "db/Database.h"
-#include "db/DatabaseAppender.h"
-#include "db/DateSerial.h"
-#include "db/Recordset.h"
-#include "mainwin/DataControl.h"
-#include "db/WorkoutSchema.h"
+#include "db/core/AppendProgress.h"
+#include "db/core/Database.h"
+#include "db/core/DatabaseAppender.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
+#include "mainwin/core/DataControl.h"
+#include "db/core/WorkoutSchema.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #include "TemporarySettings.h"
-#include "app/AppDirectory.h"
-#include "app/AppState.h"
-#include "app/CentreForm.h"
-#include "app/InstanceLock.h"
-#include "app/IsWindowsNT.h"
-#include "winutil/Twips.h"
+#include "app/core/AppDirectory.h"
+#include "app/core/AppState.h"
+#include "app/ui/CentreForm.h"
+#include "app/core/InstanceLock.h"
+#include "app/core/IsWindowsNT.h"
+#include "winutil/ui/Twips.h"
 
 #include <QFile>
 #include <QGuiApplication>

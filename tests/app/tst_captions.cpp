@@ -1,5 +1,5 @@
-#include "app/Captions.h"
-#include "app/Strings.h"
+#include "app/ui/Captions.h"
+#include "app/core/Strings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
-#include "app/AppError.h"
-#include "app/Currency.h"
+#include "app/core/AppError.h"
+#include "app/core/Currency.h"
 
 #include <QTest>
 #include <limits>

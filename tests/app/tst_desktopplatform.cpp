@@ -1,4 +1,4 @@
-#include "app/DesktopPlatform.h"
+#include "app/ui/DesktopPlatform.h"
 
 #include "ScriptedPlatform.h"
 

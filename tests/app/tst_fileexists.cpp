@@ -1,4 +1,4 @@
-#include "app/FileExists.h"
+#include "app/core/FileExists.h"
 
 #include <QDir>
 #include <QFile>

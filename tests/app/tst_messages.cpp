@@ -1,4 +1,4 @@
-#include "app/Messages.h"
+#include "app/core/Messages.h"
 
 #include "ScriptedPlatform.h"
 

@@ -1,5 +1,5 @@
-#include "app/Currency.h"
-#include "app/NumberFormat.h"
+#include "app/core/Currency.h"
+#include "app/core/NumberFormat.h"
 
 #include <QTest>
 

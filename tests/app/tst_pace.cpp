@@ -1,4 +1,4 @@
-#include "app/PaceFormat.h"
+#include "app/core/PaceFormat.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/PrinterChoice.h"
+#include "app/ui/PrinterChoice.h"
 
 #include <QPrinter>
 #include <QtTest>

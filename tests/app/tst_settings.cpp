@@ -1,5 +1,5 @@
-#include "app/Settings.h"
-#include "app/Strings.h"
+#include "app/core/Settings.h"
+#include "app/core/Strings.h"
 
 #include "TemporarySettings.h"
 

@@ -1,4 +1,4 @@
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "WorkoutFixture.h"
-#include "db/AppendProgress.h"
-#include "db/DatabaseAppender.h"
-#include "db/DbError.h"
-#include "db/SqlStatement.h"
+#include "db/core/AppendProgress.h"
+#include "db/core/DatabaseAppender.h"
+#include "db/core/DbError.h"
+#include "db/core/SqlStatement.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "WorkoutFixture.h"
-#include "app/Strings.h"
-#include "db/DbError.h"
-#include "db/SqlStatement.h"
+#include "app/core/Strings.h"
+#include "db/core/DbError.h"
+#include "db/core/SqlStatement.h"
 #include "db/core/WorkoutLayout.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "ScriptedPlatform.h"
 #include "WorkoutFixture.h"
-#include "app/Platform.h"
-#include "db/DatabaseCommands.h"
-#include "db/DatabaseHost.h"
-#include "db/DbError.h"
-#include "db/frmFileCopy.h"
+#include "app/core/Platform.h"
+#include "db/ui/DatabaseCommands.h"
+#include "db/core/DatabaseHost.h"
+#include "db/core/DbError.h"
+#include "db/ui/frmFileCopy.h"
 
 #include <QFile>
 #include <QLabel>

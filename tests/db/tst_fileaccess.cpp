@@ -1,11 +1,11 @@
 #include "ErrorNumber.h"
 #include "UnprivilegedUser.h"
 #include "WorkoutFixture.h"
-#include "db/AppendProgress.h"
-#include "db/DatabaseAppender.h"
-#include "db/DbError.h"
-#include "db/SqlStatement.h"
-#include "db/WorkoutFile.h"
+#include "db/core/AppendProgress.h"
+#include "db/core/DatabaseAppender.h"
+#include "db/core/DbError.h"
+#include "db/core/SqlStatement.h"
+#include "db/core/WorkoutFile.h"
 
 #include <QDir>
 #include <QFile>

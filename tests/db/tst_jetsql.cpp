@@ -1,5 +1,5 @@
-#include "db/DateSerial.h"
-#include "db/JetSql.h"
+#include "db/core/DateSerial.h"
+#include "db/core/JetSql.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "db/LikePattern.h"
+#include "db/core/LikePattern.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "db/Database.h"
-#include "db/DateSerial.h"
-#include "db/Recordset.h"
+#include "db/core/Database.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
 
 #include <QFileInfo>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ErrorNumber.h"
 #include "WorkoutFixture.h"
-#include "db/DbError.h"
+#include "db/core/DbError.h"
 
 #include <QProcess>
 #include <QStandardPaths>

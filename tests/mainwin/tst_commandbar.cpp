@@ -1,6 +1,6 @@
 #include "ScriptedPlatform.h"
-#include "mainwin/CommandBar.h"
-#include "mainwin/ToolbarCustomizeDialog.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/ui/ToolbarCustomizeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "MainWindowSession.h"
-#include "app/AppError.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/RecordPanel.h"
+#include "app/core/AppError.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/ui/RecordPanel.h"
 
 #include <QApplication>
 #include <QDateEdit>

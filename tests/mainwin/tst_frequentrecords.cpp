@@ -1,9 +1,10 @@
 #include "EditingSession.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/FrequentTemplates.h"
-#include "mainwin/RecordPanel.h"
-#include "mainwin/frm_Frequent.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/core/FrequentTemplates.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/frm_Frequent.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void deletingTheLastTemplateDisablesTheList();
     void templateOfAGoneSportGivesSportSeven();
     void pendingInvalidRecordTakesTheTemplate();
+    void listIsUsableOnlyWithNamesToChoose();
 };
 
 namespace {
@@ -36,6 +38,18 @@ QLineEdit *box(frmVelt &window, int index)
 CommandTool *combo(frmVelt &window)
 {
     return barTool(window, "abInsertfrequent");
+}
+
+// The tool and every list a toolbar shows for it are usable alike.
+bool listUsable(frmVelt &window)
+{
+    const bool usable = combo(window)->isEnabled();
+    const auto lists = window.findChildren<QComboBox *>(QStringLiteral("abInsertfrequent"));
+    for (const QComboBox *list : lists) {
+        if (list->isEnabled() != usable)
+            return !usable;
+    }
+    return usable && !lists.isEmpty();
 }
 
 // As the Frequent Records command does: the record is committed first.
@@ -199,6 +213,43 @@ void TestFrequentRecords::pendingInvalidRecordTakesTheTemplate()
     command(*window, "abSave");
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(window->datVelt()->recordset()->recordCount(), 2);
+}
+
+
+// No database, an empty database, a database without templates, adding a
+// record and query mode all leave the list unusable; names make it usable.
+void TestFrequentRecords::listIsUsableOnlyWithNamesToChoose()
+{
+    EditingSession session;
+    auto window = session.start(QString());
+    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!listUsable(*window));
+
+    const QString empty = session.database("empty.mdb", 0);
+    window->state().DataFileName = empty;
+    QVERIFY(window->ReopenDatabase());
+    QVERIFY(!window->datVelt()->hasRecords());
+    QVERIFY(!listUsable(*window));
+
+    const QString full = session.database("full.mdb", 2);
+    window->state().DataFileName = full;
+    QVERIFY(window->ReopenDatabase());
+    QVERIFY(!listUsable(*window));
+    saveTemplate(*window, QStringLiteral("Easy"));
+    QVERIFY(listUsable(*window));
+
+    command(*window, "abInsert");
+    QCOMPARE(window->datVelt()->editMode(), EditMode::Adding);
+    QVERIFY(!listUsable(*window));
+    command(*window, "abCancel");
+    QVERIFY(listUsable(*window));
+
+    window->ApplyState(StateTable::Routine::QueryApplied);
+    QVERIFY(!listUsable(*window));
+
+    window->CloseDatabase();
+    QVERIFY(!listUsable(*window));
+    QVERIFY(combo(*window)->items().isEmpty());
 }
 
 QTEST_MAIN(TestFrequentRecords)

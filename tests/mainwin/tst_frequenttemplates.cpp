@@ -1,5 +1,5 @@
 #include "WorkoutFixture.h"
-#include "mainwin/FrequentTemplates.h"
+#include "mainwin/core/FrequentTemplates.h"
 
 #include <QTest>
 

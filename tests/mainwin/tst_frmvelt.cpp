@@ -1,10 +1,10 @@
 #include "MainWindowSession.h"
-#include "app/AppError.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/RecordPanel.h"
-#include "mainwin/ToolbarCustomizeDialog.h"
-#include "mainwin/RecordGridView.h"
-#include "winutil/Twips.h"
+#include "app/core/AppError.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/ToolbarCustomizeDialog.h"
+#include "mainwin/ui/RecordGridView.h"
+#include "winutil/ui/Twips.h"
 
 #include <QDateEdit>
 #include <QFile>

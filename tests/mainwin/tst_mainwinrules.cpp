@@ -1,10 +1,10 @@
 #include "TemporarySettings.h"
-#include "app/Strings.h"
-#include "mainwin/CommandTable.h"
-#include "mainwin/MainCommandLayout.h"
-#include "mainwin/RecentFileList.h"
-#include "mainwin/RepositionRules.h"
-#include "mainwin/WindowPlacement.h"
+#include "app/core/Strings.h"
+#include "mainwin/core/CommandTable.h"
+#include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/core/RecentFileList.h"
+#include "mainwin/core/RepositionRules.h"
+#include "mainwin/core/WindowPlacement.h"
 
 #include <QTest>
 

@@ -1,10 +1,12 @@
 #include "EditingSession.h"
-#include "db/WorkoutFile.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/RecordPanel.h"
-#include "mainwin/frm_Find.h"
+#include "db/core/WorkoutFile.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/frm_Find.h"
 
+#include <QClipboard>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +24,9 @@ private Q_SLOTS:
     void findByDateInAQueryTakesTheNextLaterDate();
     void oneFindWindowClosedWithTheRecords();
     void typedInvalidChangesStopTheMoves();
+    void findTakesAWholeDate_data();
+    void findTakesAWholeDate();
+    void noRecordShowsNoDate();
 };
 
 namespace {
@@ -201,6 +206,57 @@ void TestNavigation::typedInvalidChangesStopTheMoves()
         QCOMPARE(session.platform.messageTexts(), QStringList {"Seconds must be less than 60"});
         QCOMPARE(position(*window), 0);
     }
+}
+
+// The find window shows dates as the record view does and takes a date
+// pasted over its whole text, not only section by section.
+void TestNavigation::findTakesAWholeDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QDate>("expected");
+
+    QTest::newRow("pasted") << "3/14/2025" << true << QDate(2025, 3, 14);
+    QTest::newRow("pasted with leading zeros") << "03/04/2025" << true << QDate(2025, 3, 4);
+    QTest::newRow("pasted year first, leap day") << "2024-02-29" << true << QDate(2024, 2, 29);
+    QTest::newRow("pasted with its weekday") << "12/1/2025 Monday" << true << QDate(2025, 12, 1);
+    QTest::newRow("pasted year first") << "2025-11-30" << true << QDate(2025, 11, 30);
+}
+
+void TestNavigation::findTakesAWholeDate()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(QDate, expected);
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 3));
+    frm_Find *find = openFind(*window);
+    DateBox *box = find->dcalFind();
+    QCOMPARE(box->displayFormat(), window->fraHolder()->dcalDate()->displayFormat());
+    box->setFocus();
+    box->selectAll();
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(box, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->date(), expected);
+    QCOMPARE(box->text(), box->locale().toString(expected, QStringLiteral("M/d/yyyy dddd")));
+}
+
+// With no record to show, the greyed date box is empty.
+void TestNavigation::noRecordShowsNoDate()
+{
+    EditingSession session;
+    auto window = session.start(session.database("w.mdb", 0));
+    DateBox *date = window->fraHolder()->dcalDate();
+    QVERIFY(!date->isEnabled());
+    QVERIFY(date->text().trimmed().isEmpty());
+    command(*window, "abInsert");
+    QCOMPARE(date->date(), QDate::currentDate());
+    QVERIFY(!date->text().trimmed().isEmpty());
 }
 
 QTEST_MAIN(TestNavigation)

@@ -1,6 +1,6 @@
 #include "EditingSession.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/RecordPanel.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/ui/RecordPanel.h"
 
 #include <QDateEdit>
 #include <QDialog>

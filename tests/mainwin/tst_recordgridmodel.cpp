@@ -1,6 +1,6 @@
 #include "WorkoutFixture.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/RecordGridModel.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/core/RecordGridModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

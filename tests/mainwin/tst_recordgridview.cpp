@@ -1,7 +1,7 @@
 #include "WorkoutFixture.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/RecordGridModel.h"
-#include "mainwin/RecordGridView.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/core/RecordGridModel.h"
+#include "mainwin/ui/RecordGridView.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "mainwin/NumericText.h"
-#include "mainwin/RecordKeyFilter.h"
-#include "mainwin/RecordValidation.h"
+#include "mainwin/core/NumericText.h"
+#include "mainwin/core/RecordKeyFilter.h"
+#include "mainwin/core/RecordValidation.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "MainWindowSession.h"
-#include "db/Recordset.h"
-#include "mainwin/DataControl.h"
-#include "mainwin/RecordGridModel.h"
-#include "mainwin/RecordGridView.h"
-#include "mainwin/RecordPanel.h"
-#include "mainwin/RecordViewMouse.h"
-#include "mainwin/frmVelt.h"
+#include "db/core/Recordset.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/core/RecordGridModel.h"
+#include "mainwin/ui/RecordGridView.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/RecordViewMouse.h"
+#include "mainwin/ui/frmVelt.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

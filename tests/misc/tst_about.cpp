@@ -1,10 +1,10 @@
 #include "ScriptedPlatform.h"
 #include "TemporarySettings.h"
-#include "app/Strings.h"
-#include "misc/OSVersion.h"
-#include "misc/VersionInfo.h"
-#include "misc/frmabout.h"
-#include "sports/SportImageList.h"
+#include "app/core/Strings.h"
+#include "misc/core/OSVersion.h"
+#include "misc/core/VersionInfo.h"
+#include "misc/ui/frmabout.h"
+#include "sports/ui/SportImageList.h"
 
 #include <QCoreApplication>
 #include <QDir>

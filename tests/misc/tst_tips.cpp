@@ -1,8 +1,8 @@
 #include "ScriptedPlatform.h"
 #include "TemporarySettings.h"
-#include "app/Strings.h"
-#include "misc/TipOfTheDay.h"
-#include "misc/frmTip.h"
+#include "app/core/Strings.h"
+#include "misc/core/TipOfTheDay.h"
+#include "misc/ui/frmTip.h"
 
 #include <QCheckBox>
 #include <QLabel>

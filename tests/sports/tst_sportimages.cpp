@@ -1,4 +1,4 @@
-#include "sports/SportImageList.h"
+#include "sports/ui/SportImageList.h"
 
 #include <QFile>
 #include <QImage>

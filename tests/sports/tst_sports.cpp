@@ -1,9 +1,9 @@
 #include "TemporarySettings.h"
-#include "app/AppError.h"
-#include "app/Settings.h"
-#include "sports/CSports.h"
-#include "sports/DistanceUnit.h"
-#include "sports/SportLoader.h"
+#include "app/core/AppError.h"
+#include "app/core/Settings.h"
+#include "sports/core/CSports.h"
+#include "sports/core/DistanceUnit.h"
+#include "sports/core/SportLoader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,12 +2,12 @@
 
 #include "ScriptedPlatform.h"
 #include "TemporarySettings.h"
-#include "app/AppDirectory.h"
-#include "db/Database.h"
-#include "db/Recordset.h"
-#include "db/WorkoutSchema.h"
-#include "mainwin/CommandBar.h"
-#include "mainwin/frmVelt.h"
+#include "app/core/AppDirectory.h"
+#include "db/core/Database.h"
+#include "db/core/Recordset.h"
+#include "db/core/WorkoutSchema.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/ui/frmVelt.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "db/Database.h"
-#include "db/DateSerial.h"
-#include "db/Recordset.h"
-#include "db/WorkoutSchema.h"
+#include "db/core/Database.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
+#include "db/core/WorkoutSchema.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "ScriptedPlatform.h"
-#include "app/AppError.h"
-#include "winutil/CAnimate.h"
-#include "winutil/CMinMax.h"
-#include "winutil/CStretch.h"
-#include "winutil/MinMaxRules.h"
-#include "winutil/clsCommonDialog.h"
+#include "app/core/AppError.h"
+#include "winutil/ui/CAnimate.h"
+#include "winutil/ui/CMinMax.h"
+#include "winutil/ui/CStretch.h"
+#include "winutil/core/MinMaxRules.h"
+#include "winutil/core/clsCommonDialog.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "db/core/DamageCheck.h"
 
-#include "db/DbError.h"
-#include "db/SqlStatement.h"
+#include "db/core/DbError.h"
+#include "db/core/SqlStatement.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "db/core/FileAccess.h"
 
-#include "db/DbError.h"
+#include "db/core/DbError.h"
 
 #include <QDir>
 #include <QFile>

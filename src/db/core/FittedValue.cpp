@@ -1,7 +1,7 @@
 #include "db/core/FittedValue.h"
 
-#include "db/DbError.h"
-#include "db/FieldValue.h"
+#include "db/core/DbError.h"
+#include "db/core/FieldValue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "db/core/RepairReport.h"
 
-#include "app/Strings.h"
+#include "app/core/Strings.h"
 
 #include <QStringList>
 

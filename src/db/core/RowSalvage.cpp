@@ -1,9 +1,9 @@
 #include "db/core/RowSalvage.h"
 
-#include "app/Strings.h"
-#include "db/Database.h"
-#include "db/DateSerial.h"
-#include "db/DeclaredType.h"
+#include "app/core/Strings.h"
+#include "db/core/Database.h"
+#include "db/core/DateSerial.h"
+#include "db/core/DeclaredType.h"
 #include "db/core/FittedValue.h"
 
 #include <QDate>

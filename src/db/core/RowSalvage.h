@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/DbTypes.h"
-#include "db/SqlStatement.h"
+#include "db/core/DbTypes.h"
+#include "db/core/SqlStatement.h"
 
 #include <QVariant>
 #include <unordered_set>

@@ -1,6 +1,6 @@
 #include "db/core/WorkingFile.h"
 
-#include "db/DbError.h"
+#include "db/core/DbError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "db/core/WorkoutLayout.h"
 
-#include "db/Database.h"
-#include "db/DbError.h"
-#include "db/DeclaredType.h"
-#include "db/SqlStatement.h"
-#include "db/WorkoutSchema.h"
+#include "db/core/Database.h"
+#include "db/core/DbError.h"
+#include "db/core/DeclaredType.h"
+#include "db/core/SqlStatement.h"
+#include "db/core/WorkoutSchema.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/DbTypes.h"
+#include "db/core/DbTypes.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,9 +1,0 @@
-#include "app/IsWindowsNT.h"
-
-#include <QString>
-#include <QSysInfo>
-
-short IsWindowsNT()
-{
-    return QSysInfo::kernelType() == QLatin1String("winnt") ? 1 : 0;
-}

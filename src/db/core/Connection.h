@@ -1,0 +1,49 @@
+#pragma once
+
+#include "db/core/DbTypes.h"
+#include "db/core/SqlStatement.h"
+
+#include <QHash>
+#include <memory>
+
+class EngineFileName;
+struct sqlite3;
+
+// What a database and its record sets share: the SQLite handle, the table
+// definitions read from the file, prepared statements worth keeping, and a
+// change count per table so that record sets know when their cached rows
+// may be stale.
+class Connection
+{
+public:
+    // name: the name SQLite was given, when it must outlive the handle.
+    Connection(sqlite3 *db, QString path, std::unique_ptr<EngineFileName> name = {});
+    ~Connection();
+
+    sqlite3 *db() const { return m_db; }
+    const QString &path() const { return m_path; }
+    bool isOpen() const { return m_db != nullptr; }
+    void close();
+    void ensureOpen() const; // throws ObjectClosed
+
+    const TableDef &table(const QString &name); // throws TableNotFound
+    void forgetTables() { m_tables.clear(); }
+
+    // A statement kept for reuse; reset before it is handed out again.
+    SqlStatement &cached(const QString &sql);
+
+    quint64 changeCount(const QString &table) const { return m_changes.value(table.toLower()); }
+    void noteChange(const QString &table) { ++m_changes[table.toLower()]; ++m_allChanges; }
+    quint64 allChanges() const { return m_allChanges; }
+
+private:
+    TableDef readTable(const QString &name);
+
+    sqlite3 *m_db;
+    QString m_path;
+    std::unique_ptr<EngineFileName> m_engineName;
+    QHash<QString, TableDef> m_tables; // by lower-case name
+    QHash<QString, std::shared_ptr<SqlStatement>> m_statements;
+    QHash<QString, quint64> m_changes;
+    quint64 m_allChanges = 0;
+};

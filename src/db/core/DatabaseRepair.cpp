@@ -1,0 +1,386 @@
+#include "db/core/Database.h"
+
+#include "app/core/Strings.h"
+#include "db/core/DateSerial.h"
+#include "db/core/DbError.h"
+#include "db/core/DeclaredType.h"
+#include "db/core/FittedValue.h"
+#include "db/core/RowSalvage.h"
+#include "db/core/SqlStatement.h"
+#include "db/core/WorkingFile.h"
+#include "db/core/WorkoutLayout.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <set>
+#include <sqlite3.h>
+#include <unistd.h>
+
+// Repair rebuilds a file from what can still be read. A sound file whose
+// layout indexes and relations are in place is only compacted. Any other is
+// rebuilt in a working file beside it: the tables as the file defines them,
+// the layout's indexes (before the rows, so that rows meet the same rules as
+// before), every row that can still be read (see RowSalvage), a workout for
+// the details of each workout that was lost, the counters, and last the
+// relations. The working file then takes the original's place, and the
+// original is kept beside it under a name of its own.
+
+namespace {
+
+constexpr char WorkingSuffix[] = ".repairing";
+constexpr char KeptSuffix[] = ".damaged";
+
+// Failed reads the row search of one table may spend: enough to search
+// every key of a densely numbered file several times over.
+constexpr qint64 BudgetPerPage = 64;
+constexpr qint64 MinimumBudget = 20000;
+
+const QString WorkoutTable = QStringLiteral("Athlete");
+const QString WorkoutNo = QStringLiteral("Workout No");
+
+struct Definition
+{
+    QString type;
+    QString name;
+    QString table;
+    QString sql;
+};
+
+bool passesIntegrityCheck(sqlite3 *db)
+{
+    try {
+        SqlStatement check(db, QStringLiteral("PRAGMA integrity_check"));
+        return check.step() && check.text(0) == QLatin1String("ok") && !check.step();
+    } catch (const AppError &) {
+        return false;
+    }
+}
+
+bool isIntact(Database &db)
+{
+    try {
+        return passesIntegrityCheck(db.handle()) && WorkoutLayout::isIntact(db);
+    } catch (const AppError &) {
+        return false;
+    }
+}
+
+// The definitions the file holds; without them nothing can be found in it.
+QList<Definition> definitionsOf(sqlite3 *db, const QString &path)
+{
+    QList<Definition> definitions;
+    try {
+        SqlStatement master(db,
+            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                           "WHERE sql IS NOT NULL ORDER BY rowid"));
+        while (master.step()) {
+            if (!master.text(1).startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+                definitions.append(
+                    {master.text(0), master.text(1), master.text(2), master.text(3)});
+        }
+    } catch (const AppError &) {
+        DbError::raise(DbError::CorruptDatabase, {path});
+    }
+    return definitions;
+}
+
+bool tryExecute(sqlite3 *db, const QString &sql)
+{
+    try {
+        SqlStatement::execute(db, sql);
+        return true;
+    } catch (const AppError &) {
+        return false;
+    }
+}
+
+bool isLayoutTable(const QString &name)
+{
+    return WorkoutLayout::layoutTable(name).has_value();
+}
+
+// Tables as the file defines them (a layout table whose definition is lost
+// as the layout defines it); the layout's indexes on layout tables, and the
+// file's own on the others.
+QStringList createTables(Database &target, const QList<Definition> &definitions)
+{
+    QStringList tables;
+    for (const Definition &d : definitions) {
+        if (d.type != QLatin1String("table"))
+            continue;
+        if (tryExecute(target.handle(), d.sql)) {
+            tables << d.name;
+        } else if (std::optional<TableDef> layout = WorkoutLayout::layoutTable(d.name)) {
+            layout->indexes.clear();
+            target.createTable(*layout);
+            tables << layout->name;
+        }
+    }
+    for (const QString &table : tables) {
+        if (!isLayoutTable(table))
+            continue;
+        for (const IndexDef &index : WorkoutLayout::indexesFor(target.tableDef(table)))
+            target.createIndex(table, index);
+    }
+    for (const Definition &d : definitions) {
+        if (d.type == QLatin1String("index") && !isLayoutTable(d.table))
+            tryExecute(target.handle(), d.sql);
+    }
+    return tables;
+}
+
+// The layout's relations, and the file's other triggers and views.
+void createRules(Database &target, const QStringList &tables, const QList<Definition> &definitions)
+{
+    const QList<RelationDef> relations = WorkoutLayout::relationsFor(tables);
+    for (const RelationDef &relation : relations)
+        target.createRelation(relation);
+    for (const Definition &d : definitions) {
+        bool ofRelation = false;
+        for (const RelationDef &relation : WorkoutLayout::relationsFor(
+                 {WorkoutTable, QStringLiteral("Splits"), QStringLiteral("SplitsW")}))
+            ofRelation = ofRelation
+                || d.name.startsWith(relation.name + QLatin1Char('.'), Qt::CaseInsensitive);
+        if ((d.type == QLatin1String("trigger") && !ofRelation) || d.type == QLatin1String("view"))
+            tryExecute(target.handle(), d.sql);
+    }
+}
+
+std::vector<qint64> detailNumbers(Database &target, const QStringList &tables)
+{
+    std::vector<qint64> numbers;
+    for (const RelationDef &relation : WorkoutLayout::relationsFor(tables)) {
+        SqlStatement s(target.handle(),
+            QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL")
+                .arg(DeclaredType::quoteName(relation.foreignField),
+                    DeclaredType::quoteName(relation.foreignTable)));
+        while (s.step())
+            numbers.push_back(s.int64(0));
+    }
+    return numbers;
+}
+
+// A workout that holds the details of a lost one: under its number, dated
+// like the workout before it (or else after it), with a workout text that
+// says what it is.
+void addHoldingWorkout(Database &target, qint64 number)
+{
+    const TableDef athlete = target.tableDef(WorkoutTable);
+    SqlStatement neighbour(target.handle(),
+        QStringLiteral(
+            "SELECT coalesce((SELECT Date FROM Athlete WHERE \"Workout No\" < ?1 AND Date IS "
+            "NOT NULL ORDER BY \"Workout No\" DESC LIMIT 1), (SELECT Date FROM Athlete "
+            "WHERE \"Workout No\" > ?1 AND Date IS NOT NULL ORDER BY \"Workout No\" LIMIT 1))"));
+    neighbour.bindInt64(1, number);
+    QVariant date = neighbour.step() ? neighbour.value(0) : QVariant();
+    if (date.isNull())
+        date = DateSerial::fromDate(QDate::currentDate());
+    QStringList columns {WorkoutNo};
+    QVariantList values {number};
+    if (athlete.field(QStringLiteral("Date"))) {
+        columns << QStringLiteral("Date");
+        values << date;
+    }
+    if (const FieldDef *workout = athlete.field(QStringLiteral("Workout"))) {
+        columns << QStringLiteral("Workout");
+        values << FittedValue::fit(*workout, Strings::text(TextId::RepairMadeWorkoutText));
+    }
+    QStringList quoted, marks;
+    for (const QString &c : columns) {
+        quoted << DeclaredType::quoteName(c);
+        marks << QLatin1Char('?') + QString::number(marks.size() + 1);
+    }
+    SqlStatement insert(target.handle(),
+        QStringLiteral("INSERT INTO Athlete (%1) VALUES (%2)")
+            .arg(quoted.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+    for (int i = 0; i < values.size(); ++i)
+        insert.bind(i + 1, values.at(i));
+    insert.exec();
+}
+
+// No detail is left without its workout: each lost number gets a workout
+// that holds its details, and details without a number get one together.
+int holdLostWorkouts(Database &target, const QStringList &tables, QList<qint64> &lost)
+{
+    const QList<RelationDef> relations = WorkoutLayout::relationsFor(tables);
+    if (relations.isEmpty() || !target.tableDef(WorkoutTable).field(WorkoutNo))
+        return 0;
+    std::set<qint64> missing;
+    for (qint64 number : detailNumbers(target, tables)) {
+        SqlStatement s(
+            target.handle(), QStringLiteral("SELECT 1 FROM Athlete WHERE \"Workout No\" = ?1"));
+        s.bindInt64(1, number);
+        if (!s.step())
+            missing.insert(number);
+    }
+    for (qint64 number : missing) {
+        addHoldingWorkout(target, number);
+        if (!lost.contains(number))
+            lost << number;
+    }
+    int made = int(missing.size());
+    bool unnumbered = false;
+    for (const RelationDef &relation : relations) {
+        SqlStatement s(target.handle(),
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1")
+                .arg(DeclaredType::quoteName(relation.foreignTable),
+                    DeclaredType::quoteName(relation.foreignField)));
+        unnumbered = unnumbered || s.step();
+    }
+    if (unnumbered) {
+        SqlStatement next(target.handle(),
+            QStringLiteral(
+                "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'Athlete'), 0), "
+                "coalesce((SELECT max(\"Workout No\") FROM Athlete), 0)) + 1"));
+        next.step();
+        const qint64 number = next.int64(0);
+        addHoldingWorkout(target, number);
+        for (const RelationDef &relation : relations)
+            SqlStatement::execute(target.handle(),
+                QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL")
+                    .arg(DeclaredType::quoteName(relation.foreignTable),
+                        DeclaredType::quoteName(relation.foreignField))
+                    .arg(number));
+        ++made;
+    }
+    return made;
+}
+
+// Counters go on from where they were, even past rows that were lost.
+void keepCounters(sqlite3 *from, sqlite3 *to)
+{
+    try {
+        SqlStatement old(from, QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
+        while (old.step()) {
+            SqlStatement raise(to, QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
+            raise.bindText(1, old.text(0));
+            raise.bindInt64(2, old.int64(1));
+            raise.exec();
+        }
+    } catch (const AppError &) {
+        // The counters were in the damage: the highest salvaged numbers stand.
+    }
+}
+
+qint64 searchBudget(sqlite3 *db)
+{
+    try {
+        SqlStatement pages(db, QStringLiteral("PRAGMA page_count"));
+        return std::max(MinimumBudget, (pages.step() ? pages.int64(0) : 0) * BudgetPerPage);
+    } catch (const AppError &) {
+        return MinimumBudget;
+    }
+}
+
+void count(RepairReport &report, const QString &table, const RowSalvage &salvage, int lost)
+{
+    const RowSalvage::Outcome &o = salvage.outcome();
+    if (table.compare(QLatin1String("Frequent"), Qt::CaseInsensitive) == 0) {
+        report.templates += o.rows;
+        report.lostTemplates += lost;
+    } else if (table.compare(QLatin1String("Splits"), Qt::CaseInsensitive) == 0
+        || table.compare(QLatin1String("SplitsW"), Qt::CaseInsensitive) == 0) {
+        report.details += o.rows;
+        report.lostDetails += lost;
+    } else if (table.compare(WorkoutTable, Qt::CaseInsensitive) != 0) {
+        report.otherRows += o.rows;
+    }
+    report.fittedRows += o.fitted;
+    report.partialRows += o.partial;
+    report.droppedRows += o.dropped;
+    report.unreadableKeys += o.unreadableKeys;
+    report.searchCut = report.searchCut || o.searchCut;
+}
+
+// Salvages one table; returns the keys listed for it that were not recovered.
+std::vector<qint64> salvageTable(sqlite3 *source, Database &target, const QString &table,
+    qint64 budget, const std::vector<qint64> &alsoListed, RepairReport &report, int *rows)
+{
+    std::vector<qint64> listed = RowSalvage::knownKeys(source, table);
+    listed.insert(listed.end(), alsoListed.begin(), alsoListed.end());
+    RowSalvage salvage(source, target, table, budget);
+    salvage.addKnownKeys(listed);
+    salvage.run();
+    std::set<qint64> lost;
+    for (qint64 key : listed) {
+        if (!salvage.keysWritten().count(key))
+            lost.insert(key);
+    }
+    count(report, table, salvage, int(lost.size()));
+    *rows = salvage.outcome().rows;
+    return {lost.begin(), lost.end()};
+}
+
+void rebuild(Database &source, Database &target, const QString &path, RepairReport &report)
+{
+    const QList<Definition> definitions = definitionsOf(source.handle(), path);
+    SqlStatement::execute(target.handle(), QStringLiteral("PRAGMA journal_mode = OFF"));
+    SqlStatement::execute(target.handle(), QStringLiteral("PRAGMA synchronous = OFF"));
+    const QStringList tables = createTables(target, definitions);
+    const qint64 budget = searchBudget(source.handle());
+    target.beginTransaction();
+    // Workouts come last: the details tell which workout numbers to look for.
+    QStringList order = tables;
+    std::stable_partition(order.begin(), order.end(),
+        [](const QString &t) { return t.compare(WorkoutTable, Qt::CaseInsensitive) != 0; });
+    for (const QString &table : order) {
+        const bool workouts = table.compare(WorkoutTable, Qt::CaseInsensitive) == 0;
+        const std::vector<qint64> referenced
+            = workouts ? detailNumbers(target, tables) : std::vector<qint64>();
+        int rows = 0;
+        const std::vector<qint64> lost
+            = salvageTable(source.handle(), target, table, budget, referenced, report, &rows);
+        if (workouts) {
+            report.workouts = rows;
+            report.lostWorkouts = QList<qint64>(lost.begin(), lost.end());
+        }
+    }
+    report.workoutsMade = holdLostWorkouts(target, tables, report.lostWorkouts);
+    std::sort(report.lostWorkouts.begin(), report.lostWorkouts.end());
+    keepCounters(source.handle(), target.handle());
+    target.commitTransaction();
+    createRules(target, tables, definitions);
+    report.rebuilt = true;
+}
+
+QString freeName(const QString &base)
+{
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QLatin1Char('.') + QString::number(n);
+    return name;
+}
+
+// The original stays under a name of its own: a second link to it where
+// the file system allows that, a copy otherwise.
+QString keepOriginal(const QString &path)
+{
+    const QString kept = freeName(path + QLatin1String(KeptSuffix));
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0
+        && !QFile::copy(path, kept))
+        DbError::raise(DbError::Generic, {QStringLiteral("copy ") + kept});
+    return kept;
+}
+
+} // namespace
+
+RepairReport Database::repair(const QString &path)
+{
+    RepairReport report;
+    std::unique_ptr<Database> source = openFile(path, Opening::Salvage);
+    if (isIntact(*source)) {
+        SqlStatement::execute(source->handle(), QStringLiteral("VACUUM"));
+        return report;
+    }
+    WorkingFile working(path + QLatin1String(WorkingSuffix));
+    {
+        std::unique_ptr<Database> target = create(working.path());
+        rebuild(*source, *target, path, report);
+        target->close();
+    }
+    source->close();
+    report.keptAs = keepOriginal(path);
+    working.moveTo(path, true);
+    return report;
+}

@@ -1,0 +1,26 @@
+#include "db/core/DbError.h"
+
+#include "app/core/Strings.h"
+
+namespace DbError {
+
+AppError make(int number, const QStringList &arguments)
+{
+    QString text = Strings::text(3000 + number);
+    if (text.isEmpty())
+        text = Strings::text(3000 + Generic);
+    for (const QString &argument : arguments) {
+        const int at = text.indexOf(QLatin1Char('|'));
+        if (at < 0)
+            break;
+        text.replace(at, 1, argument);
+    }
+    return AppError(number, text);
+}
+
+void raise(int number, const QStringList &arguments)
+{
+    throw make(number, arguments);
+}
+
+} // namespace DbError

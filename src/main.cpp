@@ -1,0 +1,71 @@
+#include "app/ui/DesktopPlatform.h"
+#include "app/core/CommandLine.h"
+#include "app/core/Settings.h"
+#include "mainwin/ui/frmVelt.h"
+#include "misc/ui/frmBegin.h"
+#include "misc/ui/frmTip.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The start-up sequence: the splash window while the main window loads, then
+// the main window and, when the user wants it, the tip of the day. The window
+// returned lives until the application's event loop ends.
+std::unique_ptr<frmVelt> Main(const QString &startFile)
+{
+    auto splash = std::make_unique<frmBegin>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    auto window = std::make_unique<frmVelt>();
+    window->setStartFile(startFile);
+    window->Load();
+    splash.reset();
+    window->show();
+
+    if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {
+        const AppState &state = window->state();
+        frmTip tip(state.DatabaseOpen ? state.DataFileName : QString(), window.get());
+        tip.exec();
+    }
+    return window;
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // --help, --version and mistakes are answered on the terminal before any
+    // connection to a display is made.
+    const CommandLine commandLine = CommandLine::parse(argumentsOf(argc, argv));
+    if (commandLine.action() != CommandLine::Action::Run) {
+        const bool error = commandLine.action() == CommandLine::Action::Error;
+        std::fputs(commandLine.output().toLocal8Bit().constData(), error ? stderr : stdout);
+        return error ? 2 : 0;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltro"));
+    QApplication::setOrganizationName(QStringLiteral("Veltro"));
+    QApplication::setApplicationVersion(QStringLiteral(VELTRO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltro.Veltro"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.veltro.Veltro"),
+        QIcon(QStringLiteral(":/icons/misc/veltro-mark.svg"))));
+    DesktopPlatform platform;
+    const std::unique_ptr<Settings> settings = Settings::openUserStore();
+    Settings::setCurrent(settings.get());
+    const std::unique_ptr<frmVelt> window = Main(commandLine.file());
+    return QApplication::exec();
+}

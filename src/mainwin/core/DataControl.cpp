@@ -1,0 +1,276 @@
+#include "mainwin/core/DataControl.h"
+
+#include "db/core/Database.h"
+#include "db/core/DbError.h"
+#include "db/core/Recordset.h"
+
+DataControl::DataControl(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabase(std::unique_ptr<Database> database)
+{
+    closeDatabase();
+    m_database = std::move(database);
+}
+
+void DataControl::closeDatabase()
+{
+    if (m_recordset)
+        takeRecordset();
+    if (m_database)
+        m_database->close();
+    m_database.reset();
+}
+
+void DataControl::detachRecordset()
+{
+    takeRecordset();
+}
+
+bool DataControl::hasRecords() const
+{
+    return m_recordset && m_recordset->recordCount() > 0;
+}
+
+void DataControl::setRecordset(std::unique_ptr<Recordset> recordset)
+{
+    m_recordset = std::move(recordset);
+    m_pending.clear();
+    m_adding = false;
+    if (m_recordset && m_recordset->recordCount() > 0 && !m_recordset->hasCurrent())
+        m_recordset->moveFirst();
+    Q_EMIT recordsetChanged();
+    Q_EMIT editModeChanged();
+    Q_EMIT valuesChanged();
+    Q_EMIT reposition();
+}
+
+std::unique_ptr<Recordset> DataControl::takeRecordset()
+{
+    m_pending.clear();
+    m_adding = false;
+    std::unique_ptr<Recordset> rs = std::move(m_recordset);
+    Q_EMIT recordsetChanged();
+    Q_EMIT editModeChanged();
+    Q_EMIT valuesChanged();
+    return rs;
+}
+
+EditMode DataControl::editMode() const
+{
+    if (m_adding)
+        return EditMode::Adding;
+    return m_pending.isEmpty() ? EditMode::None : EditMode::Editing;
+}
+
+QVariant DataControl::value(const QString &field) const
+{
+    auto it = m_pending.constFind(field);
+    if (it != m_pending.constEnd())
+        return *it;
+    if (!m_recordset || (!m_adding && !m_recordset->hasCurrent()))
+        return QVariant();
+    return m_recordset->value(field);
+}
+
+void DataControl::setValue(const QString &field, const QVariant &value)
+{
+    if (!m_recordset || (!m_adding && !m_recordset->hasCurrent()))
+        DbError::raise(DbError::NoCurrentRecord);
+    const EditMode before = editMode();
+    m_pending.insert(field, value);
+    if (editMode() != before)
+        Q_EMIT editModeChanged();
+}
+
+void DataControl::leave(Action action)
+{
+    if (!m_recordset)
+        DbError::raise(DbError::ObjectClosed);
+    bool cancel = false;
+    Q_EMIT validate(action, dataChanged() || m_adding, &cancel);
+    if (cancel)
+        DbError::raise(DbError::ActionCancelled);
+    if (m_adding || dataChanged())
+        store();
+}
+
+void DataControl::store()
+{
+    if (!m_adding)
+        m_recordset->edit();
+    try {
+        for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+            m_recordset->setValue(it.key(), it.value());
+        m_recordset->update();
+    } catch (...) {
+        // The record stays pending in the view; the engine state is clean.
+        if (m_recordset->editMode() == EditMode::Editing)
+            m_recordset->cancelUpdate();
+        else if (m_adding && m_recordset->editMode() == EditMode::None)
+            m_recordset->addNew();
+        throw;
+    }
+    m_pending.clear();
+    m_adding = false;
+    Q_EMIT editModeChanged();
+}
+
+void DataControl::finishMove()
+{
+    m_pending.clear();
+    m_adding = false;
+    Q_EMIT editModeChanged();
+    Q_EMIT valuesChanged();
+    Q_EMIT reposition();
+}
+
+template <typename Move>
+void DataControl::moveWith(Action action, Move move)
+{
+    leave(action);
+    if (m_recordset->editMode() != EditMode::None)
+        m_recordset->cancelUpdate();
+    move(*m_recordset);
+    finishMove();
+}
+
+void DataControl::moveFirst()
+{
+    moveWith(MoveFirst, [](Recordset &rs) { rs.moveFirst(); });
+}
+
+void DataControl::moveLast()
+{
+    moveWith(MoveLast, [](Recordset &rs) { rs.moveLast(); });
+}
+
+void DataControl::moveNext()
+{
+    moveWith(MoveNext, [](Recordset &rs) { rs.moveNext(); });
+}
+
+void DataControl::movePrevious()
+{
+    moveWith(MovePrevious, [](Recordset &rs) { rs.movePrevious(); });
+}
+
+void DataControl::move(int rows)
+{
+    moveWith(rows < 0 ? MovePrevious : MoveNext, [rows](Recordset &rs) { rs.move(rows); });
+}
+
+void DataControl::setAbsolutePosition(int position)
+{
+    moveWith(Bookmark, [position](Recordset &rs) { rs.setAbsolutePosition(position); });
+}
+
+void DataControl::setBookmark(const QByteArray &bookmark)
+{
+    moveWith(Bookmark, [&bookmark](Recordset &rs) { rs.setBookmark(bookmark); });
+}
+
+void DataControl::seek(const QString &comparison, const QVariant &key)
+{
+    moveWith(Find, [&](Recordset &rs) { rs.seek(comparison, key); });
+}
+
+void DataControl::findFirst(const QString &criteria)
+{
+    moveWith(Find, [&criteria](Recordset &rs) { rs.findFirst(criteria); });
+}
+
+void DataControl::findLast(const QString &criteria)
+{
+    moveWith(Find, [&criteria](Recordset &rs) { rs.findLast(criteria); });
+}
+
+void DataControl::addNew()
+{
+    leave(AddNew);
+    m_recordset->addNew();
+    m_adding = true;
+    Q_EMIT editModeChanged();
+    Q_EMIT valuesChanged();
+}
+
+void DataControl::updateRecord()
+{
+    if (!m_recordset)
+        DbError::raise(DbError::ObjectClosed);
+    bool cancel = false;
+    Q_EMIT validate(Update, true, &cancel);
+    if (cancel)
+        DbError::raise(DbError::ActionCancelled);
+    if (!m_adding && !dataChanged() && m_recordset->editMode() == EditMode::None)
+        m_recordset->edit(); // an update without changes still writes the record
+    store();
+    Q_EMIT valuesChanged();
+}
+
+void DataControl::cancelUpdate()
+{
+    if (m_recordset && m_recordset->editMode() != EditMode::None)
+        m_recordset->cancelUpdate();
+    const bool wasAdding = m_adding;
+    m_pending.clear();
+    m_adding = false;
+    Q_EMIT editModeChanged();
+    Q_EMIT valuesChanged();
+    if (wasAdding)
+        Q_EMIT reposition();
+}
+
+void DataControl::deleteRecord()
+{
+    if (!m_recordset)
+        DbError::raise(DbError::ObjectClosed);
+    bool cancel = false;
+    Q_EMIT validate(Delete, false, &cancel);
+    if (cancel)
+        DbError::raise(DbError::ActionCancelled);
+    m_pending.clear();
+    m_adding = false;
+    m_recordset->deleteRecord();
+    Q_EMIT editModeChanged();
+}
+
+void DataControl::updateControls()
+{
+    m_pending.clear();
+    if (m_adding) {
+        // Typed values of a new record go; the record itself stays being added.
+        m_recordset->cancelUpdate();
+        m_recordset->addNew();
+    }
+    Q_EMIT editModeChanged();
+    Q_EMIT valuesChanged();
+}
+
+void DataControl::refresh()
+{
+    if (!m_recordset)
+        return;
+    if (m_recordset->editMode() != EditMode::None)
+        m_recordset->cancelUpdate();
+    // A table in index order already holds every row it stored at its place;
+    // only query results need reading again to show their rows in order.
+    if (m_recordset->type() != RecordsetType::Table || m_recordset->index().isEmpty())
+        m_recordset->requery();
+    else if (m_recordset->recordCount() > 0)
+        m_recordset->moveFirst();
+    Q_EMIT recordsetChanged();
+    finishMove();
+}
+
+void DataControl::close()
+{
+    if (!m_recordset)
+        return;
+    leave(Close);
+    takeRecordset();
+}

@@ -1,0 +1,38 @@
+#include "mainwin/core/RecordValidation.h"
+
+#include "app/core/Strings.h"
+#include "mainwin/core/NumericText.h"
+
+#include <cmath>
+
+RecordValidation::Result RecordValidation::check(const Input &in)
+{
+    Result r;
+    auto fail = [&r](QString message, Box box) {
+        r.message = std::move(message);
+        r.focus = box;
+    };
+    const QChar sep = in.decimalSeparator;
+    if (!in.dateValid) {
+        fail(Strings::text(2150), Box::Date);
+        r.resetDateToToday = true;
+    }
+    // Minutes are taken to the nearest whole number, ties to even, as stored.
+    if (NumericText::isNumeric(in.minutes, sep) && std::nearbyint(NumericText::value(in.minutes, sep)) > 59)
+        fail(Strings::text(2151) + QStringLiteral("60"), Box::Minutes);
+    if (!in.weight.isEmpty() && !NumericText::isNumeric(in.weight, sep))
+        fail(Strings::text(2153), Box::Weight);
+    if (!in.distance.isEmpty() && !NumericText::isNumeric(in.distance, sep)) {
+        if (in.distanceShown)
+            fail(Strings::text(2154), Box::Distance);
+        else
+            r.clearDistance = true;
+    }
+    if (!in.seconds.isEmpty()) {
+        if (!NumericText::isNumeric(in.seconds, sep))
+            fail(Strings::text(2156), Box::Seconds);
+        else if (NumericText::value(in.seconds, sep) >= 60)
+            fail(Strings::text(2155) + QStringLiteral("60"), Box::Seconds);
+    }
+    return r;
+}

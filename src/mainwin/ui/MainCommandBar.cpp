@@ -1,0 +1,75 @@
+#include "mainwin/ui/MainCommandBar.h"
+
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/core/CommandTable.h"
+#include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/ui/StatusClock.h"
+
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QToolBar>
+
+namespace {
+constexpr int ToolbarIconSize = 16;
+}
+
+CommandBar *MainCommandBar::create(QMainWindow *host)
+{
+    auto *bar = new CommandBar(host);
+    bar->setObjectName(QStringLiteral("abVelt"));
+    bar->applyLayout(MainCommandLayout::designed());
+    applyIcons(bar);
+    applyShortcuts(bar);
+    if (CommandBand *toolbar = bar->band(QLatin1String(MainCommandLayout::Toolbar)))
+        if (QToolBar *widget = toolbar->toolBar()) {
+            // Small pictures, so that the buttons fit the designed window.
+            widget->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
+            widget->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
+        }
+    new StatusClock(bar, QLatin1String(MainCommandLayout::DatePane),
+        QLatin1String(MainCommandLayout::TimePane));
+    return bar;
+}
+
+bool MainCommandBar::themeHasAllIcons()
+{
+    static const bool all = [] {
+        for (const CommandInfo *info : CommandTable::withIcons())
+            if (!QIcon::hasThemeIcon(QLatin1String(info->icon)))
+                return false;
+        return true;
+    }();
+    return all;
+}
+
+QString MainCommandBar::fallbackIconPath(const QString &name)
+{
+    return QStringLiteral(":/icons/commands/") + name + QStringLiteral(".svg");
+}
+
+QIcon MainCommandBar::icon(const QString &name)
+{
+    if (themeHasAllIcons())
+        return QIcon::fromTheme(name);
+    return QIcon(fallbackIconPath(name));
+}
+
+void MainCommandBar::applyIcons(CommandBar *bar)
+{
+    for (const CommandInfo *info : CommandTable::withIcons())
+        if (CommandTool *tool = bar->tool(QLatin1String(info->name)))
+            tool->setIcon(icon(QLatin1String(info->icon)));
+}
+
+void MainCommandBar::applyShortcuts(CommandBar *bar)
+{
+    for (const CommandInfo &info : CommandTable::all()) {
+        if (!*info.shortcut)
+            continue;
+        if (CommandTool *tool = bar->tool(QLatin1String(info.name))) {
+            tool->setShortcut(QKeySequence(QLatin1String(info.shortcut)));
+            tool->setShortcutContext(Qt::WindowShortcut);
+        }
+    }
+}

@@ -1,0 +1,139 @@
+#include "mainwin/ui/MainWindowLayout.h"
+
+#include "app/core/Settings.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/core/RecordGridModel.h"
+#include "mainwin/ui/RecordGridView.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/core/WindowPlacement.h"
+#include "winutil/ui/CMinMax.h"
+#include "winutil/ui/CStretch.h"
+#include "winutil/ui/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace {
+
+constexpr double MinWidthShare = 0.8855;
+constexpr double MinHeightShare = 0.98;
+constexpr double WeightGroupTwips = 1000;
+constexpr double HeartRateGroupTwips = 1100;
+constexpr double SportPictureTwips = 600;
+constexpr double LocationLabelTwips = 555;
+constexpr int LocationLabel = 11;
+
+} // namespace
+
+MainWindowLayout::MainWindowLayout(
+    QMainWindow *window, CommandBar *bar, RecordPanel *panel, RecordGridView *grid)
+    : QObject(window)
+    , m_window(window)
+    , m_bar(bar)
+    , m_panel(panel)
+    , m_grid(grid)
+    , m_minMax(std::make_unique<CMinMax>())
+    , m_panelStretch(std::make_unique<CStretch>())
+    , m_typeStretch(std::make_unique<CStretch>())
+{
+    connect(panel, &RecordPanel::resized, this, &MainWindowLayout::stretchSoon);
+    window->resize(Twips::toPixels(
+        window, QRectF(0, 0, WindowPlacement::DesignedWidth, WindowPlacement::DesignedHeight))
+                       .size());
+}
+
+MainWindowLayout::~MainWindowLayout() = default;
+
+void MainWindowLayout::registerStretch()
+{
+    // The controls' places refer to the designed panel; the tab strip may
+    // have sized it already.
+    m_panel->resize(RecordPanel::designSize());
+    m_panelStretch->setMode(CStretch::Both);
+    m_panelStretch->setClient(m_panel);
+    m_panelStretch->addChildren(m_panel->stretchedControls());
+    m_typeStretch->setMode(CStretch::Both);
+    m_typeStretch->setClient(m_panel->fraWorkoutType());
+    m_typeStretch->addChildren(m_panel->workoutTypeButtons());
+}
+
+void MainWindowLayout::stretchSoon()
+{
+    // While the window is shown or laid out the panel passes through sizes
+    // of the tab strip's own choosing. Labels never get narrower than their
+    // captions, so scaling through a small passing size would leave them
+    // wider than designed; the panel is scaled once the sizes have settled.
+    if (m_stretchPending)
+        return;
+    m_stretchPending = true;
+    QMetaObject::invokeMethod(this, &MainWindowLayout::stretch, Qt::QueuedConnection);
+}
+
+void MainWindowLayout::stretch()
+{
+    m_stretchPending = false;
+    // A hidden panel is scaled from the last size it was shown at, once it
+    // shows again.
+    if (m_window->isMinimized() || !m_panel->isVisible() || !m_panelStretch->client())
+        return;
+    m_panel->setUpdatesEnabled(false);
+    m_panelStretch->stretch();
+    m_typeStretch->stretch();
+    const QRect picture
+        = Twips::toPixels(m_window, QRectF(0, 0, SportPictureTwips, SportPictureTwips));
+    m_panel->imgSport()->resize(picture.size());
+    QLabel *location = m_panel->lblRecord(LocationLabel);
+    location->resize(
+        location->width(), Twips::toPixels(m_window, QRectF(0, 0, 0, LocationLabelTwips)).height());
+    m_panel->setUpdatesEnabled(true);
+}
+
+void MainWindowLayout::setSizeLimits()
+{
+    m_minMax->create(m_window);
+    const QSizeF screen = Twips::screenSize(m_window);
+    m_minMax->setMaxWidth(screen.width());
+    m_minMax->setMaxHeight(screen.height());
+    const QRectF now = Twips::outerRect(m_window);
+    m_minMax->setMinWidth(MinWidthShare * now.width());
+    m_minMax->setMinHeight(MinHeightShare * now.height());
+}
+
+void MainWindowLayout::showOptionalFields(bool weight, bool heartRate)
+{
+    const auto show = [this](int group, double twips, const char *graphTool) {
+        // The grid's model centres the two columns.
+        m_grid->setGroupVisible(group, true, int(twips));
+        if (CommandTool *tool = m_bar->tool(QLatin1String(graphTool)))
+            tool->setVisible(true);
+    };
+    if (weight) {
+        m_panel->setWeightVisible(true);
+        show(RecordGridModel::weightGroup(), WeightGroupTwips, "abGweight");
+    }
+    if (heartRate) {
+        m_panel->setHeartRateVisible(true);
+        show(RecordGridModel::heartRateGroup(), HeartRateGroupTwips, "abGheartrate");
+    }
+}
+
+void MainWindowLayout::place(const Settings &settings)
+{
+    const WindowPlacement::Start start
+        = WindowPlacement::read(settings, Twips::screenSize(m_window));
+    if (start.maximized) {
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+        return;
+    }
+    Twips::setPlacement(m_window, start.rect);
+}
+
+void MainWindowLayout::savePlacement(Settings &settings) const
+{
+    using Shown = WindowPlacement::Shown;
+    const Shown shown = m_window->isMaximized() ? Shown::Maximized
+        : m_window->isMinimized()               ? Shown::Minimized
+                                                : Shown::Normal;
+    WindowPlacement::save(settings, shown, Twips::placement(m_window));
+}

@@ -1,0 +1,43 @@
+#include "mainwin/ui/RecentFileMenu.h"
+
+#include "app/core/Strings.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/core/RecentFileList.h"
+
+namespace {
+enum : int { OpensThisDatabase = 3268 };
+constexpr char Separator[] = "abMRUSep";
+} // namespace
+
+RecentFileMenu::RecentFileMenu(CommandBar *bar)
+    : m_bar(bar)
+{
+}
+
+QString RecentFileMenu::toolName(int i)
+{
+    return QStringLiteral("MRUFile") + QString::number(i);
+}
+
+void RecentFileMenu::show(const RecentFileList &list)
+{
+    for (int i = 1; i <= ToolCount; ++i) {
+        CommandTool *tool = m_bar->tool(toolName(i));
+        if (!tool)
+            continue;
+        const bool used = i <= list.count();
+        if (used) {
+            tool->setCaption(RecentFileList::caption(i, list.path(i)));
+            tool->setDescription(Strings::text(OpensThisDatabase));
+        }
+        tool->setVisible(used);
+    }
+    if (CommandTool *separator = m_bar->tool(QLatin1String(Separator)))
+        separator->setVisible(list.count() > 0);
+}
+
+void RecentFileMenu::setFirstChecked(bool checked)
+{
+    if (CommandTool *first = m_bar->tool(toolName(1)))
+        first->setChecked(checked);
+}

@@ -1,0 +1,470 @@
+#include "mainwin/ui/RecordEditor.h"
+
+#include "app/core/AppState.h"
+#include "app/core/Hourglass.h"
+#include "app/core/Messages.h"
+#include "app/core/Platform.h"
+#include "app/core/Strings.h"
+#include "db/core/DbError.h"
+#include "db/core/Recordset.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/ui/CommandTool.h"
+#include "mainwin/core/FrequentTemplates.h"
+#include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/ui/RecordBinding.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/core/RecordValidation.h"
+#include "mainwin/ui/frmVelt.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+enum : int {
+    Meters = 516,
+    Kilometers = 517,
+    Yards = 521,
+    Miles = 522,
+    ConfirmDeletion = 2292,
+    DeleteLine1 = 2293,
+    DeleteLine4 = 2296,
+    NoRecordsInTable = 2297,
+};
+
+constexpr int UnknownSport = 7;
+constexpr int DistanceBox = 0;
+constexpr int HoursBox = 1;
+constexpr int MinutesBox = 2;
+constexpr int SecondsBox = 3;
+constexpr int WeightBox = 4;
+constexpr int DistanceCaption = 1;
+constexpr int UnitLabel = 14;
+constexpr char DateIndex[] = "Date";
+
+QString field(const char *name)
+{
+    return QLatin1String(name);
+}
+
+} // namespace
+
+void ReportEditError(const std::exception &error, QWidget *owner)
+{
+    const auto *appError = dynamic_cast<const AppError *>(&error);
+    if (appError && appError->number() == DbError::ActionCancelled)
+        return;
+    ReportError(error, owner);
+}
+
+RecordEditor::RecordEditor(frmVelt &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    m_binding = new RecordBinding(
+        window.fraHolder(), window.datVelt(), window.state(), window.sports(), this);
+    connect(window.datVelt(), &DataControl::validate, this, &RecordEditor::validate);
+    connect(m_binding, &RecordBinding::timeOrDistanceChanged, this, &RecordEditor::ShowRecordPace);
+    connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
+    connect(m_binding, &RecordBinding::undoAvailable, this, [this] { enableTool("abUndo", true); });
+}
+
+RecordEditor::~RecordEditor() = default;
+
+// ---- Sport, workout type, pace
+
+int RecordEditor::sportOf(const QString &storedName) const
+{
+    const QString name = storedName.trimmed();
+    const CSports &sports = m_window.sports();
+    for (int i = 1; i <= sports.count(); ++i)
+        if (sports.item(i).sportName() == name)
+            return i;
+    return UnknownSport;
+}
+
+QString RecordEditor::currentSportName() const
+{
+    const int sport = m_window.state().CurrentSport;
+    const CSports &sports = m_window.sports();
+    return sport >= 1 && sport <= sports.count() ? sports.item(sport).sportName() : QString();
+}
+
+void RecordEditor::showWorkoutType(bool training, bool racing)
+{
+    RecordPanel *panel = m_window.fraHolder();
+    if (training)
+        panel->optWorkType(0)->setChecked(true);
+    else if (racing || !panel->optWorkType(1)->isChecked())
+        panel->optWorkType(1)->setChecked(true);
+}
+
+void RecordEditor::LoadRecordIntoView()
+{
+    DataControl *data = m_window.datVelt();
+    const Recordset *records = data->recordset();
+    if (!records || !records->hasCurrent())
+        return;
+    m_loadingRecord = true;
+    // The window may have moved the record set itself (past the end, say).
+    m_binding->showValues();
+    m_window.state().CurrentSport = sportOf(data->value(field("Sport")).toString());
+    const bool training = data->value(field("Training")).toBool();
+    showWorkoutType(training, !training);
+    SelectSportImage();
+    m_loadingRecord = false;
+}
+
+void RecordEditor::SelectSportImage()
+{
+    const int current = m_window.state().CurrentSport;
+    const CSports &sports = m_window.sports();
+    if (current < 1 || current > sports.count())
+        return;
+    const CSport &sport = sports.item(current);
+    RecordPanel *panel = m_window.fraHolder();
+    panel->imgSport()->setPixmap(m_window.ImgLstSport().pixmap(sport.image()));
+    const bool metric = m_window.state().Metric;
+    const int length = sport.length();
+    const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
+    if (hasDistance) {
+        const int unit = length == DistanceKind::Long ? (metric ? Kilometers : Miles)
+                                                      : (metric ? Meters : Yards);
+        panel->lblRecord(UnitLabel)->setText(Strings::text(unit));
+    } else {
+        panel->lblRecord(UnitLabel)->clear();
+    }
+    panel->txtdbRecord(DistanceBox)->setVisible(hasDistance);
+    panel->lblRecord(DistanceCaption)->setVisible(hasDistance);
+    panel->lblRecord(RecordBinding::PaceLabel)->setVisible(hasDistance);
+    if (!hasDistance)
+        panel->txtdbRecord(HoursBox)->setFocus();
+    ShowRecordPace();
+}
+
+void RecordEditor::ShowRecordPace()
+{
+    const int current = m_window.state().CurrentSport;
+    const CSports &sports = m_window.sports();
+    if (current < 1 || current > sports.count())
+        return;
+    const CSport &sport = sports.item(current);
+    const RecordPanel *panel = m_window.fraHolder();
+    const RecordBoxes boxes {panel->boxText(DistanceBox), panel->boxText(HoursBox),
+        panel->boxText(MinutesBox), panel->boxText(SecondsBox)};
+    const RecordPace pace = ComputeRecordPace(boxes, sport.length(), sport.pace(),
+        m_window.state().Metric, m_binding->decimalSeparator());
+    m_binding->showPace(pace, !m_loadingRecord);
+}
+
+void RecordEditor::pictureClicked(Qt::MouseButton button)
+{
+    AppState &state = m_window.state();
+    const int count = m_window.sports().count();
+    if (count == 0 || (button != Qt::LeftButton && button != Qt::RightButton))
+        return;
+    if (button == Qt::LeftButton)
+        state.CurrentSport = state.CurrentSport >= count ? 1 : state.CurrentSport + 1;
+    else
+        state.CurrentSport = state.CurrentSport <= 1 ? count : state.CurrentSport - 1;
+    SelectSportImage();
+}
+
+// ---- Validation
+
+void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
+{
+    AppState &state = m_window.state();
+    DataControl *data = m_window.datVelt();
+    if (action != DataControl::Update && !save && data->editMode() != EditMode::Adding) {
+        state.RecordInvalid = false;
+        return;
+    }
+    RecordPanel *panel = m_window.fraHolder();
+    RecordValidation::Input input;
+    input.dateValid = panel->dcalDate()->date().isValid();
+    input.minutes = panel->boxText(MinutesBox);
+    input.weight = panel->boxText(WeightBox);
+    input.distance = panel->boxText(DistanceBox);
+    input.distanceShown = !panel->txtdbRecord(DistanceBox)->isHidden();
+    input.seconds = panel->boxText(SecondsBox);
+    input.decimalSeparator = m_binding->decimalSeparator();
+    const RecordValidation::Result result = RecordValidation::check(input);
+    if (result.clearDistance)
+        panel->setBoxText(DistanceBox, QString());
+    if (result.resetDateToToday)
+        m_binding->setDate(QDate::currentDate());
+    state.RecordInvalid = !result.passed();
+    if (result.passed())
+        return;
+    *cancel = true;
+    ShowMessage(result.message, MsgStyle::Exclamation, {}, &m_window);
+    using Box = RecordValidation::Box;
+    const int boxes[] = {-1, -1, MinutesBox, WeightBox, DistanceBox, SecondsBox};
+    const int box = boxes[int(result.focus)];
+    if (result.focus == Box::Date) {
+        panel->dcalDate()->setFocus();
+        panel->dcalDate()->selectAll();
+    } else if (box >= 0) {
+        panel->txtdbRecord(box)->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(panel->txtdbRecord(box)))
+            line->selectAll();
+    }
+}
+
+// ---- Commit and save
+
+bool RecordEditor::typeOrSportDiffers() const
+{
+    const Recordset *records = m_window.datVelt()->recordset();
+    if (!records || !records->hasCurrent())
+        return false;
+    const RecordPanel *panel = m_window.fraHolder();
+    return records->value(field("Training")).toBool() != panel->optWorkType(0)->isChecked()
+        || records->value(field("Racing")).toBool() != panel->optWorkType(1)->isChecked()
+        || records->value(field("Sport")).toString() != currentSportName();
+}
+
+void RecordEditor::writeTypeAndSport()
+{
+    DataControl *data = m_window.datVelt();
+    const RecordPanel *panel = m_window.fraHolder();
+    data->setValue(field("Training"), panel->optWorkType(0)->isChecked());
+    data->setValue(field("Racing"), panel->optWorkType(1)->isChecked());
+    data->setValue(field("Sport"), currentSportName());
+}
+
+void RecordEditor::enableTool(const char *name, bool enabled)
+{
+    if (CommandTool *tool = m_window.abVelt()->tool(QLatin1String(name)))
+        tool->setEnabled(enabled);
+}
+
+void RecordEditor::enableFrequentCombo()
+{
+    if (CommandTool *combo
+        = m_window.abVelt()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+        combo->setEnabled(combo->itemCount() > 0);
+}
+
+bool RecordEditor::CommitPendingChanges()
+{
+    Hourglass hourglass;
+    DataControl *data = m_window.datVelt();
+    try {
+        if (!data->recordset())
+            return true;
+        if (data->editMode() == EditMode::Adding) {
+            if (!SaveRecord() || m_window.state().RecordInvalid)
+                return false;
+            enableTool("abSave", false);
+            enableTool("abInsert", true);
+            enableTool("abDelete", true);
+            enableFrequentCombo();
+        } else if (typeOrSportDiffers() || data->editMode() == EditMode::Editing) {
+            // Typed changes are stored here too, so that no command that
+            // leaves the record or closes the database loses them.
+            writeTypeAndSport();
+            data->updateRecord();
+        }
+        return true;
+    } catch (const std::exception &error) {
+        hourglass.restore();
+        ReportEditError(error, &m_window);
+        return false;
+    }
+}
+
+bool RecordEditor::SaveRecord()
+{
+    Hourglass hourglass;
+    DataControl *data = m_window.datVelt();
+    try {
+        writeTypeAndSport();
+        data->updateRecord();
+        Recordset *records = data->recordset();
+        const QByteArray stored = records->lastModified();
+        data->refresh();
+        if (records->type() == RecordsetType::Table && records->index() != QLatin1String(DateIndex))
+            records->setIndex(QLatin1String(DateIndex));
+        data->setBookmark(stored);
+        return true;
+    } catch (const std::exception &error) {
+        hourglass.restore();
+        ReportEditError(error, &m_window);
+        return false;
+    }
+}
+
+// ---- Insert, cancel, delete
+
+void RecordEditor::NewRecord()
+{
+    if (!CommitPendingChanges())
+        return;
+    try {
+        startNewRecord();
+    } catch (const std::exception &error) {
+        ReportEditError(error, &m_window);
+    }
+}
+
+void RecordEditor::startNewRecord()
+{
+    DataControl *data = m_window.datVelt();
+    AppState &state = m_window.state();
+    const Recordset *records = data->recordset();
+    if (!records)
+        return;
+    const bool hadRecords = data->hasRecords();
+    state.InsertOrigin = hadRecords && records->hasCurrent() ? records->bookmark() : QByteArray();
+    if (hadRecords && records->recordCount() > 1)
+        data->moveLast();
+    data->addNew();
+    state.CurrentSport = state.DefaultSport;
+    data->setValue(field("Sport"), currentSportName());
+    data->setValue(field("Training"), true);
+    if (!hadRecords)
+        m_window.EnableRecordDatabase();
+    RecordPanel *panel = m_window.fraHolder();
+    m_binding->setDate(QDate::currentDate());
+    panel->dcalDate()->setFocus();
+    panel->dcalDate()->update();
+    panel->optWorkType(0)->setChecked(true);
+    SelectSportImage();
+    enableTool("abInsert", false);
+    enableTool("abSave", true);
+    enableTool("abDelete", false);
+    enableTool(MainCommandLayout::FrequentCombo, false);
+}
+
+void RecordEditor::CancelChanges()
+{
+    DataControl *data = m_window.datVelt();
+    AppState &state = m_window.state();
+    try {
+        if (!data->recordset())
+            return;
+        if (data->editMode() != EditMode::Adding) {
+            data->updateControls();
+            LoadRecordIntoView();
+            return;
+        }
+        data->cancelUpdate();
+        if (data->hasRecords()) {
+            if (!state.InsertOrigin.isEmpty())
+                data->setBookmark(state.InsertOrigin);
+            state.CurrentSport = sportOf(data->value(field("Sport")).toString());
+            SelectSportImage();
+            enableTool("abInsert", true);
+            enableTool("abDelete", true);
+            enableFrequentCombo();
+            enableTool("abSave", false);
+            data->updateRecord();
+        } else {
+            m_window.NoRecordState();
+            enableTool("abSave", false);
+        }
+    } catch (const std::exception &error) {
+        ReportEditError(error, &m_window);
+    }
+}
+
+void RecordEditor::DeleteRecord()
+{
+    Hourglass hourglass;
+    try {
+        QString question;
+        for (int line = DeleteLine1; line <= DeleteLine4; ++line)
+            question += Strings::text(line) + QStringLiteral("\r\n");
+        const int style = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
+        if (ShowMessage(question, style, Strings::text(ConfirmDeletion), &m_window)
+            != MsgResult::Ok)
+            return;
+        DataControl *data = m_window.datVelt();
+        const Recordset *records = data->recordset();
+        if (!records || !records->hasCurrent()) {
+            hourglass.restore();
+            ShowMessage(Strings::text(NoRecordsInTable), MsgStyle::Information, {}, &m_window);
+            return;
+        }
+        const QByteArray deleted = records->bookmark();
+        data->deleteRecord();
+        afterDelete(deleted);
+    } catch (const std::exception &error) {
+        hourglass.restore();
+        ReportEditError(error, &m_window);
+    }
+}
+
+void RecordEditor::afterDelete(const QByteArray &deleted)
+{
+    AppState &state = m_window.state();
+    if (!state.SavedBookmark.isEmpty() && deleted == state.SavedBookmark) {
+        enableTool("abReturn", false);
+        state.SavedBookmark.clear();
+    }
+    DataControl *data = m_window.datVelt();
+    const Recordset *records = data->recordset();
+    const int left = records->recordCount();
+    if (left == 0) {
+        m_window.OnReposition();
+    } else if (left == 1) {
+        data->moveFirst();
+    } else if (records->bof()) {
+        data->moveLast();
+        data->refresh();
+    } else {
+        data->moveNext();
+    }
+}
+
+// ---- Frequent records
+
+void RecordEditor::InsertFrequent(const QString &name)
+{
+    DataControl *data = m_window.datVelt();
+    try {
+        if (data->editMode() == EditMode::Editing)
+            data->updateRecord();
+        if (!data->database())
+            return;
+        fillFromTemplate(name);
+    } catch (const std::exception &error) {
+        // Here the cancellation of a refused update is reported too, after
+        // the validation's own message.
+        ReportError(error, &m_window);
+    }
+}
+
+void RecordEditor::fillFromTemplate(const QString &name)
+{
+    DataControl *data = m_window.datVelt();
+    const std::optional<FrequentTemplates::Template> found
+        = FrequentTemplates(*data->database()).find(name);
+    if (!found)
+        return;
+    NewRecord();
+    // A new record that failed its validation is still pending: it takes the
+    // template's values.
+    if (data->editMode() != EditMode::Adding)
+        return;
+    AppState &state = m_window.state();
+    state.CurrentSport = sportOf(found->sport.toString());
+    SelectSportImage();
+    data->setValue(field("Sport"), currentSportName());
+    RecordPanel *panel = m_window.fraHolder();
+    if (found->training.toBool())
+        panel->optWorkType(0)->setChecked(true);
+    if (found->racing.toBool())
+        panel->optWorkType(1)->setChecked(true);
+    const QChar separator = m_binding->decimalSeparator();
+    const QVariant values[] = {found->distance, found->hours, found->minutes, found->seconds,
+        QVariant(), QVariant(), found->route, found->workout, found->comments};
+    for (int box = 0; box < RecordBinding::BoxCount; ++box) {
+        if (values[box].isValid() && !values[box].isNull())
+            panel->setBoxText(box, RecordBinding::formatValue(values[box], separator));
+    }
+}

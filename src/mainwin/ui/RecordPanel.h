@@ -1,0 +1,87 @@
+#pragma once
+
+#include "mainwin/ui/DateBox.h"
+
+#include <QFrame>
+#include <QList>
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+// The record view (fraHolder): one control per field of the current
+// workout, placed at fixed positions of a designed panel and kept in
+// proportion by the main window's CStretch objects as the panel changes
+// size. Controls of the classic control arrays carry the array's name and
+// their index as object name ("txtdbRecord0" … "txtdbRecord8", "lblRecord0"
+// … "lblRecord14", "optWorkType0", "optWorkType1") and the index in the
+// dynamic property "Index"; captions are Tags of the string table.
+//
+//   txtdbRecord 0 distance, 1 hours, 2 minutes, 3 seconds, 4 weight,
+//   5 heart rate (line edits); 6 location, 7 workout, 8 comments
+//   (several lines each).
+//   lblRecord 0 date, 1 distance, 2 time, 3 pace value, 4-6 Hrs./Min./Sec.,
+//   7 weight, 8 heart rate, 9 " Sport ", 10 total time (hidden),
+//   11 location, 12 workout, 13 comments, 14 distance unit.
+//
+// The panel only shows; binding, key filters and the rules of editing
+// belong to the record editing.
+class RecordPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int TextBoxCount = 9;
+    static constexpr int LabelCount = 15;
+
+    explicit RecordPanel(QWidget *parent = nullptr);
+
+    // The panel's designed size, the one its controls' positions refer to.
+    static QSize designSize();
+
+    QWidget *txtdbRecord(int index) const { return m_boxes.value(index); }
+    QLabel *lblRecord(int index) const { return m_labels.value(index); }
+    DateBox *dcalDate() const { return m_date; }
+    QGroupBox *fraWorkoutType() const { return m_workoutType; }
+    QRadioButton *optWorkType(int index) const { return m_types.value(index); }
+    QLabel *imgSport() const { return m_sport; }
+
+    QString boxText(int index) const;
+    void setBoxText(int index, const QString &text);
+
+    // The children the proportional resizing moves: the nine boxes, the
+    // fifteen labels, the date picker, the workout-type frame and the sport
+    // picture.
+    QList<QWidget *> stretchedControls() const;
+    QList<QWidget *> workoutTypeButtons() const;
+
+    // Sport picture and workout type cleared, the boxes emptied; everything
+    // disabled and the boxes in the button-face colour. enableAll() undoes
+    // the disabling and gives the boxes the window colour back.
+    void clearAndDisable();
+    void enableAll();
+
+    void setWeightVisible(bool visible);
+    void setHeartRateVisible(bool visible);
+
+Q_SIGNALS:
+    // The panel changed size, or showed again after a time out of sight.
+    void resized();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildLabels();
+    void buildBoxes();
+    void buildDateAndType();
+    void buildSport();
+    void setBoxColours(bool enabled);
+
+    QList<QWidget *> m_boxes;
+    QList<QLabel *> m_labels;
+    DateBox *m_date = nullptr;
+    QGroupBox *m_workoutType = nullptr;
+    QList<QRadioButton *> m_types;
+    QLabel *m_sport = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "mainwin/ui/StatusHelp.h"
+
+#include "app/core/Strings.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/ui/RecordPanel.h"
+
+#include <QAbstractScrollArea>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+enum : int {
+    RecordView = 2200,
+    GridView = 2201,
+    SelectView = 2259,
+    DateHelp = 2260,
+    FirstBoxHelp = 2261, // distance … comments, 2261-2269
+    WorkoutTypeHelp = 2270,
+    TrainingHelp = 2271,
+    CompetitionHelp = 2272,
+    SportPictureHelp = 2273,
+    PaceHelp = 2280,
+    UnitHelp = 2281,
+};
+
+// Texts that are not numbers of their own: a view's name with or without a
+// full stop.
+enum : int { RecordViewSentence = -1, GridViewSentence = -2, OtherLabel = -3 };
+
+constexpr int PaceLabel = 3;
+constexpr int UnitLabel = 14;
+
+} // namespace
+
+StatusHelp::StatusHelp(CommandBar *bar, const QString &pane, QObject *parent)
+    : QObject(parent)
+    , m_bar(bar)
+    , m_pane(pane)
+{
+}
+
+void StatusHelp::watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *tabs)
+{
+    panel->setMouseTracking(true);
+    panel->fraWorkoutType()->setMouseTracking(true);
+    watch(panel, RecordViewSentence);
+    for (int i = 0; i < RecordPanel::TextBoxCount; ++i)
+        watch(panel->txtdbRecord(i), FirstBoxHelp + i);
+    for (int i = 0; i < RecordPanel::LabelCount; ++i)
+        watch(panel->lblRecord(i), OtherLabel);
+    watch(panel->lblRecord(PaceLabel), PaceHelp);
+    watch(panel->lblRecord(UnitLabel), UnitHelp);
+    watch(panel->dcalDate(), DateHelp);
+    watch(panel->fraWorkoutType(), WorkoutTypeHelp);
+    watch(panel->optWorkType(0), TrainingHelp);
+    watch(panel->optWorkType(1), CompetitionHelp);
+    watch(panel->imgSport(), SportPictureHelp);
+    watch(grid, GridViewSentence);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(grid))
+        watch(area->viewport(), GridViewSentence);
+    watch(tabs->tabBar(), SelectView);
+}
+
+void StatusHelp::watch(QWidget *widget, int textNumber)
+{
+    if (!widget)
+        return;
+    m_texts.insert(widget, textNumber);
+    widget->installEventFilter(this);
+}
+
+QString StatusHelp::textFor(QWidget *widget) const
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const auto it = m_texts.constFind(widget);
+        if (it == m_texts.constEnd())
+            continue;
+        switch (*it) {
+        case RecordViewSentence:
+            return Strings::text(RecordView) + QLatin1Char('.');
+        case GridViewSentence:
+            return Strings::text(GridView) + QLatin1Char('.');
+        case OtherLabel:
+            return Strings::text(RecordView);
+        default:
+            return Strings::text(*it);
+        }
+    }
+    return {};
+}
+
+bool StatusHelp::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::Enter) {
+        show(textFor(widget));
+    } else if (event->type() == QEvent::MouseMove && widget && widget->hasMouseTracking()) {
+        // A container hears the pointer over its own background only: there
+        // it is not entered again on the way back from one of its controls.
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        QWidget *under = widget->childAt(at);
+        show(textFor(under ? under : widget));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StatusHelp::show(const QString &text)
+{
+    if (text.isEmpty() || m_bar->paneText(m_pane) == text)
+        return;
+    m_bar->setPaneText(m_pane, text);
+    m_bar->refresh();
+}

@@ -1,0 +1,128 @@
+#include "mainwin/ui/frm_Find.h"
+
+#include "app/ui/Captions.h"
+#include "app/core/Hourglass.h"
+#include "app/core/Messages.h"
+#include "app/core/Platform.h"
+#include "app/core/Strings.h"
+#include "db/core/DateSerial.h"
+#include "db/core/Recordset.h"
+#include "db/core/WorkoutFile.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/ui/RecordEditor.h"
+#include "mainwin/ui/frmVelt.h"
+
+#include "mainwin/ui/DateBox.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+enum : int {
+    FindCaption = 350,
+    EnterDate = 351,
+    GoCaption = 352,
+    CloseCaption = 353,
+    ValidDate = 354
+};
+
+void tag(QObject *object, int number)
+{
+    object->setProperty(Captions::TagProperty, number);
+}
+
+} // namespace
+
+frm_Find::frm_Find(frmVelt &window)
+    : QDialog(&window)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("frm_Find"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    tag(this, FindCaption);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("lblFind"));
+    tag(m_label, EnterDate);
+    m_date = new DateBox(this);
+    m_date->setObjectName(QStringLiteral("dcalFind"));
+    m_date->setCalendarPopup(true);
+    m_label->setBuddy(m_date);
+    m_go = new QPushButton(this);
+    m_go->setObjectName(QStringLiteral("cmdGo"));
+    tag(m_go, GoCaption);
+    m_go->setDefault(true);
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("cmdCancel"));
+    tag(m_close, CloseCaption);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_label, 0, 0, 1, 2);
+    layout->addWidget(m_date, 1, 0, 1, 2);
+    layout->addWidget(m_go, 2, 0);
+    layout->addWidget(m_close, 2, 1);
+    connect(m_go, &QPushButton::clicked, this, &frm_Find::Go);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+
+    ApplyCaptions(this);
+    m_date->setDate(QDate::currentDate());
+    m_date->update();
+    adjustSize();
+}
+
+void frm_Find::Go()
+{
+    Hourglass hourglass;
+    try {
+        go();
+    } catch (const std::exception &error) {
+        hourglass.restore();
+        // A refused validation has shown its message; the cancellation follows it,
+        // so the user sees why the search did not move.
+        ReportError(error, this);
+    }
+}
+
+void frm_Find::go()
+{
+    const QDate date = m_date->date();
+    if (!date.isValid()) {
+        ShowMessage(Strings::text(ValidDate), MsgStyle::Exclamation, {}, this);
+        return;
+    }
+    DataControl *data = m_window.datVelt();
+    const Recordset *records = data->recordset();
+    if (!records || !data->hasRecords())
+        return;
+    double target = DateSerial::fromDate(date);
+    const QString dateField = QStringLiteral("Date");
+    data->moveLast();
+    if (data->value(dateField).toDouble() > target) {
+        m_window.DownButtons(false);
+        if (records->recordCount() > 1)
+            m_window.UpButtons(true);
+        return;
+    }
+    data->moveFirst();
+    const double newest = data->value(dateField).toDouble();
+    if (newest < target)
+        return;
+    if (records->type() != RecordsetType::Table)
+        findInQuery(target, newest);
+    else
+        data->seek(QStringLiteral(">="), target);
+}
+
+void frm_Find::findInQuery(double target, double newest)
+{
+    // Day by day towards the newest workout until one has a workout.
+    DataControl *data = m_window.datVelt();
+    while (target <= newest) {
+        data->findLast(QStringLiteral("[Date] = ") + DateSerial::toSqlText(target));
+        if (!data->recordset()->noMatch())
+            return;
+        target += 1;
+    }
+}

@@ -1,0 +1,200 @@
+#include "mainwin/ui/frm_Frequent.h"
+
+#include "app/core/AppState.h"
+#include "app/ui/Captions.h"
+#include "app/core/Hourglass.h"
+#include "app/core/Messages.h"
+#include "app/core/Platform.h"
+#include "app/core/Strings.h"
+#include "mainwin/ui/CommandBar.h"
+#include "mainwin/ui/CommandTool.h"
+#include "mainwin/core/DataControl.h"
+#include "mainwin/core/FrequentTemplates.h"
+#include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/frmVelt.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+enum : int {
+    CloseCaption = 353,
+    FrequentCaption = 400,
+    NameCaption = 401,
+    SavedCaption = 402,
+    AddCaption = 403,
+    DeleteCaption = 404,
+    EnterName = 405,
+    Duplicate1 = 406,
+    Duplicate3 = 408,
+    NotFound = 409,
+};
+
+void tag(QObject *object, int number)
+{
+    object->setProperty(Captions::TagProperty, number);
+}
+
+QPushButton *button(QWidget *parent, const char *name, int caption)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    tag(b, caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frm_Frequent::frm_Frequent(frmVelt &window)
+    : QDialog(&window)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("frm_Frequent"));
+    setModal(true);
+    tag(this, FrequentCaption);
+    buildControls();
+    ApplyCaptions(this);
+    if (CommandTool *combo = window.abVelt()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+        m_list->addItems(combo->items());
+    m_delete->setEnabled(false);
+    adjustSize();
+}
+
+void frm_Frequent::buildControls()
+{
+    m_nameLabel = new QLabel(this);
+    m_nameLabel->setObjectName(QStringLiteral("lblName"));
+    tag(m_nameLabel, NameCaption);
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("txt_RecordName"));
+    m_name->setMaxLength(NameLength);
+    m_nameLabel->setBuddy(m_name);
+    m_savedLabel = new QLabel(this);
+    m_savedLabel->setObjectName(QStringLiteral("lblSaved"));
+    tag(m_savedLabel, SavedCaption);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("lst_FrequentRecords"));
+    m_list->setSortingEnabled(true);
+    m_savedLabel->setBuddy(m_list);
+    m_add = button(this, "cmdAdd", AddCaption);
+    m_add->setDefault(true);
+    m_add->setEnabled(false);
+    m_delete = button(this, "cmdDelete", DeleteCaption);
+    m_close = button(this, "cmdClose", CloseCaption);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_nameLabel, 0, 0);
+    layout->addWidget(m_name, 1, 0);
+    layout->addWidget(m_savedLabel, 2, 0);
+    layout->addWidget(m_list, 3, 0, 3, 1);
+    layout->addWidget(m_add, 1, 1);
+    layout->addWidget(m_delete, 3, 1);
+    layout->addWidget(m_close, 4, 1);
+
+    connect(m_name, &QLineEdit::textChanged, this,
+        [this](const QString &text) { m_add->setEnabled(!text.isEmpty()); });
+    connect(m_list, &QListWidget::itemClicked, this, [this] { m_delete->setEnabled(true); });
+    connect(m_add, &QPushButton::clicked, this, &frm_Frequent::Add);
+    connect(m_delete, &QPushButton::clicked, this, &frm_Frequent::Delete);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frm_Frequent::Add()
+{
+    const QString name = m_name->text();
+    if (name.isEmpty()) {
+        ShowMessage(Strings::text(EnterName), MsgStyle::Exclamation, {}, this);
+        return;
+    }
+    Hourglass hourglass;
+    try {
+        addTemplate(name);
+        m_window.datVelt()->updateControls();
+    } catch (const std::exception &error) {
+        hourglass.restore();
+        ReportError(error, this);
+    }
+}
+
+void frm_Frequent::addTemplate(const QString &name)
+{
+    Database *database = m_window.datVelt()->database();
+    if (!database)
+        return;
+    const AppState &state = m_window.state();
+    const RecordPanel *panel = m_window.fraHolder();
+    FrequentTemplates::Boxes boxes;
+    if (state.CurrentSport >= 1 && state.CurrentSport <= m_window.sports().count())
+        boxes.sport = m_window.sports().item(state.CurrentSport).sportName();
+    boxes.training = panel->optWorkType(0)->isChecked();
+    boxes.racing = panel->optWorkType(1)->isChecked();
+    boxes.distance = panel->boxText(0);
+    boxes.hours = panel->boxText(1);
+    boxes.minutes = panel->boxText(2);
+    boxes.seconds = panel->boxText(3);
+    boxes.route = panel->boxText(6);
+    boxes.workout = panel->boxText(7);
+    boxes.comments = panel->boxText(8);
+    if (!state.DecimalSeparator.isEmpty())
+        boxes.decimalSeparator = state.DecimalSeparator.at(0);
+    if (FrequentTemplates(*database).add(name, boxes)) {
+        m_list->addItem(name);
+        return;
+    }
+    QStringList lines;
+    for (int line = Duplicate1; line <= Duplicate3; ++line)
+        lines.append(Strings::text(line));
+    ShowMessage(lines.join(u'\n'), MsgStyle::Exclamation, {}, this);
+    m_name->setFocus();
+    m_name->selectAll();
+}
+
+void frm_Frequent::Delete()
+{
+    Hourglass hourglass;
+    try {
+        QListWidgetItem *selected = m_list->currentItem();
+        Database *database = m_window.datVelt()->database();
+        if (!selected || !database || !FrequentTemplates(*database).remove(selected->text())) {
+            hourglass.restore();
+            ShowMessage(Strings::text(NotFound), MsgStyle::Exclamation, {}, this);
+            return;
+        }
+        delete m_list->takeItem(m_list->row(selected));
+        m_delete->setEnabled(false);
+    } catch (const std::exception &error) {
+        hourglass.restore();
+        ReportError(error, this);
+    }
+}
+
+void frm_Frequent::done(int result)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        rebuildCombo();
+    }
+    QDialog::done(result);
+}
+
+void frm_Frequent::rebuildCombo()
+{
+    CommandBar *bar = m_window.abVelt();
+    CommandTool *combo = bar->tool(QLatin1String(MainCommandLayout::FrequentCombo));
+    if (!combo)
+        return;
+    combo->clearItems();
+    combo->setComboText(QString());
+    for (int row = 0; row < m_list->count(); ++row)
+        combo->addItem(m_list->item(row)->text());
+    // While a query is shown the list stays off, as Query by Example is then.
+    const CommandTool *query = bar->tool(QStringLiteral("abQbe"));
+    combo->setEnabled(m_list->count() > 0 && query && query->isEnabled());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "winutil/ui/AnimationClip.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+// The window of a CAnimate: shows the frames of one clip in a loop.
+class AnimationView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AnimationView(QWidget *parent = nullptr);
+
+    void setClip(std::unique_ptr<AnimationClip> clip);
+    bool hasClip() const { return m_clip != nullptr; }
+    QSize clipSize() const;
+
+    void setCentered(bool centered);
+    void setTransparent(bool transparent);
+
+    void play();
+    void stop();
+    bool isPlaying() const { return m_timer.isActive(); }
+    int currentFrame() const { return m_frame; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void advance();
+    QRect frameRect() const;
+
+    std::unique_ptr<AnimationClip> m_clip;
+    QTimer m_timer;
+    int m_frame = 0;
+    bool m_centered = true;
+    bool m_transparent = true;
+};

@@ -193,7 +193,7 @@ private Q_SLOTS:
     void previousVersionSource();
     void templateTableNames_data();
     void templateTableNames();
-    void duplicateTemplateStopsThere();
+    void clashingTemplatesAreLeftOut();
     void emptySource();
     void sourceWithoutWorkouts();
     void failureKeepsRowsCopiedBefore();
@@ -385,7 +385,10 @@ void TestAppend::templateTableNames()
         copied);
 }
 
-void TestAppend::duplicateTemplateStopsThere()
+// Templates whose names the target has already are left out, and named,
+// before anything is copied; everything else comes in whole. Appending the
+// same file again copies its workouts again.
+void TestAppend::clashingTemplatesAreLeftOut()
 {
     addRows(*m_fixture->open(), QStringLiteral("Frequent"), {frequentRow(QStringLiteral("Hills"))});
     {
@@ -397,13 +400,28 @@ void TestAppend::duplicateTemplateStopsThere()
             {frequentRow(QStringLiteral("Tempo")), frequentRow(QStringLiteral("HILLS")),
                 frequentRow(QStringLiteral("Easy"))});
     }
-    QCOMPARE(errorOf([&] { append(); }), int(DbError::DuplicateKey));
+    const QString notice
+        = QStringLiteral("These templates were not appended, because the database already has "
+                         "templates of the same names: ");
+    append();
+    QCOMPARE(m_progress.notices, QStringList {notice + QStringLiteral("HILLS")});
     const QString target = m_fixture->path();
     QCOMPARE(rowsOf(target, QStringLiteral("SELECT count(*) FROM Athlete")),
         QStringList {QStringLiteral("2")});
+    const QStringList templates {
+        QStringLiteral("Easy"), QStringLiteral("Hills"), QStringLiteral("Tempo")};
     QCOMPARE(rowsOf(target,
                  QStringLiteral("SELECT Frequentrecord FROM Frequent ORDER BY Frequentrecord")),
-        (QStringList {QStringLiteral("Hills"), QStringLiteral("Tempo")}));
+        templates);
+
+    m_progress = RecordingProgress();
+    append();
+    QCOMPARE(m_progress.notices, QStringList {notice + QStringLiteral("Tempo, HILLS, Easy")});
+    QCOMPARE(rowsOf(target, QStringLiteral("SELECT count(*) FROM Athlete")),
+        QStringList {QStringLiteral("4")});
+    QCOMPARE(rowsOf(target,
+                 QStringLiteral("SELECT Frequentrecord FROM Frequent ORDER BY Frequentrecord")),
+        templates);
 }
 
 void TestAppend::emptySource()

@@ -1,8 +1,13 @@
 #include "WorkoutFixture.h"
+#include "app/core/Strings.h"
 #include "db/core/DbError.h"
+#include "db/core/SqlStatement.h"
+#include "db/core/WorkoutLayout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sqlite3.h>
 
 class TestCompactRepair : public QObject
 {
@@ -14,11 +19,85 @@ private Q_SLOTS:
     void repairOfSoundFileKeepsIt();
     void repairSalvagesDamagedFile();
     void repairRefusesWhatIsNoDatabase();
+    void compactReplacesLeftovers();
+    void repairKeepsEveryReadableRow();
+    void repairKeepsRowsBreakingFieldRules_data();
+    void repairKeepsRowsBreakingFieldRules();
+    void repairGivesDetailsTheirWorkout();
+    void repairReplacesLeftovers();
 
 private:
     static void addWorkouts(Database &db, int count);
     static int count(const QString &path, const QString &table);
 };
+
+namespace {
+
+// Runs each step on a plain connection of its own, outside the engine's
+// rules, to make the damage a test needs.
+void rawExecute(const QString &path, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open_v2(
+                     QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        char *error = nullptr;
+        const int rc = sqlite3_exec(db, step.toUtf8().constData(), nullptr, nullptr, &error);
+        const QString message = QString::fromUtf8(error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        QVERIFY2(rc == SQLITE_OK, qPrintable(message));
+    }
+}
+
+// The one value a query gives, as text; "null" for none.
+QString valueOf(const QString &path, const QString &sql)
+{
+    auto db = Database::open(path);
+    SqlStatement s(db->handle(), sql);
+    return s.step() ? (s.isNull(0) ? QStringLiteral("null") : s.text(0)) : QString();
+}
+
+qint64 middleLeafPage(const QString &path, const QString &table)
+{
+    auto db = Database::open(path);
+    SqlStatement pages(db->handle(),
+        QStringLiteral("SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' "
+                       "ORDER BY pageno"));
+    pages.bindText(1, table);
+    QList<qint64> leaves;
+    while (pages.step())
+        leaves << pages.int64(0);
+    return leaves.value(leaves.size() / 2, -1);
+}
+
+// Row by row, what the damaged file still gives: key -> the row's values.
+QMap<qint64, QString> readableRows(const QString &path, const QString &table, qint64 highestKey)
+{
+    QMap<qint64, QString> rows;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db,
+        QStringLiteral("SELECT Date || '|' || Comments FROM %1 WHERE rowid = ?1")
+            .arg(table)
+            .toUtf8()
+            .constData(),
+        -1, &stmt, nullptr);
+    for (qint64 key = 1; key <= highestKey; ++key) {
+        sqlite3_reset(stmt);
+        sqlite3_bind_int64(stmt, 1, key);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            rows.insert(key,
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+} // namespace
 
 void TestCompactRepair::addWorkouts(Database &db, int count)
 {
@@ -86,7 +165,10 @@ void TestCompactRepair::repairOfSoundFileKeepsIt()
 {
     WorkoutFixture f;
     addWorkouts(*f.open(), 5);
-    QCOMPARE(Database::repair(f.path()), QString());
+    const RepairReport report = Database::repair(f.path());
+    QVERIFY(!report.rebuilt);
+    QVERIFY(report.keptAs.isEmpty());
+    QVERIFY(report.describe().isEmpty());
     QCOMPARE(count(f.path(), QStringLiteral("Athlete")), 5);
 }
 
@@ -104,13 +186,14 @@ void TestCompactRepair::repairSalvagesDamagedFile()
     }
     file.close();
 
-    const QString damaged = Database::repair(f.path());
-    QVERIFY(!damaged.isEmpty());
-    QVERIFY(QFileInfo::exists(damaged));
-    const int rows = count(f.path(), QStringLiteral("Athlete"));
-    QVERIFY2(rows > 300 && rows < 400, qPrintable(QString::number(rows)));
+    const RepairReport report = Database::repair(f.path());
+    QVERIFY2(report.workouts > 300 && report.workouts < 400,
+        qPrintable(QString::number(report.workouts)));
+    QCOMPARE(count(f.path(), QStringLiteral("Athlete")), report.workouts + report.workoutsMade);
+    QVERIFY(QFileInfo::exists(report.keptAs));
     // The repaired file is sound and keeps its rules.
     auto db = Database::open(f.path());
+    QVERIFY(WorkoutLayout::isIntact(*db));
     QCOMPARE(db->relations().size(), 2);
     QVERIFY(db->tableDef(QStringLiteral("Athlete")).index(QStringLiteral("Date")));
 }
@@ -129,6 +212,180 @@ void TestCompactRepair::repairRefusesWhatIsNoDatabase()
         QCOMPARE(e.number(), int(DbError::UnrecognizedFormat));
     }
     QCOMPARE(QFileInfo(junk.fileName()).size(), 8192);
+}
+
+// A killed or failed compact leaves its working file; the next one to the
+// same name is not blocked by it, and leaves nothing beside its copy.
+void TestCompactRepair::compactReplacesLeftovers()
+{
+    WorkoutFixture f;
+    addWorkouts(*f.open(), 5);
+    const QString copy = f.filePath(QStringLiteral("Copy.mdb"));
+    for (const char *leftover : {".compacting", ".compacting-journal"}) {
+        QFile file(copy + QLatin1String(leftover));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, 'x'));
+    }
+    Database::compact(f.path(), copy);
+    QCOMPARE(count(copy, QStringLiteral("Athlete")), 5);
+    QCOMPARE(QDir(f.filePath(QString())).entryList(QDir::Files),
+        (QStringList {QStringLiteral("Copy.mdb"), QStringLiteral("Workouts.mdb")}));
+}
+
+// One page of the workout table is lost. Every workout the damaged file still
+// gives by its number comes through unchanged, and the details of the lost
+// ones are kept, each with a workout made to hold them.
+void TestCompactRepair::repairKeepsEveryReadableRow()
+{
+    WorkoutFixture f;
+    addWorkouts(*f.open(), 400);
+    const qint64 page = middleLeafPage(f.path(), QStringLiteral("Athlete"));
+    QFile file(f.path());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek((page - 1) * 4096));
+    file.write(QByteArray(4096, '\0'));
+    file.close();
+    const QMap<qint64, QString> readable = readableRows(f.path(), QStringLiteral("Athlete"), 400);
+    QVERIFY(readable.size() > 350 && readable.size() < 400);
+
+    const RepairReport report = Database::repair(f.path());
+
+    QVERIFY(report.rebuilt);
+    QCOMPARE(report.workouts, readable.size());
+    QCOMPARE(readableRows(f.path(), QStringLiteral("Athlete"), 400).size(), 400);
+    QMap<qint64, QString> repaired = readableRows(f.path(), QStringLiteral("Athlete"), 400);
+    QList<qint64> lost;
+    for (qint64 key = 1; key <= 400; ++key) {
+        if (readable.contains(key))
+            QCOMPARE(repaired.value(key), readable.value(key));
+        else
+            lost << key;
+    }
+    QCOMPARE(report.lostWorkouts, lost);
+    QCOMPARE(report.workoutsMade, int(lost.size()));
+    // Each lost workout's split is kept, under a workout dated like the one before it.
+    const QString path = f.path();
+    QCOMPARE(valueOf(path, QStringLiteral("SELECT count(*) FROM Splits")), QStringLiteral("400"));
+    const qint64 first = lost.first();
+    QCOMPARE(valueOf(path, QStringLiteral("SELECT Date FROM Athlete WHERE rowid = %1").arg(first)),
+        valueOf(path, QStringLiteral("SELECT Date FROM Athlete WHERE rowid = %1").arg(first - 1)));
+    QCOMPARE(
+        valueOf(path, QStringLiteral("SELECT Workout FROM Athlete WHERE rowid = %1").arg(first)),
+        Strings::text(TextId::RepairMadeWorkoutText));
+    auto db = Database::open(path);
+    QVERIFY(WorkoutLayout::isIntact(*db));
+    const QStringList message = report.describe();
+    QVERIFY2(message.join(u'\n').contains(QStringLiteral("%1 workouts").arg(readable.size())),
+        qPrintable(message.join(u'\n')));
+    QVERIFY(message.last().contains(report.keptAs));
+}
+
+void TestCompactRepair::repairKeepsRowsBreakingFieldRules_data()
+{
+    QTest::addColumn<QStringList>("damage");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("kept");
+    const QString unchecked = QStringLiteral("PRAGMA ignore_check_constraints = 1; ");
+    QTest::newRow("pace too long")
+        << QStringList {unchecked + "UPDATE Athlete SET Pace = '1234567890' WHERE rowid = 2"}
+        << "SELECT Pace FROM Athlete WHERE rowid = 2"
+        << "123456789";
+    QTest::newRow("sport too long") << QStringList {unchecked
+        + "UPDATE Athlete SET Sport = 'Cross Country Skiing' WHERE rowid = 2"}
+                                    << "SELECT Sport FROM Athlete WHERE rowid = 2"
+                                    << "Cross Country S";
+    QTest::newRow("heart rate out of range")
+        << QStringList {unchecked + "UPDATE Athlete SET [Heart Rate] = 99999 WHERE rowid = 2"}
+        << "SELECT [Heart Rate] FROM Athlete WHERE rowid = 2"
+        << "32767";
+    QTest::newRow("yes/no neither yes nor no")
+        << QStringList {unchecked + "UPDATE Athlete SET Racing = 5 WHERE rowid = 2"}
+        << "SELECT Racing FROM Athlete WHERE rowid = 2"
+        << "-1";
+    QTest::newRow("date missing")
+        << QStringList {"PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = replace(sql, "
+                        "'\"Date\" DATETIME NOT "
+                        "NULL', '\"Date\" DATETIME') WHERE name = 'Athlete'",
+               "UPDATE Athlete SET Date = NULL WHERE rowid = 2",
+               "PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = replace(sql, '\"Date\" "
+               "DATETIME,', "
+               "'\"Date\" DATETIME NOT NULL,') WHERE name = 'Athlete'"}
+        << "SELECT Date = (SELECT Date FROM Athlete WHERE rowid = 1) FROM Athlete WHERE rowid = 2"
+        << "1";
+    QTest::newRow("template names alike")
+        << QStringList {"DROP INDEX \"Frequent.Frequentrecord\"; INSERT INTO Frequent "
+                        "(Frequentrecord) VALUES ('Tempo'), "
+                        "('TEMPO')"}
+        << "SELECT group_concat(Frequentrecord, ',') FROM (SELECT Frequentrecord FROM Frequent "
+           "ORDER BY rowid)"
+        << "Tempo,TEMPO 2";
+}
+
+// A row that breaks a field rule is kept, its value made to fit.
+void TestCompactRepair::repairKeepsRowsBreakingFieldRules()
+{
+    QFETCH(QStringList, damage);
+    QFETCH(QString, query);
+    QFETCH(QString, kept);
+    WorkoutFixture f;
+    addWorkouts(*f.open(), 3);
+    rawExecute(f.path(), damage);
+
+    const RepairReport report = Database::repair(f.path());
+
+    QVERIFY(report.rebuilt);
+    QCOMPARE(report.fittedRows, 1);
+    QCOMPARE(count(f.path(), QStringLiteral("Athlete")), 3);
+    QCOMPARE(valueOf(f.path(), query), kept);
+}
+
+// Details whose workout is gone, or that name none, are kept under a
+// workout made for them; the relation that would have kept them is back.
+void TestCompactRepair::repairGivesDetailsTheirWorkout()
+{
+    WorkoutFixture f;
+    addWorkouts(*f.open(), 3);
+    rawExecute(f.path(),
+        {QStringLiteral(
+            "DROP TRIGGER \"Athlete_Splits.cascade\"; DELETE FROM Athlete WHERE rowid = 2; "
+            "INSERT INTO Splits ([Workout No], Split) VALUES (NULL, 'Lost')")});
+
+    const RepairReport report = Database::repair(f.path());
+
+    QCOMPARE(report.workoutsMade, 2);
+    QCOMPARE(report.lostWorkouts, QList<qint64> {2});
+    const QString path = f.path();
+    QCOMPARE(valueOf(path,
+                 QStringLiteral(
+                     "SELECT count(*) FROM Splits WHERE [Workout No] NOT IN (SELECT [Workout No] "
+                     "FROM Athlete) OR [Workout No] IS NULL")),
+        QStringLiteral("0"));
+    QCOMPARE(valueOf(path, QStringLiteral("SELECT [Workout No] FROM Splits WHERE Split = 'Lost'")),
+        QStringLiteral("4"));
+    QCOMPARE(valueOf(path, QStringLiteral("SELECT Date FROM Athlete WHERE rowid = 2")),
+        valueOf(path, QStringLiteral("SELECT Date FROM Athlete WHERE rowid = 1")));
+    auto db = Database::open(path);
+    QVERIFY(WorkoutLayout::isIntact(*db));
+    db->execute(QStringLiteral("DELETE FROM Athlete WHERE [Workout No] = 4"));
+    QCOMPARE(db->openRecordset(QStringLiteral("Splits"), RecordsetType::Table)->recordCount(), 3);
+}
+
+// What a killed repair left beside the file does not block the next one,
+// which leaves only the repaired file and the original it kept.
+void TestCompactRepair::repairReplacesLeftovers()
+{
+    WorkoutFixture f;
+    addWorkouts(*f.open(), 5);
+    rawExecute(f.path(), {QStringLiteral("DROP INDEX \"Athlete.Date\"")});
+    for (const char *leftover : {".repairing", ".repairing-journal"}) {
+        QFile file(f.path() + QLatin1String(leftover));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, 'x'));
+    }
+    const RepairReport report = Database::repair(f.path());
+    QCOMPARE(report.workouts, 5);
+    QCOMPARE(QDir(f.filePath(QString())).entryList(QDir::Files),
+        (QStringList {QStringLiteral("Workouts.mdb"), QStringLiteral("Workouts.mdb.damaged")}));
 }
 
 QTEST_GUILESS_MAIN(TestCompactRepair)

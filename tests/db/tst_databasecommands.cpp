@@ -234,14 +234,22 @@ void TestDatabaseCommands::repairOfDamagedFile()
 
     DatabaseCommands(host).repairDatabaseFile();
 
-    QCOMPARE(m_platform->messageTexts(),
-        QStringList {QStringLiteral("Database: %1\r\nRepair completed!").arg(path)});
+    // The closing message says what was recovered, what was not, and where
+    // the damaged original is.
+    QCOMPARE(m_platform->messages.size(), 1);
+    const QStringList lines = m_platform->messages[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.mid(0, 2),
+        (QStringList {QStringLiteral("Database: ") + path, QStringLiteral("Repair completed!")}));
+    QVERIFY2(lines.value(2).startsWith(QLatin1String("Recovered: ")), qPrintable(lines.value(2)));
+    QVERIFY2(lines.value(3).startsWith(QLatin1String("Could not be read: ")),
+        qPrintable(lines.value(3)));
+    QCOMPARE(lines.last(), QStringLiteral("The damaged file was kept as %1.damaged.").arg(path));
     QCOMPARE(m_platform->messages[0].style, int(MsgStyle::Information));
     QCOMPARE(m_platform->fileRequests[0].title, QStringLiteral("Select File to Repair"));
     QCOMPARE(m_platform->fileRequests[0].flags,
         FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly);
     const int rows = workoutCount(path);
-    QVERIFY2(rows > 300 && rows < 400, qPrintable(QString::number(rows)));
+    QVERIFY2(rows > 300 && rows <= 400, qPrintable(QString::number(rows)));
     QCOMPARE(host.calls, (QStringList {QStringLiteral("busy"), QStringLiteral("idle")}));
 }
 

@@ -2,11 +2,14 @@
 
 #include "db/core/DbError.h"
 #include "db/core/DeclaredType.h"
+#include "db/core/EngineFileName.h"
 
 #include <sqlite3.h>
 
-Connection::Connection(sqlite3 *db, QString path)
-    : m_db(db), m_path(std::move(path))
+Connection::Connection(sqlite3 *db, QString path, std::unique_ptr<EngineFileName> name)
+    : m_db(db)
+    , m_path(std::move(path))
+    , m_engineName(std::move(name))
 {
 }
 

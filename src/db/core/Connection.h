@@ -6,6 +6,7 @@
 #include <QHash>
 #include <memory>
 
+class EngineFileName;
 struct sqlite3;
 
 // What a database and its record sets share: the SQLite handle, the table
@@ -15,7 +16,8 @@ struct sqlite3;
 class Connection
 {
 public:
-    Connection(sqlite3 *db, QString path);
+    // name: the name SQLite was given, when it must outlive the handle.
+    Connection(sqlite3 *db, QString path, std::unique_ptr<EngineFileName> name = {});
     ~Connection();
 
     sqlite3 *db() const { return m_db; }
@@ -39,6 +41,7 @@ private:
 
     sqlite3 *m_db;
     QString m_path;
+    std::unique_ptr<EngineFileName> m_engineName;
     QHash<QString, TableDef> m_tables; // by lower-case name
     QHash<QString, std::shared_ptr<SqlStatement>> m_statements;
     QHash<QString, quint64> m_changes;

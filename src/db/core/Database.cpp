@@ -1,12 +1,16 @@
 #include "db/core/Database.h"
 
 #include "db/core/Connection.h"
+#include "db/core/DamageCheck.h"
 #include "db/core/DbError.h"
 #include "db/core/DeclaredType.h"
+#include "db/core/EngineFileName.h"
+#include "db/core/FileAccess.h"
 #include "db/core/JetSql.h"
 #include "db/core/Recordset.h"
 #include "db/core/SqlFunctions.h"
 #include "db/core/SqlStatement.h"
+#include "db/core/WorkingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +22,13 @@ namespace {
 // Marks files written by this engine ("VELT").
 constexpr int ApplicationId = 0x56454C54;
 
-sqlite3 *openHandle(const QString &path, int flags)
+// Compact writes its copy under the destination's name with this added.
+constexpr char WorkingSuffix[] = ".compacting";
+
+sqlite3 *openHandle(const EngineFileName &name, const QString &path, int flags)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.name().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         DbError::raise(DbError::FileNotFound, {path});
@@ -32,23 +39,38 @@ sqlite3 *openHandle(const QString &path, int flags)
 
 // Takes the file for this connection alone. The exclusive locking mode keeps
 // the lock once it is held; the empty exclusive transaction takes it now, so
-// that a second opener fails at once instead of on its first read.
-void lockExclusively(sqlite3 *db, const QString &path)
+// that a second opener fails at once instead of on its first read. A file
+// opened only for reading keeps the shared lock its first read takes, which
+// shuts out writers.
+void lockExclusively(sqlite3 *db, const QString &path, bool readOnly)
 {
     try {
         SqlStatement::execute(db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-        SqlStatement::execute(db, QStringLiteral("BEGIN EXCLUSIVE"));
-        SqlStatement::execute(db, QStringLiteral("COMMIT"));
+        if (!readOnly) {
+            SqlStatement::execute(db, QStringLiteral("BEGIN EXCLUSIVE"));
+            SqlStatement::execute(db, QStringLiteral("COMMIT"));
+        }
         SqlStatement probe(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         probe.step();
     } catch (const AppError &e) {
         sqlite3_close(db);
-        if (e.number() == DbError::FileInUse || e.number() == DbError::UnrecognizedFormat)
+        if (e.number() == DbError::FileInUse || e.number() == DbError::UnrecognizedFormat
+            || e.number() == DbError::DatabaseDamaged)
             DbError::raise(e.number(), {path});
-        if (e.number() == DbError::CorruptDatabase)
-            DbError::raise(DbError::CorruptDatabase, {path});
         throw;
     }
+}
+
+QString indexStatement(const QString &table, const IndexDef &ix)
+{
+    QStringList keys;
+    for (const IndexField &f : ix.fields)
+        keys << DeclaredType::quoteName(f.name)
+                + (f.descending ? QLatin1String(" DESC") : QLatin1String(""));
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(ix.unique || ix.primary ? QStringLiteral("UNIQUE ") : QString(),
+            DeclaredType::quoteName(table + QLatin1Char('.') + ix.name),
+            DeclaredType::quoteName(table), keys.join(QLatin1String(", ")));
 }
 
 QString relationTrigger(const RelationDef &r, const QString &suffix)
@@ -71,24 +93,57 @@ std::unique_ptr<Database> Database::create(const QString &path)
         DbError::raise(DbError::DatabaseExists, {path});
     if (!QFileInfo(path).absoluteDir().exists())
         DbError::raise(DbError::InvalidPath, {path});
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    lockExclusively(db, path);
+    auto name = std::make_unique<EngineFileName>(path);
+    sqlite3 *db = openHandle(*name, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    lockExclusively(db, path, false);
     SqlFunctions::install(db);
     SqlStatement::execute(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
-    return std::unique_ptr<Database>(new Database(std::make_shared<Connection>(db, path)));
+    return std::unique_ptr<Database>(
+        new Database(std::make_shared<Connection>(db, path, std::move(name))));
 }
 
 std::unique_ptr<Database> Database::open(const QString &path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        DbError::raise(info.absoluteDir().exists() ? DbError::FileNotFound : DbError::InvalidPath, {path});
-    if (!info.isFile())
-        DbError::raise(DbError::UnrecognizedFormat, {path});
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE);
-    lockExclusively(db, path);
+    return openFile(path, Opening::Change);
+}
+
+std::unique_ptr<Database> Database::openForReading(const QString &path)
+{
+    return openFile(path, Opening::Read);
+}
+
+std::unique_ptr<Database> Database::openFile(const QString &path, Opening how)
+{
+    FileAccess::require(path, FileAccess::Need::Read);
+    if (how == Opening::Salvage) {
+        // Any SQLite file may be salvaged, however damaged its header.
+        try {
+            DamageCheck::requireDatabaseHeader(path);
+        } catch (const AppError &e) {
+            if (e.number() != DbError::DatabaseDamaged)
+                throw;
+        }
+    } else {
+        DamageCheck::requireDatabaseHeader(path);
+    }
+    const bool writable = FileAccess::canChange(path);
+    if (how != Opening::Read && !writable)
+        DbError::raise(DbError::FileReadOnly, {path});
+    const bool readOnly = !writable;
+    auto name = std::make_unique<EngineFileName>(path);
+    sqlite3 *db = openHandle(*name, path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    lockExclusively(db, path, readOnly);
+    if (how != Opening::Salvage) {
+        try {
+            DamageCheck::requireSoundContents(db, path);
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
+        }
+    }
     SqlFunctions::install(db);
-    return std::unique_ptr<Database>(new Database(std::make_shared<Connection>(db, path)));
+    return std::unique_ptr<Database>(
+        new Database(std::make_shared<Connection>(db, path, std::move(name))));
 }
 
 void Database::close()
@@ -122,16 +177,16 @@ void Database::createTable(const TableDef &table)
     QStringList statements;
     statements << QStringLiteral("CREATE TABLE %1 (%2)")
                       .arg(DeclaredType::quoteName(table.name), columns.join(QLatin1String(", ")));
-    for (const IndexDef &ix : table.indexes) {
-        QStringList keys;
-        for (const IndexField &f : ix.fields)
-            keys << DeclaredType::quoteName(f.name) + (f.descending ? QLatin1String(" DESC") : QLatin1String(""));
-        statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(ix.unique || ix.primary ? QStringLiteral("UNIQUE ") : QString(),
-                               DeclaredType::quoteName(table.name + QLatin1Char('.') + ix.name),
-                               DeclaredType::quoteName(table.name), keys.join(QLatin1String(", ")));
-    }
+    for (const IndexDef &ix : table.indexes)
+        statements << indexStatement(table.name, ix);
     executeAll(statements);
+    m_connection->forgetTables();
+}
+
+void Database::createIndex(const QString &table, const IndexDef &index)
+{
+    m_connection->ensureOpen();
+    SqlStatement::execute(handle(), indexStatement(table, index));
     m_connection->forgetTables();
 }
 
@@ -272,8 +327,19 @@ void Database::compact(const QString &source, const QString &destination)
 {
     if (QFileInfo::exists(destination))
         DbError::raise(DbError::DatabaseExists, {destination});
-    std::unique_ptr<Database> db = open(source);
-    SqlStatement vacuum(db->handle(), QStringLiteral("VACUUM INTO ?1"));
-    vacuum.bindText(1, destination);
-    vacuum.exec();
+    if (!QFileInfo(destination).absoluteDir().exists())
+        DbError::raise(DbError::InvalidPath, {destination});
+    std::unique_ptr<Database> db = openForReading(source);
+    // The copy is written beside the destination and takes its name only when
+    // it is whole, so an interrupted compact never leaves a file that blocks
+    // the next one, or that looks like a finished copy.
+    WorkingFile copy(destination + QLatin1String(WorkingSuffix));
+    {
+        const EngineFileName name(copy.path());
+        SqlStatement vacuum(db->handle(), QStringLiteral("VACUUM INTO ?1"));
+        vacuum.bindText(1, QFile::decodeName(name.name()));
+        vacuum.exec();
+    }
+    db->close();
+    copy.moveTo(destination, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/core/DbTypes.h"
+#include "db/core/RepairReport.h"
 
 #include <QStringList>
 #include <memory>
@@ -22,7 +23,13 @@ public:
 
     // Creates an empty file; fails when the path already exists.
     static std::unique_ptr<Database> create(const QString &path);
+    // Opens a file to read and change it. A file that is read-only (or in a
+    // read-only folder), unreadable, no database or damaged is refused with
+    // an error that says which.
     static std::unique_ptr<Database> open(const QString &path);
+    // Opens a file that is only read. A read-only file is opened read-only
+    // and shared with other readers, any other file exclusively.
+    static std::unique_ptr<Database> openForReading(const QString &path);
 
     void close();
     bool isOpen() const;
@@ -30,6 +37,7 @@ public:
 
     // Definitions
     void createTable(const TableDef &table);
+    void createIndex(const QString &table, const IndexDef &index);
     void createRelation(const RelationDef &relation);
     QStringList tableNames() const;
     bool hasTable(const QString &name) const;
@@ -50,14 +58,22 @@ public:
 
     // Copies source into a new, compacted file; destination must not exist.
     static void compact(const QString &source, const QString &destination);
-    // Rebuilds a file in place from every row that can still be read. When
-    // anything had to be salvaged, the damaged original is kept beside it and
-    // its name is returned; otherwise the result is empty.
-    static QString repair(const QString &path);
+    // Repairs a file in place. A sound file with the layout's indexes and
+    // relations in place is only compacted. Any other is rebuilt from every
+    // row that can still be read, with the layout's indexes and relations,
+    // and the original is kept beside it (see RepairReport).
+    static RepairReport repair(const QString &path);
 
     sqlite3 *handle() const; // for the engine's own helpers and benchmarks
 
 private:
+    enum class Opening {
+        Change,
+        Read,
+        Salvage, // a damaged file, for repair: no check for damage
+    };
+    static std::unique_ptr<Database> openFile(const QString &path, Opening how);
+
     explicit Database(std::shared_ptr<Connection> connection);
     void executeAll(const QStringList &statements);
     std::shared_ptr<Connection> m_connection;

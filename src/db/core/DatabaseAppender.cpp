@@ -9,6 +9,8 @@
 #include "db/core/TableReader.h"
 #include "db/core/TableWriter.h"
 
+#include <QSet>
+
 namespace {
 
 const QString Athlete = QStringLiteral("Athlete");
@@ -106,12 +108,20 @@ void DatabaseAppender::append(
     const QString &targetPath, const QString &sourcePath, AppendProgress &progress)
 {
     std::unique_ptr<Database> target = Database::open(targetPath);
-    std::unique_ptr<Database> source = Database::open(sourcePath);
+    std::unique_ptr<Database> source = Database::openForReading(sourcePath);
     DatabaseAppender(*target, *source, progress).run();
 }
 
 void DatabaseAppender::run()
 {
+    // Checked before the first row is copied, so that a clash never leaves
+    // the workouts copied and the templates not, to be copied again on a retry.
+    const bool bringsTemplates = !m_offers.hasWorkouts || rowCount(Athlete) > 0;
+    if (bringsTemplates)
+        m_skippedTemplates = clashingTemplates();
+    if (!m_skippedTemplates.isEmpty())
+        m_progress.inform(Strings::text(TextId::AppendTemplatesSkipped)
+            + m_skippedTemplates.join(QLatin1String(", ")));
     if (m_offers.hasWorkouts) {
         if (!copyWorkouts())
             return; // an empty file brings nothing, templates neither
@@ -119,6 +129,42 @@ void DatabaseAppender::run()
         m_progress.inform(Strings::text(2605));
     }
     copyTemplates();
+}
+
+// Template names compare as the target's unique index compares them: letter
+// case aside, for the letters A to Z.
+QString DatabaseAppender::foldedName(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return folded;
+}
+
+// The source's templates whose names the target has already, or an earlier
+// template of the source has.
+QStringList DatabaseAppender::clashingTemplates() const
+{
+    QStringList clashing;
+    if (!m_offers.hasTemplates || !m_target.hasTable(QStringLiteral("Frequent")))
+        return clashing;
+    QSet<QString> taken;
+    SqlStatement existing(m_target.handle(), QStringLiteral("SELECT Frequentrecord FROM Frequent"));
+    while (existing.step())
+        taken.insert(foldedName(existing.text(0)));
+    TableReader source(
+        m_source, m_offers.templateTable, {QStringLiteral("Frequentrecord")}, OrderStored);
+    while (source.next()) {
+        if (source.isNull(0))
+            continue;
+        const QString name = source.value(0).toString();
+        if (taken.contains(foldedName(name)))
+            clashing << name;
+        taken.insert(foldedName(name));
+    }
+    return clashing;
 }
 
 int DatabaseAppender::rowCount(const QString &table) const
@@ -235,7 +281,12 @@ void DatabaseAppender::copyTemplates()
     TableWriter target(m_target, QStringLiteral("Frequent"), fields);
     TableReader source(m_source, m_offers.templateTable, fields, OrderStored);
     BatchTransaction batch(m_target, CommitInterval);
+    QSet<QString> skipped;
+    for (const QString &name : m_skippedTemplates)
+        skipped.insert(name);
     for (int i = 0; source.next(); ++i) {
+        if (!source.isNull(0) && skipped.remove(source.value(0).toString()))
+            continue;
         for (int f = 0; f < fields.size(); ++f)
             target.copyValue(f, source, f);
         target.insert();

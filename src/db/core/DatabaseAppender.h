@@ -2,6 +2,7 @@
 
 #include "db/core/AppendSource.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -23,7 +24,9 @@ class TableWriter;
 //
 // There is no all-or-nothing: rows are committed in batches, and when a copy
 // fails, everything copied before the failure is committed before the error
-// goes on to the caller.
+// goes on to the caller. Template names are checked before anything is
+// copied: a template whose name the target has already is left out, and the
+// user is told which were, rather than the copy stopping half done.
 //
 // The details of the workouts are read in one ordered pass over each detail
 // table, merged with the workouts as they go by, which gives the same rows in
@@ -48,6 +51,8 @@ public:
 
     int workoutsCopied() const { return m_workouts; }
     int templatesCopied() const { return m_templates; }
+    // Templates left out because the target has their names already.
+    const QStringList &templatesSkipped() const { return m_skippedTemplates; }
 
 private:
     bool copyWorkouts(); // false when the source's workout table is empty
@@ -57,6 +62,8 @@ private:
     void copySets(qint64 oldNumber, const QVariant &newNumber);
     void copyTemplates();
     int rowCount(const QString &table) const;
+    QStringList clashingTemplates() const;
+    static QString foldedName(const QString &name);
 
     Database &m_target;
     Database &m_source;
@@ -67,6 +74,7 @@ private:
     std::unique_ptr<TableWriter> m_setWriter;
     std::unique_ptr<DetailSource> m_splits;
     std::unique_ptr<DetailSource> m_sets;
+    QStringList m_skippedTemplates;
     int m_workouts = 0;
     int m_templates = 0;
 };

@@ -1,99 +1,250 @@
 #include "db/core/Database.h"
 
+#include "app/core/Strings.h"
+#include "db/core/DateSerial.h"
 #include "db/core/DbError.h"
 #include "db/core/DeclaredType.h"
-#include "db/core/SqlFunctions.h"
+#include "db/core/FittedValue.h"
+#include "db/core/RowSalvage.h"
 #include "db/core/SqlStatement.h"
+#include "db/core/WorkingFile.h"
+#include "db/core/WorkoutLayout.h"
 
-#include <QDir>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <set>
 #include <sqlite3.h>
+#include <unistd.h>
 
-// Repair rebuilds the file from what can still be read. A sound file is only
-// vacuumed. A damaged one is salvaged row by row into a fresh file with the
-// same definitions; the fresh file takes the original's place and the damaged
-// original is kept beside it, so nothing readable is ever thrown away.
+// Repair rebuilds a file from what can still be read. A sound file whose
+// layout indexes and relations are in place is only compacted. Any other is
+// rebuilt in a working file beside it: the tables as the file defines them,
+// the layout's indexes (before the rows, so that rows meet the same rules as
+// before), every row that can still be read (see RowSalvage), a workout for
+// the details of each workout that was lost, the counters, and last the
+// relations. The working file then takes the original's place, and the
+// original is kept beside it under a name of its own.
 
 namespace {
 
-struct Handle
+constexpr char WorkingSuffix[] = ".repairing";
+constexpr char KeptSuffix[] = ".damaged";
+
+// Failed reads the row search of one table may spend: enough to search
+// every key of a densely numbered file several times over.
+constexpr qint64 BudgetPerPage = 64;
+constexpr qint64 MinimumBudget = 20000;
+
+const QString WorkoutTable = QStringLiteral("Athlete");
+const QString WorkoutNo = QStringLiteral("Workout No");
+
+struct Definition
 {
-    sqlite3 *db = nullptr;
-    ~Handle() { sqlite3_close(db); }
+    QString type;
+    QString name;
+    QString table;
+    QString sql;
 };
 
-void openExclusive(Handle &h, const QString &path)
-{
-    std::unique_ptr<Database> probe = Database::open(path); // reports "in use" and "not a database"
-    probe->close();
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        DbError::raise(DbError::FileNotFound, {path});
-    sqlite3_extended_result_codes(h.db, 1);
-    SqlStatement::execute(h.db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    SqlFunctions::install(h.db);
-}
-
-bool isSound(sqlite3 *db)
+bool passesIntegrityCheck(sqlite3 *db)
 {
     try {
         SqlStatement check(db, QStringLiteral("PRAGMA integrity_check"));
-        return check.step() && check.text(0) == QLatin1String("ok");
+        return check.step() && check.text(0) == QLatin1String("ok") && !check.step();
     } catch (const AppError &) {
         return false;
     }
 }
 
-QString freeName(const QString &base)
+bool isIntact(Database &db)
 {
-    QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = base + QLatin1Char('.') + QString::number(n);
-    return name;
+    try {
+        return passesIntegrityCheck(db.handle()) && WorkoutLayout::isIntact(db);
+    } catch (const AppError &) {
+        return false;
+    }
 }
 
-// Copies the rows of one table, stepping over what cannot be read: after a
-// failure the scan goes on from the next row number, skipping ahead faster
-// while the damage lasts.
-
-void copyRows(sqlite3 *from, sqlite3 *to, const QString &table)
+// The definitions the file holds; without them nothing can be found in it.
+QList<Definition> definitionsOf(sqlite3 *db, const QString &path)
 {
-    const QString name = DeclaredType::quoteName(table);
-    QStringList cols;
-    SqlStatement info(to, QStringLiteral("SELECT name FROM pragma_table_xinfo(?1) WHERE hidden = 0"));
-    info.bindText(1, table);
-    while (info.step())
-        cols << DeclaredType::quoteName(info.text(0));
-    QStringList marks;
-    for (int i = 0; i <= cols.size(); ++i)
-        marks << QLatin1Char('?') + QString::number(i + 1);
-    SqlStatement insert(to, QStringLiteral("INSERT OR IGNORE INTO %1 (rowid, %2) VALUES (%3)")
-                                .arg(name, cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
-    const QString select = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid > ?1 ORDER BY rowid")
-                               .arg(cols.join(QLatin1String(", ")), name);
-    qint64 after = std::numeric_limits<qint64>::min();
-    qint64 skip = 1;
-    for (int attempts = 0; attempts < 64; ++attempts) {
-        try {
-            SqlStatement rows(from, select);
-            rows.bindInt64(1, after);
-            while (rows.step()) {
-                after = rows.int64(0);
-                for (int c = 0; c <= cols.size(); ++c)
-                    insert.bind(c + 1, rows.value(c));
-                insert.exec();
-                insert.reset();
-                skip = 1;
-            }
-            return;
-        } catch (const AppError &) {
-            insert.reset();
-            if (after == std::numeric_limits<qint64>::min())
-                after = 0;
-            after += skip;
-            skip *= 4;
+    QList<Definition> definitions;
+    try {
+        SqlStatement master(db,
+            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                           "WHERE sql IS NOT NULL ORDER BY rowid"));
+        while (master.step()) {
+            if (!master.text(1).startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+                definitions.append(
+                    {master.text(0), master.text(1), master.text(2), master.text(3)});
+        }
+    } catch (const AppError &) {
+        DbError::raise(DbError::CorruptDatabase, {path});
+    }
+    return definitions;
+}
+
+bool tryExecute(sqlite3 *db, const QString &sql)
+{
+    try {
+        SqlStatement::execute(db, sql);
+        return true;
+    } catch (const AppError &) {
+        return false;
+    }
+}
+
+bool isLayoutTable(const QString &name)
+{
+    return WorkoutLayout::layoutTable(name).has_value();
+}
+
+// Tables as the file defines them (a layout table whose definition is lost
+// as the layout defines it); the layout's indexes on layout tables, and the
+// file's own on the others.
+QStringList createTables(Database &target, const QList<Definition> &definitions)
+{
+    QStringList tables;
+    for (const Definition &d : definitions) {
+        if (d.type != QLatin1String("table"))
+            continue;
+        if (tryExecute(target.handle(), d.sql)) {
+            tables << d.name;
+        } else if (std::optional<TableDef> layout = WorkoutLayout::layoutTable(d.name)) {
+            layout->indexes.clear();
+            target.createTable(*layout);
+            tables << layout->name;
         }
     }
+    for (const QString &table : tables) {
+        if (!isLayoutTable(table))
+            continue;
+        for (const IndexDef &index : WorkoutLayout::indexesFor(target.tableDef(table)))
+            target.createIndex(table, index);
+    }
+    for (const Definition &d : definitions) {
+        if (d.type == QLatin1String("index") && !isLayoutTable(d.table))
+            tryExecute(target.handle(), d.sql);
+    }
+    return tables;
+}
+
+// The layout's relations, and the file's other triggers and views.
+void createRules(Database &target, const QStringList &tables, const QList<Definition> &definitions)
+{
+    const QList<RelationDef> relations = WorkoutLayout::relationsFor(tables);
+    for (const RelationDef &relation : relations)
+        target.createRelation(relation);
+    for (const Definition &d : definitions) {
+        bool ofRelation = false;
+        for (const RelationDef &relation : WorkoutLayout::relationsFor(
+                 {WorkoutTable, QStringLiteral("Splits"), QStringLiteral("SplitsW")}))
+            ofRelation = ofRelation
+                || d.name.startsWith(relation.name + QLatin1Char('.'), Qt::CaseInsensitive);
+        if ((d.type == QLatin1String("trigger") && !ofRelation) || d.type == QLatin1String("view"))
+            tryExecute(target.handle(), d.sql);
+    }
+}
+
+std::vector<qint64> detailNumbers(Database &target, const QStringList &tables)
+{
+    std::vector<qint64> numbers;
+    for (const RelationDef &relation : WorkoutLayout::relationsFor(tables)) {
+        SqlStatement s(target.handle(),
+            QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL")
+                .arg(DeclaredType::quoteName(relation.foreignField),
+                    DeclaredType::quoteName(relation.foreignTable)));
+        while (s.step())
+            numbers.push_back(s.int64(0));
+    }
+    return numbers;
+}
+
+// A workout that holds the details of a lost one: under its number, dated
+// like the workout before it (or else after it), with a workout text that
+// says what it is.
+void addHoldingWorkout(Database &target, qint64 number)
+{
+    const TableDef athlete = target.tableDef(WorkoutTable);
+    SqlStatement neighbour(target.handle(),
+        QStringLiteral(
+            "SELECT coalesce((SELECT Date FROM Athlete WHERE \"Workout No\" < ?1 AND Date IS "
+            "NOT NULL ORDER BY \"Workout No\" DESC LIMIT 1), (SELECT Date FROM Athlete "
+            "WHERE \"Workout No\" > ?1 AND Date IS NOT NULL ORDER BY \"Workout No\" LIMIT 1))"));
+    neighbour.bindInt64(1, number);
+    QVariant date = neighbour.step() ? neighbour.value(0) : QVariant();
+    if (date.isNull())
+        date = DateSerial::fromDate(QDate::currentDate());
+    QStringList columns {WorkoutNo};
+    QVariantList values {number};
+    if (athlete.field(QStringLiteral("Date"))) {
+        columns << QStringLiteral("Date");
+        values << date;
+    }
+    if (const FieldDef *workout = athlete.field(QStringLiteral("Workout"))) {
+        columns << QStringLiteral("Workout");
+        values << FittedValue::fit(*workout, Strings::text(TextId::RepairMadeWorkoutText));
+    }
+    QStringList quoted, marks;
+    for (const QString &c : columns) {
+        quoted << DeclaredType::quoteName(c);
+        marks << QLatin1Char('?') + QString::number(marks.size() + 1);
+    }
+    SqlStatement insert(target.handle(),
+        QStringLiteral("INSERT INTO Athlete (%1) VALUES (%2)")
+            .arg(quoted.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+    for (int i = 0; i < values.size(); ++i)
+        insert.bind(i + 1, values.at(i));
+    insert.exec();
+}
+
+// No detail is left without its workout: each lost number gets a workout
+// that holds its details, and details without a number get one together.
+int holdLostWorkouts(Database &target, const QStringList &tables, QList<qint64> &lost)
+{
+    const QList<RelationDef> relations = WorkoutLayout::relationsFor(tables);
+    if (relations.isEmpty() || !target.tableDef(WorkoutTable).field(WorkoutNo))
+        return 0;
+    std::set<qint64> missing;
+    for (qint64 number : detailNumbers(target, tables)) {
+        SqlStatement s(
+            target.handle(), QStringLiteral("SELECT 1 FROM Athlete WHERE \"Workout No\" = ?1"));
+        s.bindInt64(1, number);
+        if (!s.step())
+            missing.insert(number);
+    }
+    for (qint64 number : missing) {
+        addHoldingWorkout(target, number);
+        if (!lost.contains(number))
+            lost << number;
+    }
+    int made = int(missing.size());
+    bool unnumbered = false;
+    for (const RelationDef &relation : relations) {
+        SqlStatement s(target.handle(),
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1")
+                .arg(DeclaredType::quoteName(relation.foreignTable),
+                    DeclaredType::quoteName(relation.foreignField)));
+        unnumbered = unnumbered || s.step();
+    }
+    if (unnumbered) {
+        SqlStatement next(target.handle(),
+            QStringLiteral(
+                "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'Athlete'), 0), "
+                "coalesce((SELECT max(\"Workout No\") FROM Athlete), 0)) + 1"));
+        next.step();
+        const qint64 number = next.int64(0);
+        addHoldingWorkout(target, number);
+        for (const RelationDef &relation : relations)
+            SqlStatement::execute(target.handle(),
+                QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL")
+                    .arg(DeclaredType::quoteName(relation.foreignTable),
+                        DeclaredType::quoteName(relation.foreignField))
+                    .arg(number));
+        ++made;
+    }
+    return made;
 }
 
 // Counters go on from where they were, even past rows that were lost.
@@ -112,58 +263,124 @@ void keepCounters(sqlite3 *from, sqlite3 *to)
     }
 }
 
+qint64 searchBudget(sqlite3 *db)
+{
+    try {
+        SqlStatement pages(db, QStringLiteral("PRAGMA page_count"));
+        return std::max(MinimumBudget, (pages.step() ? pages.int64(0) : 0) * BudgetPerPage);
+    } catch (const AppError &) {
+        return MinimumBudget;
+    }
+}
+
+void count(RepairReport &report, const QString &table, const RowSalvage &salvage, int lost)
+{
+    const RowSalvage::Outcome &o = salvage.outcome();
+    if (table.compare(QLatin1String("Frequent"), Qt::CaseInsensitive) == 0) {
+        report.templates += o.rows;
+        report.lostTemplates += lost;
+    } else if (table.compare(QLatin1String("Splits"), Qt::CaseInsensitive) == 0
+        || table.compare(QLatin1String("SplitsW"), Qt::CaseInsensitive) == 0) {
+        report.details += o.rows;
+        report.lostDetails += lost;
+    } else if (table.compare(WorkoutTable, Qt::CaseInsensitive) != 0) {
+        report.otherRows += o.rows;
+    }
+    report.fittedRows += o.fitted;
+    report.partialRows += o.partial;
+    report.droppedRows += o.dropped;
+    report.unreadableKeys += o.unreadableKeys;
+    report.searchCut = report.searchCut || o.searchCut;
+}
+
+// Salvages one table; returns the keys listed for it that were not recovered.
+std::vector<qint64> salvageTable(sqlite3 *source, Database &target, const QString &table,
+    qint64 budget, const std::vector<qint64> &alsoListed, RepairReport &report, int *rows)
+{
+    std::vector<qint64> listed = RowSalvage::knownKeys(source, table);
+    listed.insert(listed.end(), alsoListed.begin(), alsoListed.end());
+    RowSalvage salvage(source, target, table, budget);
+    salvage.addKnownKeys(listed);
+    salvage.run();
+    std::set<qint64> lost;
+    for (qint64 key : listed) {
+        if (!salvage.keysWritten().count(key))
+            lost.insert(key);
+    }
+    count(report, table, salvage, int(lost.size()));
+    *rows = salvage.outcome().rows;
+    return {lost.begin(), lost.end()};
+}
+
+void rebuild(Database &source, Database &target, const QString &path, RepairReport &report)
+{
+    const QList<Definition> definitions = definitionsOf(source.handle(), path);
+    SqlStatement::execute(target.handle(), QStringLiteral("PRAGMA journal_mode = OFF"));
+    SqlStatement::execute(target.handle(), QStringLiteral("PRAGMA synchronous = OFF"));
+    const QStringList tables = createTables(target, definitions);
+    const qint64 budget = searchBudget(source.handle());
+    target.beginTransaction();
+    // Workouts come last: the details tell which workout numbers to look for.
+    QStringList order = tables;
+    std::stable_partition(order.begin(), order.end(),
+        [](const QString &t) { return t.compare(WorkoutTable, Qt::CaseInsensitive) != 0; });
+    for (const QString &table : order) {
+        const bool workouts = table.compare(WorkoutTable, Qt::CaseInsensitive) == 0;
+        const std::vector<qint64> referenced
+            = workouts ? detailNumbers(target, tables) : std::vector<qint64>();
+        int rows = 0;
+        const std::vector<qint64> lost
+            = salvageTable(source.handle(), target, table, budget, referenced, report, &rows);
+        if (workouts) {
+            report.workouts = rows;
+            report.lostWorkouts = QList<qint64>(lost.begin(), lost.end());
+        }
+    }
+    report.workoutsMade = holdLostWorkouts(target, tables, report.lostWorkouts);
+    std::sort(report.lostWorkouts.begin(), report.lostWorkouts.end());
+    keepCounters(source.handle(), target.handle());
+    target.commitTransaction();
+    createRules(target, tables, definitions);
+    report.rebuilt = true;
+}
+
+QString freeName(const QString &base)
+{
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QLatin1Char('.') + QString::number(n);
+    return name;
+}
+
+// The original stays under a name of its own: a second link to it where
+// the file system allows that, a copy otherwise.
+QString keepOriginal(const QString &path)
+{
+    const QString kept = freeName(path + QLatin1String(KeptSuffix));
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0
+        && !QFile::copy(path, kept))
+        DbError::raise(DbError::Generic, {QStringLiteral("copy ") + kept});
+    return kept;
+}
+
 } // namespace
 
-QString Database::repair(const QString &path)
+RepairReport Database::repair(const QString &path)
 {
-    QString salvaged;
-    {
-        Handle source;
-        openExclusive(source, path);
-        if (isSound(source.db)) {
-            SqlStatement::execute(source.db, QStringLiteral("VACUUM"));
-            return QString();
-        }
-        salvaged = freeName(path + QStringLiteral(".repairing"));
-        Handle target;
-        if (sqlite3_open_v2(QFile::encodeName(salvaged).constData(), &target.db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            DbError::raise(DbError::InvalidPath, {salvaged});
-        sqlite3_extended_result_codes(target.db, 1);
-        SqlFunctions::install(target.db);
-        SqlStatement::execute(target.db, QStringLiteral("PRAGMA application_id = 1447382100"));
-
-        // Definitions first (tables, then indexes and triggers), so that rows
-        // meet the same rules as before.
-        QList<QPair<QString, QString>> definitions;
-        QStringList tables;
-        try {
-            SqlStatement master(source.db, QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-                                                          "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid"));
-            while (master.step()) {
-                if (master.text(1).startsWith(QLatin1String("sqlite_")))
-                    continue; // made by SQLite itself
-                definitions.append({master.text(0), master.text(2)});
-                if (master.text(0) == QLatin1String("table") && !master.text(1).startsWith(QLatin1String("sqlite_")))
-                    tables << master.text(1);
-            }
-        } catch (const AppError &) {
-            DbError::raise(DbError::CorruptDatabase, {path});
-        }
-        SqlStatement::execute(target.db, QStringLiteral("BEGIN"));
-        for (const auto &d : definitions)
-            if (d.first == QLatin1String("table") || d.first == QLatin1String("index"))
-                SqlStatement::execute(target.db, d.second);
-        for (const QString &table : tables)
-            copyRows(source.db, target.db, table);
-        keepCounters(source.db, target.db);
-        for (const auto &d : definitions)
-            if (d.first == QLatin1String("trigger"))
-                SqlStatement::execute(target.db, d.second);
-        SqlStatement::execute(target.db, QStringLiteral("COMMIT"));
+    RepairReport report;
+    std::unique_ptr<Database> source = openFile(path, Opening::Salvage);
+    if (isIntact(*source)) {
+        SqlStatement::execute(source->handle(), QStringLiteral("VACUUM"));
+        return report;
     }
-    const QString damaged = freeName(path + QStringLiteral(".damaged"));
-    if (!QFile::rename(path, damaged) || !QFile::rename(salvaged, path))
-        DbError::raise(DbError::Generic, {QStringLiteral("rename ") + path});
-    return damaged;
+    WorkingFile working(path + QLatin1String(WorkingSuffix));
+    {
+        std::unique_ptr<Database> target = create(working.path());
+        rebuild(*source, *target, path, report);
+        target->close();
+    }
+    source->close();
+    report.keptAs = keepOriginal(path);
+    working.moveTo(path, true);
+    return report;
 }

@@ -23,7 +23,10 @@ enum Number : int {
     InvalidPath = 3044,
     FileInUse = 3045,
     CorruptDatabase = 3049,
+    FileReadOnly = 3050, // the file or its folder cannot be written
+    NoPermission = 3051, // the file cannot be read
     TableExists = 3010,
+    IndexNotFound = 3015, // a layout index is missing or differs: Repair rebuilds it
     SyntaxError = 3075,
     TableNotFound = 3078,
     NotSupportedForQuery = 3129,
@@ -41,6 +44,7 @@ enum Number : int {
     NumericOverflow = 3349,
     ObjectClosed = 3420,
     ActionCancelled = 3426,
+    DatabaseDamaged = 3428, // damage was found: writes stop, Repair recovers the rows
     TypeMismatch = 3464,
 };
 

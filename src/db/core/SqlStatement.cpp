@@ -1,6 +1,7 @@
 #include "db/core/SqlStatement.h"
 
 #include "db/core/DbError.h"
+#include "db/core/EngineFileName.h"
 
 #include <sqlite3.h>
 
@@ -10,6 +11,9 @@ SqlStatement::SqlStatement(sqlite3 *db, const QString &sql)
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_BUSY)
+            check(db, rc); // the file, not the statement, is at fault
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         if (message.startsWith(QLatin1String("no such table")))
             DbError::raise(DbError::TableNotFound, {message.section(QLatin1String(": "), 1)});
@@ -160,6 +164,26 @@ QVariant SqlStatement::value(int column) const
     }
 }
 
+namespace {
+
+QString fileOf(sqlite3 *db)
+{
+    return EngineFileName::displayPath(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+}
+
+bool writesStopped(sqlite3 *db)
+{
+    sqlite3_stmt *query = nullptr;
+    bool stopped = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA query_only", -1, &query, nullptr) == SQLITE_OK
+        && sqlite3_step(query) == SQLITE_ROW)
+        stopped = sqlite3_column_int(query, 0) != 0;
+    sqlite3_finalize(query);
+    return stopped;
+}
+
+} // namespace
+
 void SqlStatement::check(sqlite3 *db, int rc, const QString &context)
 {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
@@ -168,12 +192,17 @@ void SqlStatement::check(sqlite3 *db, int rc, const QString &context)
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        DbError::raise(DbError::FileInUse, {context.isEmpty() ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : context});
+        DbError::raise(DbError::FileInUse, {context.isEmpty() ? fileOf(db) : context});
     case SQLITE_NOTADB:
-        DbError::raise(DbError::UnrecognizedFormat, {context.isEmpty() ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : context});
+        DbError::raise(DbError::UnrecognizedFormat, {context.isEmpty() ? fileOf(db) : context});
     case SQLITE_CORRUPT:
-        DbError::raise(DbError::CorruptDatabase, {context.isEmpty() ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : context});
+        // Nothing more is written to a damaged file: a write could spread the
+        // damage, or store rows that Repair then cannot find.
+        sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        DbError::raise(DbError::DatabaseDamaged, {context.isEmpty() ? fileOf(db) : context});
     case SQLITE_READONLY:
+        if (writesStopped(db))
+            DbError::raise(DbError::DatabaseDamaged, {fileOf(db)});
         DbError::raise(DbError::ReadOnly);
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)

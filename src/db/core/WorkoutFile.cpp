@@ -2,6 +2,7 @@
 
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
+#include "db/core/WorkoutLayout.h"
 
 namespace {
 constexpr int CurrentRouteSize = 255;
@@ -12,6 +13,10 @@ std::unique_ptr<Recordset> WorkoutFile::openMainRecordset(
 {
     switch (kind) {
     case WholeTable:
+        // A changed index would show the workouts in another order, a missing
+        // one none at all: either way Repair is what puts it right.
+        if (database.hasTable(source))
+            WorkoutLayout::requireIndexes(database, source);
         return database.openRecordset(source, RecordsetType::Table, QLatin1String(DateIndex));
     case UpdatableQuery:
         return database.openRecordset(source, RecordsetType::Dynaset);

@@ -120,14 +120,17 @@ void DatabaseCommands::repairDatabaseFile()
         const QString path = chooseExistingFile(RepairTitle);
         if (path.isEmpty())
             return;
+        RepairReport report;
         {
             // A damaged file is rebuilt from what can be read, and the damaged
             // original is kept beside it rather than thrown away.
             BusyPointer busy(m_host);
-            Database::repair(path);
+            report = Database::repair(path);
         }
-        showMessage(Strings::text(DatabaseText) + path + CrLf + Strings::text(RepairedText),
-            MsgStyle::Information, QString(), m_host.ownerWindow());
+        // What was recovered and what was not follows the completion.
+        QStringList lines {Strings::text(DatabaseText) + path, Strings::text(RepairedText)};
+        lines << report.describe();
+        showMessage(lines.join(CrLf), MsgStyle::Information, QString(), m_host.ownerWindow());
     } catch (const std::exception &e) {
         reportError(e, m_host.ownerWindow());
     }

@@ -1,0 +1,53 @@
+#include "db/core/FileAccess.h"
+
+#include "db/core/DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Opening tells what the effective user may do, whoever that is; the file is
+// closed again at once.
+int openError(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+bool folderWritable(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+} // namespace
+
+void FileAccess::require(const QString &path, Need need)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        DbError::raise(
+            info.absoluteDir().exists() ? DbError::FileNotFound : DbError::InvalidPath, {path});
+    if (!info.isFile())
+        DbError::raise(DbError::UnrecognizedFormat, {path});
+    const int readError = openError(path, O_RDONLY);
+    if (readError == EACCES || readError == EPERM)
+        DbError::raise(DbError::NoPermission, {path});
+    if (readError != 0)
+        DbError::raise(DbError::FileNotFound, {path});
+    if (need == Need::Change && !canChange(path))
+        DbError::raise(DbError::FileReadOnly, {path});
+}
+
+bool FileAccess::canChange(const QString &path)
+{
+    return openError(path, O_RDWR) == 0 && folderWritable(path);
+}

@@ -53,7 +53,7 @@ void TestMainWindow::firstRunOpensNoDatabase()
 {
     Session session;
     auto window = session.start();
-    QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(window->objectName(), QStringLiteral("frmVelt"));
     QCOMPARE(window->windowTitle(), DataView);
     QVERIFY(!window->state().DatabaseOpen);
     QVERIFY(!window->dataControl()->database());
@@ -171,18 +171,18 @@ void TestMainWindow::stateRoutinesSwitchTheirTools_data()
                                      << noRecordOff
             + QStringList {"abInsert", "abClose", "abAppend", "abInsertfrequent", "abNext",
                 "abPageup", "abFirst", "abPrevious", "abPagedown", "abLast"};
-    QTest::newRow("enableRecordDatabase")
-        << "enableRecordDatabase"
+    QTest::newRow("EnableRecordDatabase")
+        << "EnableRecordDatabase"
         << QStringList {"abInsert", "abDelete", "abCancel", "abDetails", "abBookmark", "abFrequent",
                "abFind", "abQbe", "abTotals", "abGraph", "abGraphdefault", "abReport", "mnuSport"}
         << QStringList {"abEndqbe"};
     QTest::newRow("database opened") << "DatabaseOpened" << QStringList {"abAppend", "abClose"}
                                      << QStringList {"abCompact", "abRepair"};
-    QTest::newRow("newRecord") << "newRecord" << QStringList {"abSave"}
+    QTest::newRow("NewRecord") << "NewRecord" << QStringList {"abSave"}
                                << QStringList {"abInsert", "abDelete", "abInsertfrequent"};
     QTest::newRow("added record saved")
         << "AddedRecordSaved" << QStringList {"abInsert", "abDelete"} << QStringList {"abSave"};
-    QTest::newRow("setBookmark") << "setBookmark" << QStringList {"abReturn"} << QStringList {};
+    QTest::newRow("SetBookmark") << "SetBookmark" << QStringList {"abReturn"} << QStringList {};
     QTest::newRow("bookmarked record deleted")
         << "BookmarkedRecordDeleted" << QStringList {} << QStringList {"abReturn"};
     QTest::newRow("query applied")
@@ -196,8 +196,8 @@ void TestMainWindow::stateRoutinesSwitchTheirTools_data()
     QTest::newRow("DownButtons") << "DownButtons"
                                  << QStringList {"abPrevious", "abPagedown", "abLast"}
                                  << QStringList {};
-    QTest::newRow("disableBookmark")
-        << "disableBookmark" << QStringList {} << QStringList {"abBookmark", "abReturn"};
+    QTest::newRow("DisableBookmark")
+        << "DisableBookmark" << QStringList {} << QStringList {"abBookmark", "abReturn"};
 }
 
 void TestMainWindow::stateRoutinesSwitchTheirTools()
@@ -219,18 +219,18 @@ void TestMainWindow::stateRoutinesSwitchTheirTools()
     static const QHash<QString, std::function<void(MainWindow &)>> routines = {
         {"NoRecordState", [](MainWindow &w) { w.showNoRecordState(); }},
         {"NoDatabaseState", [](MainWindow &w) { w.showNoDatabaseState(); }},
-        {"enableRecordDatabase", [](MainWindow &w) { w.enableRecordDatabase(); }},
+        {"EnableRecordDatabase", [](MainWindow &w) { w.enableRecordDatabase(); }},
         {"DatabaseOpened", [](MainWindow &w) { w.applyState(R::DatabaseOpened); }},
-        {"newRecord", [](MainWindow &w) { w.applyState(R::newRecord); }},
+        {"NewRecord", [](MainWindow &w) { w.applyState(R::NewRecord); }},
         {"AddedRecordSaved", [](MainWindow &w) { w.applyState(R::AddedRecordSaved); }},
-        {"setBookmark", [](MainWindow &w) { w.applyState(R::setBookmark); }},
+        {"SetBookmark", [](MainWindow &w) { w.applyState(R::SetBookmark); }},
         {"BookmarkedRecordDeleted",
             [](MainWindow &w) { w.applyState(R::BookmarkedRecordDeleted); }},
         {"QueryApplied", [](MainWindow &w) { w.applyState(R::QueryApplied); }},
         {"EndQBE", [](MainWindow &w) { w.applyState(R::EndQBE); }},
         {"UpButtons", [](MainWindow &w) { w.setUpButtonsEnabled(true); }},
         {"DownButtons", [](MainWindow &w) { w.setDownButtonsEnabled(true); }},
-        {"disableBookmark", [](MainWindow &w) { w.disableBookmark(); }},
+        {"DisableBookmark", [](MainWindow &w) { w.disableBookmark(); }},
     };
     routines.value(routine)(*window);
     for (const QString &name : on)

@@ -272,7 +272,7 @@ void TestRecordEditing::invalidNewRecordBlocksEveryMove()
         QCOMPARE(session.platform.messageTexts(), QStringList {MinutesMessage});
         QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     }
-    QVERIFY(!window->findChild<QDialog *>(QStringLiteral("FindByDateDialog")));
+    QVERIFY(!window->findChild<QDialog *>(QStringLiteral("frm_Find")));
 
     // Put right, the record is stored and the moves work again.
     session.platform.clear();

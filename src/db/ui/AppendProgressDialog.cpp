@@ -62,7 +62,7 @@ AppendProgressDialog::~AppendProgressDialog() = default;
 
 void AppendProgressDialog::buildControls()
 {
-    setObjectName(QStringLiteral("AppendProgressDialog"));
+    setObjectName(QStringLiteral("frmFileCopy"));
     setProperty(Captions::TagProperty, TitleText);
     setModal(true);
 

@@ -5,7 +5,7 @@
 int HelpContexts::forWindow(const QString &objectName)
 {
     static const QHash<QString, HelpContext> windows = {
-        {QStringLiteral("MainWindow"), HelpContext::MainWindow},
+        {QStringLiteral("frmVelt"), HelpContext::MainWindow},
         {QStringLiteral("frmSplits"), HelpContext::DetailsWindow},
         {QStringLiteral("frm_Summary"), HelpContext::TotalsWindow},
         {QStringLiteral("frm_VTGraph"), HelpContext::GraphWindow},
@@ -13,11 +13,11 @@ int HelpContexts::forWindow(const QString &objectName)
         {QStringLiteral("frm_Query"), HelpContext::QueryWindow},
         {QStringLiteral("frm_Report"), HelpContext::ReportWindow},
         {QStringLiteral("frm_Pref"), HelpContext::OptionsWindow},
-        {QStringLiteral("FindByDateDialog"), HelpContext::FindWindow},
-        {QStringLiteral("TemplatesDialog"), HelpContext::TemplatesWindow},
-        {QStringLiteral("AppendProgressDialog"), HelpContext::AppendWindow},
-        {QStringLiteral("TipDialog"), HelpContext::TipWindow},
-        {QStringLiteral("AboutDialog"), HelpContext::AboutWindow},
+        {QStringLiteral("frm_Find"), HelpContext::FindWindow},
+        {QStringLiteral("frm_Frequent"), HelpContext::TemplatesWindow},
+        {QStringLiteral("frmFileCopy"), HelpContext::AppendWindow},
+        {QStringLiteral("frmTip"), HelpContext::TipWindow},
+        {QStringLiteral("frmabout"), HelpContext::AboutWindow},
     };
     const auto found = windows.constFind(objectName);
     return found == windows.constEnd() ? 0 : int(*found);

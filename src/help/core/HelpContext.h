@@ -127,7 +127,7 @@ QHash<QString, HelpContext> mainWindowControls();
 // weight-sets mode or its split modes.
 QHash<QString, HelpContext> detailsControls(bool weightSets);
 
-// The topic of a window, by its object name ("MainWindow", "frmSplits", ...);
+// The topic of a window, by its object name ("frmVelt", "frmSplits", ...);
 // 0 for a window without one.
 int forWindow(const QString &objectName);
 

@@ -40,7 +40,7 @@ FindByDateDialog::FindByDateDialog(MainWindow &window)
     : QDialog(&window)
     , m_window(window)
 {
-    setObjectName(QStringLiteral("FindByDateDialog"));
+    setObjectName(QStringLiteral("frm_Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     tag(this, FindCaption);

@@ -80,7 +80,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildWindow()
 {
-    setObjectName(QStringLiteral("MainWindow"));
+    setObjectName(QStringLiteral("frmVelt"));
     setWindowTitle(title());
     m_bar = MainCommandBar::create(this);
 
@@ -282,7 +282,7 @@ void MainWindow::showNoDatabaseState()
 
 void MainWindow::enableRecordDatabase()
 {
-    m_states->apply(StateTable::Routine::enableRecordDatabase);
+    m_states->apply(StateTable::Routine::EnableRecordDatabase);
 }
 
 void MainWindow::setUpButtonsEnabled(bool enabled)

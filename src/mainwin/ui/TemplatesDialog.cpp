@@ -56,7 +56,7 @@ TemplatesDialog::TemplatesDialog(MainWindow &window)
     : QDialog(&window)
     , m_window(window)
 {
-    setObjectName(QStringLiteral("TemplatesDialog"));
+    setObjectName(QStringLiteral("frm_Frequent"));
     setModal(true);
     tag(this, FrequentCaption);
     buildControls();

@@ -64,7 +64,7 @@ AboutDialog::AboutDialog(const SportImageList &pictures, QWidget *parent)
 
 void AboutDialog::buildControls()
 {
-    setObjectName(QStringLiteral("AboutDialog"));
+    setObjectName(QStringLiteral("frmabout"));
     setTag(this, TitleText);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -27,7 +27,7 @@ SplashScreen::SplashScreen(QWidget *parent)
 
 void SplashScreen::buildControls()
 {
-    setObjectName(QStringLiteral("SplashScreen"));
+    setObjectName(QStringLiteral("frmBegin"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);

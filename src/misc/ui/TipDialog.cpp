@@ -59,7 +59,7 @@ TipDialog::TipDialog(
 
 void TipDialog::buildControls()
 {
-    setObjectName(QStringLiteral("TipDialog"));
+    setObjectName(QStringLiteral("frmTip"));
     setTag(this, TitleText);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -3,6 +3,7 @@
 #include "app/core/PrintDocument.h"
 
 #include <QBuffer>
+#include <QObject>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,6 +12,13 @@ ScriptedPlatform::ScriptedPlatform()
     : m_previous(Platform::hasInstance() ? &Platform::instance() : nullptr)
 {
     Platform::setInstance(this);
+}
+
+void ScriptedPlatform::runModal(QObject &window, const std::function<void()> &)
+{
+    modalWindows << window.objectName();
+    if (modalScript)
+        modalScript(window);
 }
 
 ScriptedPlatform::~ScriptedPlatform()

@@ -73,6 +73,11 @@ public:
     bool openUrl(const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void beep() override { ++beeps; }
+    // Records the window's object name and hands the window to modalScript,
+    // when set, in place of running it.
+    void runModal(QObject &window, const std::function<void()> &run) override;
+    QStringList modalWindows;
+    std::function<void(QObject &)> modalScript;
 
 private:
     std::optional<FileDialogResult> nextFile(const FileDialogRequest &request);

@@ -17,6 +17,11 @@ std::optional<PrintSetup> Platform::choosePrinter(QWidget *, const PrintSetup &)
     return std::nullopt;
 }
 
+void Platform::runModal(QObject &, const std::function<void()> &run)
+{
+    run();
+}
+
 void Platform::beep()
 {
 }

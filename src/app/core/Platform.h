@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class PrintDocument;
+class QObject;
 class QWidget;
 
 // Message box styles and answers, numbered as the classic message box API
@@ -64,8 +66,10 @@ enum : int {
 
 struct FileDialogResult
 {
-    QString fileName;
+    QString fileName; // the first file chosen
     int filterIndex = 1;
+    // Every file chosen; more than one only with AllowMultiSelect.
+    QStringList fileNames;
 };
 
 enum class HelpCommand { Contents, Search, Context, Keyword, Quit };
@@ -122,6 +126,11 @@ public:
                           const QString &key) = 0;
     virtual bool openUrl(const QString &url) = 0;
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+
+    // Runs one of the program's own modal windows: run() shows it and
+    // returns when the user has closed it. The scripted platform records the
+    // window and lets the test work it instead of waiting on it.
+    virtual void runModal(QObject &window, const std::function<void()> &run);
 
     // The system's warning sound, for a refused key. The base implementation
     // has no sound to play.

@@ -1,5 +1,7 @@
 #include "mainwin/core/CommandTable.h"
 
+#include "TextId.h"
+
 #include <QHash>
 
 namespace {
@@ -47,6 +49,19 @@ CommandInfo graph(const char *name, int n, int tag)
 {
     CommandInfo info = numbered(name, n, CommandTable::GraphCategory, C::Always);
     info.tag = tag;
+    return info;
+}
+
+// Import of workouts from device and log files, after Append.
+CommandInfo importCommand()
+{
+    CommandInfo info {"abImport"};
+    info.caption = int(TextId::ImportCommandCaption);
+    info.toolTip = int(TextId::ImportCommandTip);
+    info.description = int(TextId::ImportCommandHelp);
+    info.category = "File";
+    info.commit = C::Always;
+    info.enabled = false;
     return info;
 }
 
@@ -112,6 +127,7 @@ QList<CommandInfo> buildTable()
         numbered("abOpen",    3, "File", C::WhenDatabaseOpen, "Ctrl+O", "document-open"),
         numbered("abClose",   4, "File", C::WhenDatabaseOpen, "Ctrl+W"),
         numbered("abAppend",  5, "File", C::Always),
+        importCommand(),
         numbered("abCompact", 6, "File", C::None),
         numbered("abRepair",  7, "File", C::None),
         mruSeparator,

@@ -58,6 +58,7 @@ void CommandDispatcher::buildActions()
         {"abOpen", call(&MainWindow::openDatabaseFile)},
         {"abClose", call(&MainWindow::closeDatabase)},
         {"abAppend", call(&MainWindow::appendFromDatabase)},
+        {"abImport", call(&MainWindow::importWorkouts)},
         {"abCompact", call(&MainWindow::compactDatabaseFile)},
         {"abRepair", call(&MainWindow::repairDatabaseFile)},
         {"abExit", [w](CommandTool *) { w->close(); }},

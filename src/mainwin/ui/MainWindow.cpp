@@ -23,8 +23,10 @@
 #include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/CommandDispatcher.h"
 #include "mainwin/ui/DatabaseFiles.h"
+#include "mainwin/ui/FeatureWindows.h"
 #include "mainwin/ui/MainCommandBar.h"
 #include "mainwin/ui/MainDatabaseHost.h"
+#include "mainwin/ui/MainQueryHost.h"
 #include "mainwin/ui/MainWindowLayout.h"
 #include "mainwin/ui/RecentFileMenu.h"
 #include "mainwin/ui/RecordEditor.h"
@@ -108,6 +110,8 @@ void MainWindow::buildWindow()
     m_dispatcher = std::make_unique<CommandDispatcher>(*this);
     m_host = std::make_unique<MainDatabaseHost>(*this);
     m_commands = std::make_unique<DatabaseCommands>(*m_host);
+    m_queryHost = std::make_unique<MainQueryHost>(*this);
+    m_features = std::make_unique<FeatureWindows>(*this, *m_data, m_sports, m_state, *m_queryHost);
     m_editor = new RecordEditor(*this);
     m_navigator = new RecordNavigator(*this);
 
@@ -362,26 +366,14 @@ void MainWindow::showFieldGraph()
 {
     if (!commitPendingChanges())
         return;
-    try {
-        openFieldSeries();
-    } catch (const std::exception &error) {
-        reportError(error, this);
-    }
+    m_features->showFieldGraph();
 }
 
 void MainWindow::showSportGraph()
 {
     if (!commitPendingChanges())
         return;
-    try {
-        Hourglass hourglass;
-        if (buildSportSeries(m_state.GraphSport)) {
-            hourglass.restore();
-            showGraphWindow();
-        }
-    } catch (const std::exception &error) {
-        reportError(error, this);
-    }
+    m_features->showSportGraph();
 }
 
 void MainWindow::showHelpTopic(int kind)
@@ -583,17 +575,28 @@ void MainWindow::findByDate()
 
 void MainWindow::startQueryByExample()
 {
-    // The query-by-example dialog opens here.
+    if (commitPendingChanges())
+        m_features->startQueryByExample();
 }
 
 void MainWindow::showTotals()
 {
-    // The totals dialog opens here.
+    if (commitPendingChanges())
+        m_features->showTotals();
+}
+
+void MainWindow::importWorkouts()
+{
+    if (!commitPendingChanges() || !m_features->importWorkouts())
+        return;
+    // The new workouts take their places in the date order.
+    reopenDatabase();
 }
 
 void MainWindow::printReport()
 {
-    // The report dialog opens here.
+    if (commitPendingChanges())
+        m_features->showReport();
 }
 
 void MainWindow::showOptions()
@@ -642,20 +645,4 @@ void MainWindow::loadSports()
     m_state.SportCount = m_sports.count();
     m_state.DefaultSport = loaded.defaultSport;
     SportMenuTools::apply(m_bar, loaded);
-}
-
-void MainWindow::openFieldSeries()
-{
-    // The graph of the Weight or Heart Rate field opens here.
-}
-
-bool MainWindow::buildSportSeries(int)
-{
-    // The graph series of a sport are built here.
-    return false;
-}
-
-void MainWindow::showGraphWindow()
-{
-    // The graph window opens here.
 }

@@ -18,6 +18,8 @@ class ContextHelp;
 class DataControl;
 class DatabaseCommands;
 class DatabaseFiles;
+class FeatureWindows;
+class MainQueryHost;
 class Hourglass;
 class InstanceLock;
 class MainDatabaseHost;
@@ -141,13 +143,11 @@ public:
     void showTemplates();
     void insertTemplate(const QString &name);
     void appendFromDatabase();
+    void importWorkouts();
     void compactDatabaseFile();
     void repairDatabaseFile();
     void showAbout();
     void loadSports();
-    void openFieldSeries();
-    bool buildSportSeries(int sport);
-    void showGraphWindow();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -196,4 +196,6 @@ private:
     std::unique_ptr<CommandDispatcher> m_dispatcher;
     std::unique_ptr<MainDatabaseHost> m_host;
     std::unique_ptr<DatabaseCommands> m_commands;
+    std::unique_ptr<MainQueryHost> m_queryHost;
+    std::unique_ptr<FeatureWindows> m_features;
 };

@@ -182,6 +182,8 @@ std::optional<FileDialogResult> DesktopPlatform::runFileDialog(
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const bool mustExist = !save && (request.flags & FileDialogFlag::FileMustExist);
     dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!save && (request.flags & FileDialogFlag::AllowMultiSelect))
+        dialog.setFileMode(QFileDialog::ExistingFiles);
     if (save && !(request.flags & FileDialogFlag::OverwritePrompt))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.defaultExt.isEmpty())
@@ -196,8 +198,8 @@ std::optional<FileDialogResult> DesktopPlatform::runFileDialog(
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const qsizetype chosenFilter = filters.indexOf(dialog.selectedNameFilter());
-    return FileDialogResult {
-        dialog.selectedFiles().first(), chosenFilter < 0 ? 1 : int(chosenFilter) + 1};
+    return FileDialogResult {dialog.selectedFiles().first(),
+        chosenFilter < 0 ? 1 : int(chosenFilter) + 1, dialog.selectedFiles()};
 }
 
 std::optional<qint32> DesktopPlatform::chooseColor(QWidget *owner, qint32 initial)

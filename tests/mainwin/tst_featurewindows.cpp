@@ -1,0 +1,179 @@
+#include "EditingSession.h"
+#include "import/ui/ImportDialog.h"
+#include "mainwin/core/DataControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+// The main window's commands that open the windows working on its record
+// set: totals, graphs, query by example and reports. Each opens over the
+// open database, and the query switches the main window into query mode and
+// back.
+class TestFeatureWindows : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void commandsOpenTheirWindows_data();
+    void commandsOpenTheirWindows();
+    void totalsCountTheRecordSet();
+    void queryRestrictsTheWorkoutsUntilItEnds();
+    void queryMatchingNothingKeepsTheWholeTable();
+    void importAddsTheChosenFilesWorkouts();
+
+private:
+    std::unique_ptr<EditingSession> m_session;
+};
+
+namespace {
+
+template <typename T> T *child(QObject &window, const QString &name)
+{
+    T *widget = window.findChild<T *>(name);
+    if (!widget)
+        qWarning("no child %s", qPrintable(name));
+    return widget;
+}
+
+int recordCount(MainWindow &window)
+{
+    Recordset *records = window.dataControl()->recordset();
+    records->moveLast();
+    return records->recordCount();
+}
+
+} // namespace
+
+void TestFeatureWindows::init()
+{
+    m_session.reset(); // its settings stop being current before the next ones start
+    m_session = std::make_unique<EditingSession>();
+}
+
+void TestFeatureWindows::commandsOpenTheirWindows_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("totals") << "abTotals"
+                            << "frm_Summary";
+    QTest::newRow("default graph") << "abGraphdefault"
+                                   << "frm_VTGraph";
+    QTest::newRow("weight graph") << "abGweight"
+                                  << "frm_VTGraph";
+    QTest::newRow("query") << "abQbe"
+                           << "frm_Query";
+    QTest::newRow("report") << "abReport"
+                            << "frm_Report";
+}
+
+void TestFeatureWindows::commandsOpenTheirWindows()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    // The shipped report template, as an installed application folder has it.
+    QVERIFY(QFile::copy(QStringLiteral(VELTRO_TEMPLATES "/Velt32.rpt"),
+        m_session->appDir.filePath(QStringLiteral("Velt32.rpt"))));
+    auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), 20));
+    ::command(*main, command);
+    QCOMPARE(m_session->platform.modalWindows, QStringList {window});
+    QVERIFY2(m_session->platform.messageTexts().isEmpty(), qPrintable(m_session->platform.messageTexts().join(u'|')));
+}
+
+void TestFeatureWindows::totalsCountTheRecordSet()
+{
+    auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), 20));
+    QString allRecords;
+    m_session->platform.modalScript = [&](QObject &window) {
+        auto *sports = child<QComboBox>(window, QStringLiteral("cmb_Sport"));
+        sports->setCurrentIndex(sports->count() - 1); // All Sports
+        child<QPushButton>(window, QStringLiteral("cmdCalculate"))->click();
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->objectName() == QLatin1String("lbl_Num_Total3"))
+                allRecords = label->text();
+        }
+    };
+    command(*main, QStringLiteral("abTotals"));
+    QCOMPARE(allRecords.trimmed(), QStringLiteral("20"));
+}
+
+void TestFeatureWindows::queryRestrictsTheWorkoutsUntilItEnds()
+{
+    QList<EditingSession::Workout> workouts;
+    for (int i = 0; i < 6; ++i)
+        workouts.append(
+            {40000.0 + i, i % 2 ? QStringLiteral("Cycling") : QStringLiteral("Running")});
+    auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), workouts));
+    m_session->platform.modalScript = [](QObject &window) {
+        child<QCheckBox>(window, QStringLiteral("chkQuery2"))->setChecked(true);
+        auto *sports = child<QComboBox>(window, QStringLiteral("cmb_Sport"));
+        sports->setCurrentIndex(sports->findText(QStringLiteral("Cycling")));
+        child<QPushButton>(window, QStringLiteral("cmdQBEApply"))->click();
+    };
+    command(*main, QStringLiteral("abQbe"));
+    QCOMPARE(recordCount(*main), 3);
+    QCOMPARE(
+        main->dataControl()->value(QStringLiteral("Sport")).toString(), QStringLiteral("Cycling"));
+    QVERIFY(toolEnabled(*main, QStringLiteral("abEndqbe")));
+    QVERIFY(!toolEnabled(*main, QStringLiteral("abQbe")));
+    QVERIFY(!toolEnabled(*main, QStringLiteral("abInsert")));
+
+    command(*main, QStringLiteral("abEndqbe"));
+    QCOMPARE(recordCount(*main), 6);
+    QVERIFY(toolEnabled(*main, QStringLiteral("abQbe")));
+    QVERIFY(!toolEnabled(*main, QStringLiteral("abEndqbe")));
+}
+
+void TestFeatureWindows::queryMatchingNothingKeepsTheWholeTable()
+{
+    auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), 4));
+    m_session->platform.modalScript = [](QObject &window) {
+        child<QCheckBox>(window, QStringLiteral("chkQuery2"))->setChecked(true);
+        auto *sports = child<QComboBox>(window, QStringLiteral("cmb_Sport"));
+        sports->setCurrentIndex(sports->findText(QStringLiteral("Swimming")));
+        child<QPushButton>(window, QStringLiteral("cmdQBEApply"))->click();
+    };
+    command(*main, QStringLiteral("abQbe"));
+    QCOMPARE(m_session->platform.messageTexts(), QStringList {"No matching records found."});
+    QCOMPARE(recordCount(*main), 4);
+    QVERIFY(toolEnabled(*main, QStringLiteral("abQbe")));
+    QVERIFY(!toolEnabled(*main, QStringLiteral("abEndqbe")));
+}
+
+void TestFeatureWindows::importAddsTheChosenFilesWorkouts()
+{
+    auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), 3));
+    QVERIFY(toolEnabled(*main, QStringLiteral("abImport")));
+    const QString csv = m_session->data.filePath(QStringLiteral("log.csv"));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Date,Sport,Distance\n2020-05-01,Running,5\n2020-05-02,Cycling,20\n");
+    file.close();
+    m_session->platform.answerNextFile(csv);
+    bool finished = false;
+    m_session->platform.modalScript = [&](QObject &window) {
+        auto *dialog = qobject_cast<ImportDialog *>(&window);
+        QVERIFY(dialog);
+        dialog->show(); // the import starts once the window shows
+        QTRY_VERIFY(dialog->finished());
+        finished = true;
+        dialog->close();
+    };
+    command(*main, QStringLiteral("abImport"));
+    QVERIFY(finished);
+    QCOMPARE(recordCount(*main), 5);
+
+    m_session->platform.modalScript = [](QObject &window) {
+        child<QCheckBox>(window, QStringLiteral("chkQuery2"))->setChecked(true);
+        child<QPushButton>(window, QStringLiteral("cmdQBEApply"))->click();
+    };
+    command(*main, QStringLiteral("abQbe"));
+    QVERIFY(!toolEnabled(*main, QStringLiteral("abImport")));
+}
+
+QTEST_MAIN(TestFeatureWindows)
+#include "tst_featurewindows.moc"

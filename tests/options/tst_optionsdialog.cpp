@@ -1,0 +1,7 @@
+#include <QTest>
+class TestOptionsDialog : public QObject
+{
+    Q_OBJECT
+};
+QTEST_MAIN(TestOptionsDialog)
+#include "tst_optionsdialog.moc"

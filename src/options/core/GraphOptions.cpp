@@ -87,4 +87,7 @@ void GraphOptions::apply(Settings &settings, AppState &state)
     }
     if (due(K::PointShape, -1, styles.pointShape != m_loaded.pointShape))
         settings.setInteger(K::PointShape, styles.pointShape);
+    // What is stored now is what a later apply compares with.
+    m_loaded = styles;
+    m_unsound.clear();
 }

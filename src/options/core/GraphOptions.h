@@ -9,7 +9,7 @@ class AppState;
 class Settings;
 
 // Working copies of the graph page: the chart styles of the "Graph" section,
-// each beside its value as loaded, and the default period and span of a new
+// each beside its value as loaded or last applied, and the default period and span of a new
 // graph beside the application's values. Styles that read as defaults
 // because their stored text was unsound count as changed, so applying
 // stores sound values for them.

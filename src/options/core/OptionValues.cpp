@@ -132,6 +132,7 @@ void OptionValues::applyDisplay(Settings &settings, OptionsHost &host)
     store(settings, SettingsKey::Maximize, Settings::booleanText(maximize),
         maximize != settings.boolean(SettingsKey::Maximize));
     store(settings, SettingsKey::ShowTipsAtStartup, flagText(showTip), showTip != m_loadedShowTip);
+    m_loadedShowTip = showTip;
 }
 
 void OptionValues::applyTotals(Settings &settings, OptionsHost &host)
@@ -151,4 +152,8 @@ void OptionValues::applyPrint(Settings &settings)
         clippingOverride != m_loadedClippingOverride);
     store(settings, SettingsKey::Color, Settings::booleanText(printColour),
         printColour != m_loadedPrintColour);
+    // What is stored now is what a later apply compares with.
+    m_loadedDriverOverride = driverOverride;
+    m_loadedClippingOverride = clippingOverride;
+    m_loadedPrintColour = printColour;
 }

@@ -12,7 +12,7 @@ class Settings;
 // Working copies of the General, Display, Totals and Print Details settings.
 // Values the application holds are compared with the application's values
 // when applied; the start window state with the stored value; the tip of the
-// day and the print settings with their values as loaded. A value that the
+// day and the print settings with their values as loaded or last applied. A value that the
 // store or the application holds out of its range loads as its default, so
 // applying stores a sound value in its place.
 class OptionValues

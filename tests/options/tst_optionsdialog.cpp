@@ -334,6 +334,8 @@ private Q_SLOTS:
         QCOMPARE(currentText("cmbGraph2"), QStringLiteral("Aquarmarine"));
         QVERIFY(!control<QComboBox>("cmbGraph0")->isEnabled());
         QCOMPARE(currentText("cmbGraph1"), QStringLiteral("Triangle"));
+        QVERIFY(control<QRadioButton>("optDTPWeekly")->isChecked());
+        QVERIFY(control<QRadioButton>("optYear")->isChecked());
         selectRow("lstGraph", 6);
         QCOMPARE(currentText("cmbGraph2"), QStringLiteral("Automatic"));
         selectRow("lstGraph", 2);

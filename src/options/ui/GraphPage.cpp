@@ -143,6 +143,12 @@ QWidget *GraphPage::makePeriodFrames()
     auto *yearly = make<QRadioButton>(this, QStringLiteral("optDTPYear"), YearlyText);
     auto *six = make<QRadioButton>(this, QStringLiteral("optSix"), SixMonthsText);
     auto *year = make<QRadioButton>(this, QStringLiteral("optYear"), OneYearText);
+    auto *holder = new QWidget(this);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(frame(this, QStringLiteral("fraDTP"), PeriodFrame, {weekly, monthly, yearly}));
+    row->addWidget(frame(this, QStringLiteral("fraGraphFor"), SpanFrame, {six, year}));
+    // Checked once in their frames, so that the two choices stay apart.
     QRadioButton *periods[] = {weekly, monthly, yearly};
     periods[qBound(0, m_graph.defaultPeriod, 2)]->setChecked(true);
     (m_graph.graphYear ? year : six)->setChecked(true);
@@ -152,11 +158,6 @@ QWidget *GraphPage::makePeriodFrames()
     connect(six, &QRadioButton::clicked, this, [this] { m_graph.graphYear = false; });
     connect(year, &QRadioButton::clicked, this, [this] { m_graph.graphYear = true; });
 
-    auto *holder = new QWidget(this);
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(frame(this, QStringLiteral("fraDTP"), PeriodFrame, {weekly, monthly, yearly}));
-    row->addWidget(frame(this, QStringLiteral("fraGraphFor"), SpanFrame, {six, year}));
     return holder;
 }
 

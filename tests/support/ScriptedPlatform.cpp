@@ -44,6 +44,7 @@ void ScriptedPlatform::clear()
     messages.clear();
     fileRequests.clear();
     printRequests.clear();
+    inputRequests.clear();
     printJobs.clear();
     helpRequests.clear();
     openedUrls.clear();
@@ -99,6 +100,13 @@ std::optional<qint32> ScriptedPlatform::chooseColor(QWidget *, qint32)
 std::optional<QFont> ScriptedPlatform::chooseFont(QWidget *, const QFont &)
 {
     return m_fontAnswers.isEmpty() ? std::nullopt : m_fontAnswers.dequeue();
+}
+
+std::optional<QString> ScriptedPlatform::inputBox(QWidget *, const QString &prompt,
+                                                 const QString &title)
+{
+    inputRequests.append({prompt, title});
+    return m_inputAnswers.isEmpty() ? std::nullopt : m_inputAnswers.dequeue();
 }
 
 std::optional<PrintSetup> ScriptedPlatform::choosePrinter(QWidget *, const PrintSetup &initial)

@@ -30,12 +30,15 @@ public:
     void cancelNextFile() { m_fileAnswers.enqueue(std::nullopt); }
     void answerNextColor(std::optional<qint32> color) { m_colorAnswers.enqueue(color); }
     void answerNextFont(std::optional<QFont> font) { m_fontAnswers.enqueue(font); }
+    void answerNextInput(std::optional<QString> text) { m_inputAnswers.enqueue(text); }
     void answerNextPrinter(std::optional<PrintSetup> setup) { m_printerAnswers.enqueue(setup); }
 
     // What was seen
     QList<Message> messages;
     QList<FileDialogRequest> fileRequests;
     QList<PrintSetup> printRequests;
+    // Input boxes: prompt and title of each.
+    QList<QStringList> inputRequests;
     // Print jobs: each setup, the document's name and its pages drawn into a
     // PDF in memory, as a PDF printer would have them.
     struct PrintJob
@@ -63,6 +66,8 @@ public:
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
+    std::optional<QString> inputBox(QWidget *owner, const QString &prompt,
+                                    const QString &title) override;
     std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
     bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
@@ -87,5 +92,6 @@ private:
     QQueue<std::optional<qint32>> m_colorAnswers;
     QQueue<std::optional<QFont>> m_fontAnswers;
     QQueue<std::optional<PrintSetup>> m_printerAnswers;
+    QQueue<std::optional<QString>> m_inputAnswers;
     Platform *m_previous = nullptr;
 };

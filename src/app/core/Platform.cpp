@@ -12,6 +12,11 @@ Platform::~Platform()
         g_platform = nullptr;
 }
 
+std::optional<QString> Platform::inputBox(QWidget *, const QString &, const QString &)
+{
+    return std::nullopt;
+}
+
 std::optional<PrintSetup> Platform::choosePrinter(QWidget *, const PrintSetup &)
 {
     return std::nullopt;

@@ -109,6 +109,10 @@ public:
     // Colours are the application's colour values (red in the low byte).
     virtual std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) = 0;
     virtual std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) = 0;
+    // An input box with a prompt and a title: the text typed, std::nullopt
+    // when the user cancels. The base implementation answers as a cancel.
+    virtual std::optional<QString> inputBox(QWidget *owner, const QString &prompt,
+                                            const QString &title);
     // The base implementation has no printer to offer and answers as a cancel.
     virtual std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial);
     // Prints a document as a setup from choosePrinter() says (the current

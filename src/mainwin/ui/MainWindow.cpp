@@ -27,6 +27,7 @@
 #include "mainwin/ui/MainCommandBar.h"
 #include "mainwin/ui/MainDatabaseHost.h"
 #include "mainwin/ui/MainQueryHost.h"
+#include "mainwin/ui/MainOptionsHost.h"
 #include "mainwin/ui/MainWindowLayout.h"
 #include "mainwin/ui/RecentFileMenu.h"
 #include "mainwin/ui/RecordEditor.h"
@@ -40,6 +41,7 @@
 #include "mainwin/ui/ToolbarLayouts.h"
 #include "mainwin/ui/WindowStates.h"
 #include "misc/ui/AboutDialog.h"
+#include "options/ui/OptionsDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -599,9 +601,17 @@ void MainWindow::printReport()
         m_features->showReport();
 }
 
+std::unique_ptr<OptionsHost> MainWindow::makeOptionsHost()
+{
+    return std::make_unique<MainOptionsHost>(*this, *m_layout);
+}
+
+// The command dispatcher has committed the pending record before this runs.
 void MainWindow::showOptions()
 {
-    // The options dialog opens here.
+    const std::unique_ptr<OptionsHost> host = makeOptionsHost();
+    OptionsDialog dialog(*host, Settings::current(), m_sportImages, this);
+    dialog.exec();
 }
 
 void MainWindow::showTemplates()
@@ -645,4 +655,9 @@ void MainWindow::loadSports()
     m_state.SportCount = m_sports.count();
     m_state.DefaultSport = loaded.defaultSport;
     SportMenuTools::apply(m_bar, loaded);
+}
+
+void MainWindow::setSport(int position, const Sport &sport)
+{
+    m_sports.item(position) = sport;
 }

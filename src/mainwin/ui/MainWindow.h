@@ -24,6 +24,7 @@ class Hourglass;
 class InstanceLock;
 class MainDatabaseHost;
 class MainWindowLayout;
+class OptionsHost;
 class QTabWidget;
 class RecentFileMenu;
 class RecordEditor;
@@ -140,6 +141,8 @@ public:
     void showTotals();
     void printReport();
     void showOptions();
+    // What the options dialog changes in this window.
+    std::unique_ptr<OptionsHost> makeOptionsHost();
     void showTemplates();
     void insertTemplate(const QString &name);
     void appendFromDatabase();
@@ -148,6 +151,8 @@ public:
     void repairDatabaseFile();
     void showAbout();
     void loadSports();
+    // Replaces the sport at that position of the sport list.
+    void setSport(int position, const Sport &sport);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -23,6 +23,14 @@ constexpr double HeartRateGroupTwips = 1100;
 constexpr double SportPictureTwips = 600;
 constexpr double LocationLabelTwips = 555;
 constexpr int LocationLabel = 11;
+constexpr int WeightBox = 4;
+constexpr int HeartRateBox = 5;
+
+void setFieldEnabled(QWidget *box, bool enabled)
+{
+    if (box)
+        box->setEnabled(enabled);
+}
 
 } // namespace
 
@@ -116,6 +124,24 @@ void MainWindowLayout::showOptionalFields(bool weight, bool heartRate)
         m_panel->setHeartRateVisible(true);
         show(RecordGridModel::heartRateGroup(), HeartRateGroupTwips, "abGheartrate");
     }
+}
+
+void MainWindowLayout::setWeightShown(bool shown, bool enabled)
+{
+    m_panel->setWeightVisible(shown);
+    setFieldEnabled(m_panel->fieldEdit(WeightBox), shown && enabled);
+    m_grid->setGroupVisible(RecordGridModel::weightGroup(), shown, int(WeightGroupTwips));
+    if (CommandTool *tool = m_bar->tool(QStringLiteral("abGweight")))
+        tool->setVisible(shown);
+}
+
+void MainWindowLayout::setHeartRateShown(bool shown, bool enabled)
+{
+    m_panel->setHeartRateVisible(shown);
+    setFieldEnabled(m_panel->fieldEdit(HeartRateBox), shown && enabled);
+    m_grid->setGroupVisible(RecordGridModel::heartRateGroup(), shown, int(HeartRateGroupTwips));
+    if (CommandTool *tool = m_bar->tool(QStringLiteral("abGheartrate")))
+        tool->setVisible(shown);
 }
 
 void MainWindowLayout::place(const Settings &settings)

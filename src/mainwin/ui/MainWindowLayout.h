@@ -30,6 +30,10 @@ public:
     // Limits made from the window's size at this moment: the designed one.
     void setSizeLimits();
     void showOptionalFields(bool weight, bool heartRate);
+    // Shows or hides one optional field: its box and label, its grid group
+    // and its graph command. A shown box is enabled as given.
+    void setWeightShown(bool shown, bool enabled);
+    void setHeartRateShown(bool shown, bool enabled);
     void place(const Settings &settings);
     void savePlacement(Settings &settings) const;
 

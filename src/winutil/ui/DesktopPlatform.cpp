@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -226,6 +228,16 @@ QPrinter &DesktopPlatform::currentPrinter()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>();
     return *m_printer;
+}
+
+std::optional<QString> DesktopPlatform::inputBox(QWidget *owner, const QString &prompt,
+                                                const QString &title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, {}, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 std::optional<PrintSetup> DesktopPlatform::choosePrinter(QWidget *owner, const PrintSetup &initial)

@@ -25,6 +25,8 @@ public:
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
+    std::optional<QString> inputBox(QWidget *owner, const QString &prompt,
+                                    const QString &title) override;
     std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
     bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document) override;
     // The application's current printer, which print dialogs start from.

@@ -1,0 +1,36 @@
+#include "options/core/OptionsModel.h"
+
+#include "app/core/AppState.h"
+#include "options/core/OptionsHost.h"
+
+#include <exception>
+
+namespace {
+
+template <typename Step> void tryStep(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+        // A part that cannot load keeps its designed values.
+    }
+}
+
+} // namespace
+
+void OptionsModel::load(const Settings &settings, OptionsHost &host)
+{
+    const AppState &state = host.appState();
+    tryStep([&] { values.load(settings, state); });
+    tryStep([&] { graph.load(settings, state); });
+    tryStep([&] { sports.load(settings, host.sports(), state.DefaultSport); });
+}
+
+void OptionsModel::apply(Settings &settings, OptionsHost &host)
+{
+    values.applyDisplay(settings, host);
+    graph.apply(settings, host.appState());
+    values.applyTotals(settings, host);
+    sports.apply(settings, host);
+    values.applyPrint(settings);
+}

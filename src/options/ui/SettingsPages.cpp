@@ -1,0 +1,228 @@
+#include "options/ui/SettingsPages.h"
+
+#include "app/core/Platform.h"
+#include "options/core/OptionValues.h"
+#include "options/ui/OptionWidgets.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace OptionWidgets;
+
+namespace {
+
+enum : int {
+    AutoLoadFrame = 448,
+    ToolTipsFrame = 449,
+    PageAmountLabel = 456,
+    DistanceFrame = 457,
+    MetricText = 458,
+    EnglishText = 459,
+    SundayText = 460,
+    MondayText = 461,
+    WeekFrame = 462,
+    OnText = 463,
+    OffText = 464,
+    FieldsFrame = 465,
+    WeightText = 466,
+    HeartRateText = 467,
+    WindowFrame = 468,
+    NormalText = 469,
+    ShowTipText = 470,
+    TotalsFrame = 471,
+    WeekTotalsText = 472,
+    MonthTotalsText = 473,
+    YearTotalsText = 474,
+    MaximizeText = 475,
+    AllTotalsText = 476,
+    DriverFrame = 477,
+    AutoText = 478,
+    ClippingFrame = 479,
+    PrintColourText = 480,
+};
+
+// The page amount box takes digits and backspace; any other typed character
+// is dropped with a beep.
+class DigitsOnly : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isDigit())
+            return false;
+        Platform::instance().beep();
+        return true;
+    }
+};
+
+QWidget *page(const QString &name)
+{
+    auto *widget = new QWidget;
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A frame of option buttons; the checked one is the index given.
+QButtonGroup *options(QWidget *owner, QVBoxLayout *layout, const QString &frameName, int caption,
+    const char *array, std::initializer_list<int> texts, int checked, bool sideBySide = true)
+{
+    QList<QAbstractButton *> buttons;
+    int index = 0;
+    for (int text : texts)
+        buttons.append(member<QRadioButton>(owner, array, index++, text));
+    auto *box = make<QGroupBox>(owner, frameName, caption);
+    QBoxLayout *inner = sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(box))
+                                   : static_cast<QBoxLayout *>(new QVBoxLayout(box));
+    auto *group = new QButtonGroup(owner);
+    for (int i = 0; i < buttons.size(); ++i) {
+        inner->addWidget(buttons[i]);
+        group->addButton(buttons[i], i);
+    }
+    inner->addStretch();
+    if (QAbstractButton *button = group->button(checked))
+        button->setChecked(true);
+    layout->addWidget(box);
+    return group;
+}
+
+QCheckBox *check(QWidget *owner, const QString &name, int caption, bool ticked)
+{
+    auto *box = make<QCheckBox>(owner, name, caption);
+    box->setChecked(ticked);
+    return box;
+}
+
+} // namespace
+
+SettingsPages::SettingsPages(OptionValues &values, QObject *parent)
+    : QObject(parent)
+    , m_values(values)
+{
+    m_general = makeGeneral();
+    m_display = makeDisplay();
+    m_totals = makeTotals();
+    m_print = makePrint();
+}
+
+QWidget *SettingsPages::makeGeneral()
+{
+    QWidget *widget = page(QStringLiteral("fraOptions0"));
+    auto *layout = new QVBoxLayout(widget);
+    auto *amountRow = new QHBoxLayout;
+    auto *label = make<QLabel>(widget, QStringLiteral("lblScrollByAmount"), PageAmountLabel);
+    auto *amount = make<QLineEdit>(widget, QStringLiteral("txtScrollByAmount"));
+    label->setBuddy(amount);
+    amount->setMaxLength(2);
+    amount->setMaximumWidth(amount->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    amount->setText(QString::number(m_values.scrollByAmount));
+    amount->installEventFilter(new DigitsOnly(amount));
+    connect(amount, &QLineEdit::textChanged, this,
+        [this](const QString &text) { m_values.setScrollByAmountText(text); });
+    amountRow->addWidget(label);
+    amountRow->addWidget(amount);
+    amountRow->addStretch();
+    layout->addLayout(amountRow);
+
+    // The buttons are Metric (0) and English (1).
+    QButtonGroup *units = options(widget, layout, QStringLiteral("fraDistance"), DistanceFrame,
+        "optUnits", {MetricText, EnglishText}, m_values.metric ? 0 : 1);
+    units->button(0)->setObjectName(QStringLiteral("optMetric"));
+    units->button(1)->setObjectName(QStringLiteral("optEnglish"));
+    connect(units, &QButtonGroup::idClicked, this, [this](int id) {
+        m_values.metric = id == 0;
+        Q_EMIT metricChosen(m_values.metric);
+    });
+
+    QButtonGroup *week = options(widget, layout, QStringLiteral("fraWeek"), WeekFrame, "optWeek",
+        {SundayText, MondayText}, m_values.defaultWeek == OptionValues::mondayText() ? 1 : 0);
+    week->button(0)->setObjectName(QStringLiteral("optSunday"));
+    week->button(1)->setObjectName(QStringLiteral("optMonday"));
+    connect(week, &QButtonGroup::idClicked, this, [this](int id) {
+        m_values.defaultWeek = id == 1 ? OptionValues::mondayText() : OptionValues::sundayText();
+    });
+    layout->addStretch();
+    return widget;
+}
+
+QWidget *SettingsPages::makeDisplay()
+{
+    QWidget *widget = page(QStringLiteral("fraOptions1"));
+    auto *layout = new QVBoxLayout(widget);
+    QButtonGroup *autoload = options(widget, layout, QStringLiteral("fraAutoLoad"), AutoLoadFrame,
+        "optAuto", {OnText, OffText}, m_values.autoload ? 0 : 1);
+    autoload->button(0)->setObjectName(QStringLiteral("optAutoOn"));
+    autoload->button(1)->setObjectName(QStringLiteral("optAutoOff"));
+    connect(
+        autoload, &QButtonGroup::idClicked, this, [this](int id) { m_values.autoload = id == 0; });
+
+    auto *weight = check(widget, QStringLiteral("chkWeight"), WeightText, m_values.showWeight);
+    auto *heartRate
+        = check(widget, QStringLiteral("chkHeartRate"), HeartRateText, m_values.showHeartRate);
+    connect(weight, &QCheckBox::toggled, this, [this](bool on) { m_values.showWeight = on; });
+    connect(heartRate, &QCheckBox::toggled, this, [this](bool on) { m_values.showHeartRate = on; });
+    layout->addWidget(
+        frame(widget, QStringLiteral("fraFields"), FieldsFrame, {weight, heartRate}, true));
+
+    QButtonGroup *tips = options(widget, layout, QStringLiteral("fraToolTips"), ToolTipsFrame,
+        "optTooltips", {OnText, OffText}, m_values.showToolTips ? 0 : 1);
+    connect(
+        tips, &QButtonGroup::idClicked, this, [this](int id) { m_values.showToolTips = id == 0; });
+    QButtonGroup *state = options(widget, layout, QStringLiteral("fraWinState"), WindowFrame,
+        "optWinState", {NormalText, MaximizeText}, m_values.maximize ? 1 : 0);
+    connect(state, &QButtonGroup::idClicked, this, [this](int id) { m_values.maximize = id == 1; });
+
+    auto *tip = check(widget, QStringLiteral("chkShowTip"), ShowTipText, m_values.showTip);
+    connect(tip, &QCheckBox::toggled, this, [this](bool on) { m_values.showTip = on; });
+    layout->addWidget(tip);
+    layout->addStretch();
+    return widget;
+}
+
+QWidget *SettingsPages::makeTotals()
+{
+    QWidget *widget = page(QStringLiteral("fraOptions3"));
+    auto *layout = new QVBoxLayout(widget);
+    const auto box = [this, widget](const char *name, int caption, bool &value) {
+        auto *check = ::check(widget, QLatin1String(name), caption, value);
+        connect(check, &QCheckBox::toggled, this, [&value](bool on) { value = on; });
+        return check;
+    };
+    layout->addWidget(frame(widget, QStringLiteral("fraTotals"), TotalsFrame,
+        {box("chkWeekTotals", WeekTotalsText, m_values.autoCalcWeek),
+            box("chkMonthTotals", MonthTotalsText, m_values.autoCalcMonth),
+            box("chkYearTotals", YearTotalsText, m_values.autoCalcYear),
+            box("chkAllTotals", AllTotalsText, m_values.autoCalcAll)}));
+    layout->addStretch();
+    return widget;
+}
+
+QWidget *SettingsPages::makePrint()
+{
+    QWidget *widget = page(QStringLiteral("fraOptions5"));
+    auto *layout = new QVBoxLayout(widget);
+    QButtonGroup *driver = options(widget, layout, QStringLiteral("fraDOver"), DriverFrame,
+        "optDOver", {AutoText, OnText, OffText}, m_values.driverOverride);
+    connect(
+        driver, &QButtonGroup::idClicked, this, [this](int id) { m_values.driverOverride = id; });
+    QButtonGroup *clipping = options(widget, layout, QStringLiteral("fraCOver"), ClippingFrame,
+        "optCOver", {AutoText, OnText, OffText}, m_values.clippingOverride);
+    connect(clipping, &QButtonGroup::idClicked, this,
+        [this](int id) { m_values.clippingOverride = id; });
+    auto *colour
+        = check(widget, QStringLiteral("chkPrintColor"), PrintColourText, m_values.printColour);
+    connect(colour, &QCheckBox::toggled, this, [this](bool on) { m_values.printColour = on; });
+    layout->addWidget(colour);
+    layout->addStretch();
+    return widget;
+}

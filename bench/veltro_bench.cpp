@@ -22,6 +22,8 @@
 // plain buffered writes); report-xls is our Excel export of the same report
 // beside our tab-separated one. preview is how long the first page of that
 // report takes to lay out, beside laying out all of it.
+// details opens the splits of one workout and the list of every split name,
+// as the details window does, in the file given 300,000 detail rows.
 
 #include "ImportFigures.h"
 #include "WorkoutGenerator.h"
@@ -36,7 +38,10 @@
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
 #include "app/core/Settings.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
+#include "details/core/DetailGridModel.h"
+#include "details/core/DetailLayout.h"
+#include "details/core/DetailNames.h"
 #include "query/core/QueryBuilder.h"
 #include "reports/core/PageGeometry.h"
 #include "reports/core/ReportExporter.h"
@@ -502,6 +507,93 @@ ReportFigures reportFigures(const QString &path, const QString &folder)
 
 } // namespace
 
+// details: the details of one workout opened as the details window opens
+// them, its rows through the updatable result and the grid, and the names of
+// every split in the database (bare: the same two statements, every row read).
+// The file is first given splits up to the number of detail rows asked for.
+struct DetailsFigures
+{
+    double ours = 0;
+    double bare = 0;
+    int rows = 0;
+    int names = 0;
+    qint64 detailRows = 0;
+};
+
+qint64 bareCount(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    const qint64 n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_finalize(s);
+    return n;
+}
+
+void topUpSplits(const QString &path, qint64 wanted)
+{
+    Bare b(path);
+    const qint64 have = bareCount(b.db, "SELECT (SELECT count(*) FROM Splits) + (SELECT count(*) FROM SplitsW)");
+    if (have >= wanted)
+        return;
+    bareExec(b.db, "BEGIN");
+    sqlite3_stmt *s = b.prepare("INSERT INTO Splits ([Workout No], Split, Distance, Timehour, Timeminute, "
+                                "Timesec, Totaltime, [Heart Rate]) SELECT [Workout No], ?1, 1, 0, 7, 30, 450, 150 "
+                                "FROM Athlete WHERE [Workout No] % 97 = ?2");
+    QRandomGenerator rng(12);
+    for (qint64 added = 0; added < wanted - have;) {
+        const QByteArray name = QStringLiteral("Interval %1").arg(rng.bounded(400)).toUtf8();
+        sqlite3_bind_text(s, 1, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 2, rng.bounded(97));
+        sqlite3_step(s);
+        added += sqlite3_changes(b.db);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    bareExec(b.db, "COMMIT");
+}
+
+DetailsFigures detailsFigures(const QString &path, qint64 detailRows)
+{
+    topUpSplits(path, detailRows);
+    DetailsFigures figures;
+    qint64 workout = 0;
+    {
+        Bare b(path);
+        figures.detailRows = bareCount(b.db, "SELECT (SELECT count(*) FROM Splits) + (SELECT count(*) FROM SplitsW)");
+        workout = bareCount(b.db, "SELECT [Workout No] FROM Splits ORDER BY [Workout No] "
+                                  "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM Splits)");
+    }
+    Sport running(QStringLiteral("Running"), 2, 1, 0, QString());
+    const DetailLayout layout = DetailLayout::forSport(running);
+    {
+        auto db = Database::open(path);
+        figures.ours = bestMs([&] {
+            DataControl data;
+            data.setRecordset(db->openRecordset(layout.rowsSql(workout), RecordsetType::Dynaset));
+            DetailGridModel grid(&data, layout, DetailPace {running});
+            DetailNames names;
+            names.load(*db, layout);
+            figures.rows = grid.rowCount();
+            figures.names = int(names.names().size());
+        });
+    }
+    Bare b(path);
+    figures.bare = bestMs([&] {
+        sqlite3_stmt *rows = b.prepare("SELECT * FROM Splits WHERE [Workout No] = ?1");
+        sqlite3_bind_int64(rows, 1, workout);
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            bareReadRow(rows);
+        sqlite3_finalize(rows);
+        sqlite3_stmt *names = b.prepare("SELECT DISTINCT Split FROM Splits WHERE Split <> '' ORDER BY Split ASC");
+        double sum = 0;
+        while (sqlite3_step(names) == SQLITE_ROW)
+            sum += sqlite3_column_bytes(names, 0);
+        g_sink = sum;
+        sqlite3_finalize(names);
+    });
+    return figures;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -687,6 +779,10 @@ int main(int argc, char *argv[])
     report("report", reports.tsv, reports.bare);
     report("report-xls", reports.xls, reports.tsv);
     report("preview", reports.firstPage, reports.allPages);
+    const DetailsFigures details = detailsFigures(path, 300000);
+    report("details", details.ours, details.bare);
+    std::printf("details: %d rows and %d names among %lld detail rows\n", details.rows, details.names,
+        details.detailRows);
     std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "MainWindowSession.h"
 #include "app/core/AppError.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/ui/RecordPanel.h"
 
 #include <QApplication>

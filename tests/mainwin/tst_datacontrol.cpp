@@ -1,7 +1,7 @@
 #include "ErrorNumber.h"
 #include "WorkoutFixture.h"
 #include "db/core/DbError.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 
 #include <QSignalSpy>
 #include <QTest>

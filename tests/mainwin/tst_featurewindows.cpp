@@ -1,6 +1,6 @@
 #include "EditingSession.h"
 #include "import/ui/ImportDialog.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "EditingSession.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/TemplatesDialog.h"

@@ -1,6 +1,6 @@
 #include "EditingSession.h"
 #include "db/core/WorkoutFile.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/ui/FindByDateDialog.h"
 #include "mainwin/ui/RecordPanel.h"
 

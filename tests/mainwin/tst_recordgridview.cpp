@@ -1,5 +1,5 @@
 #include "WorkoutFixture.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/RecordGridView.h"
 

@@ -1,6 +1,6 @@
 #include "MainWindowSession.h"
 #include "db/core/Recordset.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordGridView.h"

@@ -1,5 +1,5 @@
 #include "MainWindowSession.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"

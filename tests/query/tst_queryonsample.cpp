@@ -5,7 +5,7 @@
 #include "db/core/JetSql.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "query/ui/QueryByExampleDialog.h"
 #include "sports/core/SportList.h"
 

@@ -32,6 +32,16 @@ IndexDef workoutNoIndex(bool primary)
     return ix;
 }
 
+// The list of split or exercise names reads the names in order from this
+// index rather than sorting every detail row.
+IndexDef nameIndex(const QString &field)
+{
+    IndexDef ix;
+    ix.name = field;
+    ix.fields = {IndexField{field, false}};
+    return ix;
+}
+
 RelationDef cascadeFromAthlete(const QString &name, const QString &detailTable)
 {
     RelationDef r;
@@ -119,7 +129,7 @@ TableDef splits()
                 field(QStringLiteral("Timesec"), DataType::Currency),
                 field(QStringLiteral("Totaltime"), DataType::Single),
                 field(QStringLiteral("Heart Rate"), DataType::Byte)};
-    t.indexes = {workoutNoIndex(false)};
+    t.indexes = {workoutNoIndex(false), nameIndex(QStringLiteral("Split"))};
     return t;
 }
 
@@ -133,7 +143,7 @@ TableDef splitsW()
                 field(QStringLiteral("Reps"), DataType::Byte),
                 field(QStringLiteral("Weight"), DataType::Single),
                 field(QStringLiteral("Size"), DataType::Single)};
-    t.indexes = {workoutNoIndex(false)};
+    t.indexes = {workoutNoIndex(false), nameIndex(QStringLiteral("Exercise"))};
     return t;
 }
 

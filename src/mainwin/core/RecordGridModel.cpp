@@ -5,7 +5,7 @@
 #include "app/core/Strings.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 
 const QList<RecordGridModel::Column> &RecordGridModel::columns()
 {

@@ -11,7 +11,7 @@
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "winutil/ui/CommandBar.h"

@@ -19,7 +19,7 @@
 #include "import/core/ImportFileList.h"
 #include "import/core/SportMapping.h"
 #include "import/ui/ImportDialog.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "query/ui/QueryByExampleDialog.h"
 #include "reports/ui/ReportDialog.h"
 

@@ -8,7 +8,7 @@
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordEditor.h"
 

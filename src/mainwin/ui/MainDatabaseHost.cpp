@@ -1,6 +1,6 @@
 #include "mainwin/ui/MainDatabaseHost.h"
 
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/ui/MainWindow.h"
 
 #include <QGuiApplication>

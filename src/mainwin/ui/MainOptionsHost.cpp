@@ -1,6 +1,6 @@
 #include "mainwin/ui/MainOptionsHost.h"
 
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/MainWindowLayout.h"
 #include "sports/core/SportMenuEntry.h"

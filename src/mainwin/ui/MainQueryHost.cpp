@@ -1,7 +1,7 @@
 #include "mainwin/ui/MainQueryHost.h"
 
 #include "db/core/WorkoutFile.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/ui/MainWindow.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"

@@ -16,7 +16,7 @@
 #include "mainwin/ui/CommandDispatcher.h"
 #include "db/ui/DatabaseCommands.h"
 #include "mainwin/core/CommandTable.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/core/RepositionRules.h"
@@ -42,6 +42,10 @@
 #include "mainwin/ui/WindowStates.h"
 #include "misc/ui/AboutDialog.h"
 #include "options/ui/OptionsDialog.h"
+#include "analysis/core/PointGraph.h"
+#include "analysis/ui/GraphWindow.h"
+#include "app/core/SettingsKey.h"
+#include "details/ui/DetailsWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -525,9 +529,43 @@ void MainWindow::showRecordPace()
     m_editor->showRecordPace();
 }
 
+// The details of the current workout, in a window modal over this one that
+// goes when it closes; its detail graphs open over it.
 void MainWindow::showDetails()
 {
-    // The details window opens here.
+    if (!m_state.DatabaseOpen || !m_data->hasRecordset() || !commitPendingChanges())
+        return;
+    try {
+        if (m_data->value(QStringLiteral("Workout No")).isNull())
+            return; // no stored workout to hold details
+        const Settings &settings = Settings::current();
+        const DetailPrintOptions print {settings.integer(SettingsKey::DOver),
+            settings.integer(SettingsKey::COver), settings.boolean(SettingsKey::Color)};
+        auto *details = new DetailsWindow(detailsContext(), print, this);
+        details->setAttribute(Qt::WA_DeleteOnClose);
+        connect(details, &DetailsWindow::detailGraph, this, [this, details](const PointGraph &graph) {
+            GraphWindow window(m_sports, Settings::current(), m_state.AppDir, details);
+            window.showPointGraph(graph);
+            Platform::instance().runModal(window, [&window] { window.exec(); });
+        });
+        details->open();
+    } catch (const std::exception &error) {
+        reportError(error, this);
+    }
+}
+
+DetailsContext MainWindow::detailsContext() const
+{
+    DetailsContext context;
+    context.database = m_data->database();
+    context.workoutNumber = m_data->value(QStringLiteral("Workout No")).toLongLong();
+    context.workoutDate = m_data->value(QStringLiteral("Date")).toDouble();
+    context.sport = m_sports.item(m_state.CurrentSport);
+    context.metric = m_state.Metric;
+    context.decimalSeparator
+        = m_state.DecimalSeparator.isEmpty() ? QChar(u'.') : m_state.DecimalSeparator.at(0);
+    context.graphWholeYear = m_state.GraphYear;
+    return context;
 }
 
 void MainWindow::setBookmark()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/AppState.h"
+#include "details/core/DetailsContext.h"
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/core/StateTable.h"
 #include "sports/core/SportList.h"
@@ -128,6 +129,8 @@ public:
     void selectSportImage();
     void showRecordPace();
     void showDetails();
+    // The current workout as the details window receives it.
+    DetailsContext detailsContext() const;
     void setBookmark();
     void returnToBookmark();
     void moveToFirst();

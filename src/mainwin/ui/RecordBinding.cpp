@@ -3,7 +3,7 @@
 #include "app/core/AppState.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "app/core/NumericText.h"
 #include "mainwin/core/RecordKeyFilter.h"
 #include "mainwin/ui/RecordPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 
 #include <QObject>
 #include <exception>

@@ -3,7 +3,7 @@
 #include "app/core/AppError.h"
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/GroupedHeaderView.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/core/Messages.h"
 #include "db/core/Recordset.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
 #include "mainwin/ui/FindByDateDialog.h"

@@ -6,7 +6,7 @@
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "winutil/ui/CommandBar.h"

@@ -1,4 +1,4 @@
-#include "mainwin/core/DataControl.h"
+#include "db/core/DataControl.h"
 
 #include "db/core/Database.h"
 #include "db/core/DbError.h"

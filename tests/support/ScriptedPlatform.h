@@ -3,6 +3,7 @@
 #include "app/core/Platform.h"
 
 #include <QList>
+#include <QMap>
 #include <QQueue>
 #include <QVariant>
 
@@ -52,6 +53,8 @@ public:
     QList<QStringList> startedPrograms;
     QString clipboard;
     QImage clipboardImageValue;
+    QMap<QString, QByteArray> clipboardData; // by MIME type
+    bool clipboardTakes = true;
     bool programsStart = true; // what startProgram answers
     int beeps = 0;
 
@@ -68,6 +71,8 @@ public:
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     void setClipboardImage(const QImage &image) override { clipboardImageValue = image; }
+    // Keeps each type's bytes and the image; answers clipboardTakes.
+    bool setClipboardData(QMimeData *data) override;
     bool showHelp(QWidget *owner, const QString &helpFile, HelpCommand command,
                   const QString &key) override;
     bool openUrl(const QString &url) override;

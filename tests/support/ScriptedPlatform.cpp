@@ -1,5 +1,8 @@
 #include "ScriptedPlatform.h"
 
+#include <QMimeData>
+#include <memory>
+
 #include "app/core/PrintDocument.h"
 
 #include <QBuffer>
@@ -161,4 +164,17 @@ bool ScriptedPlatform::startProgram(const QString &program, const QStringList &a
 {
     startedPrograms.append(QStringList{program} + arguments);
     return programsStart;
+}
+
+bool ScriptedPlatform::setClipboardData(QMimeData *data)
+{
+    const std::unique_ptr<QMimeData> owned(data);
+    if (!clipboardTakes)
+        return false;
+    clipboardData.clear();
+    for (const QString &type : data->formats())
+        clipboardData.insert(type, data->data(type));
+    if (data->hasImage())
+        clipboardImageValue = qvariant_cast<QImage>(data->imageData());
+    return true;
 }

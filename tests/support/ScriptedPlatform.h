@@ -3,6 +3,7 @@
 #include "app/core/Platform.h"
 
 #include <QList>
+#include <QMap>
 #include <QQueue>
 #include <QVariant>
 
@@ -55,6 +56,8 @@ public:
     QList<QStringList> startedPrograms;
     QString clipboard;
     QImage clipboardImageValue;
+    QMap<QString, QByteArray> clipboardData; // by MIME type
+    bool clipboardTakes = true;
     bool programsStart = true; // what startProgram answers
     int beeps = 0;
 
@@ -73,6 +76,8 @@ public:
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     void setClipboardImage(const QImage &image) override { clipboardImageValue = image; }
+    // Keeps each type's bytes and the image; answers clipboardTakes.
+    bool setClipboardData(QMimeData *data) override;
     bool showHelp(QWidget *owner, const QString &helpFile, HelpCommand command,
                   const QString &key) override;
     bool openUrl(const QString &url) override;

@@ -45,6 +45,9 @@ const ToolText Tools[] = {
     {"bdGraphPace", TextId::GraphByPace, TextId::GraphByPaceTip, TextId::GraphByPaceHelp, "", ""},
     {"bdGraphSport", TextId::GraphSportList, TextId::GraphSportListTip, TextId::GraphSportListHelp, "", ""},
     {"stbHelpText", {}, {}, TextId::GraphStatusHelp, "", ""},
+    // Later additions keep the numbers of the tools above.
+    {"mnuCFSVG", TextId::GraphFileSvg, {}, TextId::GraphFileSvgHelp, "CopyFile", ""},
+    {"mnuCFPDF", TextId::GraphFilePdf, {}, TextId::GraphFilePdfHelp, "CopyFile", ""},
 };
 // clang-format on
 
@@ -70,9 +73,6 @@ const char *const GraphCommandLayout::PeriodTools[3]
     = {"bdGraphWeek", "bdGraphMonth", "bdGraphYear"};
 const char *const GraphCommandLayout::GraphByTools[4]
     = {"bdGraphTime", "bdGraphDistance", "bdGraphNumber", "bdGraphPace"};
-const char *const GraphCommandLayout::ExportTools[11] = {"mnuPrint", "mnuCCBitmap", "mnuCCMetafile",
-    "mnuCCEnhancedMetafile", "mnuCCStandardMetafile", "mnuCFJPEG", "mnuCFPNG", "mnuCFBitmap",
-    "mnuCFMetafile", "mnuCFEnhancedMetafile", "mnuCFStandardMetafile"};
 
 CommandLayout GraphCommandLayout::designed()
 {
@@ -115,7 +115,7 @@ QList<BandDef> GraphCommandLayout::bands()
              {"mnuCCBitmap", "mnuCCMetafile", "mnuCCEnhancedMetafile", "mnuCCStandardMetafile"}),
         band("mnuCopyFile", K::Popup, {},
              {"mnuCFJPEG", "mnuCFPNG", "mnuCFBitmap", "mnuCFMetafile", "mnuCFEnhancedMetafile",
-              "mnuCFStandardMetafile"}),
+              "mnuCFStandardMetafile", "mnuCFSVG", "mnuCFPDF"}),
         band(Toolbar, K::Toolbar, TextId::GraphToolbarBand,
              {"bdGraphYear", "bdGraphMonth", "bdGraphWeek", "|bdGraphTime", "bdGraphDistance",
               "bdGraphNumber", "bdGraphPace", "|bdGraphSport"}),

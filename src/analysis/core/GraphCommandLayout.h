@@ -26,7 +26,6 @@ public:
     // and the graph-by tools in GraphBy order.
     static const char *const PeriodTools[3];
     static const char *const GraphByTools[4];
-    static const char *const ExportTools[11];
 
 private:
     static QList<ToolDef> tools();

@@ -6,17 +6,18 @@
 #include "analysis/core/SportPlot.h"
 #include "analysis/core/SportSeriesBuilder.h"
 #include "analysis/ui/GraphChart.h"
+#include "analysis/ui/GraphExporter.h"
 #include "app/core/FileExists.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
+#include "sports/core/SportList.h"
 #include "winutil/ui/CentreWindow.h"
 #include "winutil/ui/CommandBar.h"
-#include "sports/core/SportList.h"
-#include "winutil/ui/WindowSizeLimits.h"
 #include "winutil/ui/Twips.h"
+#include "winutil/ui/WindowSizeLimits.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -55,6 +56,7 @@ GraphWindow::GraphWindow(
     setObjectName(QStringLiteral("frm_VTGraph"));
     setProperty(Captions::TagProperty, int(TextId::GraphCaption));
     m_chart = new GraphChart(this);
+    m_exporter = std::make_unique<GraphExporter>(m_chart, this, appDir);
     setSizeLimits();
     buildCommandBar();
     loadLayoutFiles();
@@ -205,10 +207,8 @@ void GraphWindow::dispatch(CommandTool *tool)
         close();
         return;
     }
-    if (indexOf(Layout::ExportTools, 11, name) >= 0) {
-        Q_EMIT exportRequested(name);
+    if (m_exporter->run(name))
         return;
-    }
     if (!m_sportGraph)
         return;
     if (const int period = indexOf(Layout::PeriodTools, 3, name); period >= 0) {

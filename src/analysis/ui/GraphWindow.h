@@ -5,6 +5,7 @@
 #include "analysis/core/SportGraphOptions.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class Sport;
 class SportList;
@@ -12,6 +13,7 @@ class CommandBar;
 class CommandTool;
 class Database;
 class GraphChart;
+class GraphExporter;
 class Settings;
 class WindowSizeLimits;
 struct PointGraph;
@@ -51,14 +53,13 @@ public:
 
     CommandBar *commandBar() const { return m_bar; }
     GraphChart *chart() const { return m_chart; }
+    GraphExporter *exporter() const { return m_exporter.get(); }
     GraphPeriodKind period() const { return m_period; }
     GraphBy graphBy() const { return m_by; }
     // A position in the sport list, or its count + 1 for all sports.
     int graphSport() const { return m_sport; }
 
 Q_SIGNALS:
-    // A print, clipboard or file command, by tool name.
-    void exportRequested(const QString &tool);
     void closed();
 
 protected:
@@ -90,6 +91,7 @@ private:
     GraphStyles m_styles;
     CommandBar *m_bar = nullptr;
     GraphChart *m_chart = nullptr;
+    std::unique_ptr<GraphExporter> m_exporter;
     WindowSizeLimits *m_limits = nullptr;
     Database *m_database = nullptr;
     SportGraphOptions m_options;

@@ -1,5 +1,7 @@
 #include "app/core/Platform.h"
 
+#include <QMimeData>
+
 #include <QtGlobal>
 
 namespace {
@@ -33,6 +35,12 @@ void Platform::beep()
 
 bool Platform::print(QWidget *, const PrintSetup &, PrintDocument &)
 {
+    return false;
+}
+
+bool Platform::setClipboardData(QMimeData *data)
+{
+    delete data;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class PrintDocument;
+class QMimeData;
 class QObject;
 class QWidget;
 
@@ -124,6 +125,10 @@ public:
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() = 0;
     virtual void setClipboardImage(const QImage &image) = 0;
+    // Puts data of several types on the clipboard at once and takes the data
+    // over. False when the clipboard did not take it; the base
+    // implementation has no clipboard.
+    virtual bool setClipboardData(QMimeData *data);
 
     // Help and outside programs; false when nothing could be shown or started.
     virtual bool showHelp(QWidget *owner, const QString &helpFile, HelpCommand command,

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -295,6 +296,15 @@ QString DesktopPlatform::clipboardText()
 void DesktopPlatform::setClipboardImage(const QImage &image)
 {
     QGuiApplication::clipboard()->setImage(image);
+}
+
+bool DesktopPlatform::setClipboardData(QMimeData *data)
+{
+    const QStringList formats = data->formats();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(data);
+    const QMimeData *held = clipboard->mimeData();
+    return held && !formats.isEmpty() && held->hasFormat(formats.first());
 }
 
 // The help file opens in one help window of ours, kept while it stays open

@@ -34,6 +34,7 @@ public:
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     void setClipboardImage(const QImage &image) override;
+    bool setClipboardData(QMimeData *data) override;
     bool showHelp(
         QWidget *owner, const QString &helpFile, HelpCommand command, const QString &key) override;
     bool openUrl(const QString &url) override;

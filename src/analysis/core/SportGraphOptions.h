@@ -4,8 +4,14 @@
 
 // What the graph window needs to build and draw a sport graph: the dates
 // from the main record set (RecordDates) and the options.
+class AppState;
+struct RecordDates;
+
 struct SportGraphOptions
 {
+    // The graph of GraphSport around the dates, with the main window's options.
+    static SportGraphOptions fromState(const AppState &state, const RecordDates &dates);
+
     double currentDate = 0; // the current record's Date: the graph ends there
     double oldestDate = 0; // the oldest record's Date
     int graphSport = 1; // GraphSport: a position in the sport list, its count + 1 for all

@@ -8,8 +8,13 @@
 // What the totals dialog takes from the options and from the main window:
 // the sport it starts with, the rows it calculates on opening, how weeks and
 // distances are counted, and the order of the main record set.
+class AppState;
+
 struct TotalsOptions
 {
+    // The options as the main window holds them.
+    static TotalsOptions fromState(const AppState &state);
+
     int defaultSport = 1; // DefaultSport: a position in the sport list
     // AutoCalcWeek, AutoCalcMonth, AutoCalcYear, AutoCalcAll: ticked and
     // calculated on opening.

@@ -29,3 +29,8 @@ void AppState::loadSettings(const Settings &settings, bool otherInstanceRunning)
     AutoCalcYear = settings.boolean(K::AutoCalcYear);
     AutoCalcAll = settings.boolean(K::AutoCalcAll);
 }
+
+QChar AppState::decimalPoint() const
+{
+    return DecimalSeparator.isEmpty() ? QChar(u'.') : DecimalSeparator.at(0);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 
 class Settings;
@@ -62,6 +63,8 @@ public:
 
     // The separator this locale writes in 0.1.
     static QString localeDecimalSeparator();
+    // DecimalSeparator as one character; "." before it is known.
+    QChar decimalPoint() const;
 
     // Reads every option value. The last database is remembered only when
     // auto-load is on and no other instance runs, so that a second instance

@@ -4,7 +4,6 @@
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportGraphOptions.h"
 #include "analysis/core/TotalsOptions.h"
-#include "analysis/core/WeekStart.h"
 #include "analysis/ui/GraphWindow.h"
 #include "analysis/ui/TotalsDialog.h"
 #include "app/core/AppState.h"
@@ -13,13 +12,13 @@
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
+#include "db/core/DataControl.h"
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "import/core/ActivityConverter.h"
 #include "import/core/ImportFileList.h"
 #include "import/core/SportMapping.h"
 #include "import/ui/ImportDialog.h"
-#include "db/core/DataControl.h"
 #include "query/ui/QueryByExampleDialog.h"
 #include "reports/ui/ReportDialog.h"
 
@@ -46,17 +45,9 @@ void FeatureWindows::showTotals()
     if (!hasCurrentRecord())
         return;
     try {
-        TotalsOptions options;
-        options.defaultSport = m_state.DefaultSport;
-        options.autoCalculate = {
-            m_state.AutoCalcWeek, m_state.AutoCalcMonth, m_state.AutoCalcYear, m_state.AutoCalcAll};
-        options.weekStart = WeekStarts::fromSetting(m_state.DefaultWeek);
-        options.metric = m_state.Metric;
-        if (!m_state.DecimalSeparator.isEmpty())
-            options.decimalSeparator = m_state.DecimalSeparator.at(0);
-        options.queryOrder = m_state.QueryOrder;
         m_state.TotalsOpen = true;
-        TotalsDialog dialog(*m_data.database(), *m_data.recordset(), m_sports, options, &m_owner);
+        TotalsDialog dialog(*m_data.database(), *m_data.recordset(), m_sports,
+            TotalsOptions::fromState(m_state), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
         m_state.TotalsOpen = false;
     } catch (const std::exception &error) {
@@ -71,15 +62,8 @@ void FeatureWindows::showSportGraph()
         return;
     try {
         Hourglass hourglass;
-        const RecordDates dates = RecordDates::of(*m_data.recordset());
-        SportGraphOptions options;
-        options.currentDate = dates.current;
-        options.oldestDate = dates.oldest;
-        options.graphSport = m_state.GraphSport;
-        options.defaultGraphPeriod = m_state.DefaultGraphPeriod;
-        options.graphYear = m_state.GraphYear;
-        options.weekStart = WeekStarts::fromSetting(m_state.DefaultWeek);
-        options.metric = m_state.Metric;
+        const SportGraphOptions options
+            = SportGraphOptions::fromState(m_state, RecordDates::of(*m_data.recordset()));
         m_state.GraphKind = 0;
         GraphWindow window(m_sports, Settings::current(), m_state.AppDir, &m_owner);
         if (!window.showSportGraph(*m_data.database(), options))
@@ -150,11 +134,9 @@ bool FeatureWindows::importWorkouts()
     const QStringList paths
         = chosen->fileNames.isEmpty() ? QStringList {chosen->fileName} : chosen->fileNames;
     try {
-        const QChar separator
-            = m_state.DecimalSeparator.isEmpty() ? QChar(u'.') : m_state.DecimalSeparator.at(0);
         const ActivityConverter converter(m_sports,
-            SportMapping::load(Settings::current(), m_sports), m_state.Metric, separator,
-            QTimeZone::systemTimeZone());
+            SportMapping::load(Settings::current(), m_sports), m_state.Metric,
+            m_state.decimalPoint(), QTimeZone::systemTimeZone());
         ImportDialog dialog(*m_data.database(), converter, ImportFileList::expand(paths), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
         return dialog.summary().workoutsImported() > 0;

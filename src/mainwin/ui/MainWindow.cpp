@@ -562,8 +562,7 @@ DetailsContext MainWindow::detailsContext() const
     context.workoutDate = m_data->value(QStringLiteral("Date")).toDouble();
     context.sport = m_sports.item(m_state.CurrentSport);
     context.metric = m_state.Metric;
-    context.decimalSeparator
-        = m_state.DecimalSeparator.isEmpty() ? QChar(u'.') : m_state.DecimalSeparator.at(0);
+    context.decimalSeparator = m_state.decimalPoint();
     context.graphWholeYear = m_state.GraphYear;
     return context;
 }

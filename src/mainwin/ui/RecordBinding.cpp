@@ -90,7 +90,7 @@ QString RecordBinding::formatValue(const QVariant &value, QChar decimalSeparator
 
 QChar RecordBinding::decimalSeparator() const
 {
-    return m_state.DecimalSeparator.isEmpty() ? QChar(u'.') : m_state.DecimalSeparator.at(0);
+    return m_state.decimalPoint();
 }
 
 void RecordBinding::connectBoxes()

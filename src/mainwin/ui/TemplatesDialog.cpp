@@ -143,8 +143,7 @@ void TemplatesDialog::addTemplate(const QString &name)
     boxes.route = panel->boxText(6);
     boxes.workout = panel->boxText(7);
     boxes.comments = panel->boxText(8);
-    if (!state.DecimalSeparator.isEmpty())
-        boxes.decimalSeparator = state.DecimalSeparator.at(0);
+    boxes.decimalSeparator = state.decimalPoint();
     if (FrequentTemplates(*database).add(name, boxes)) {
         m_list->addItem(name);
         return;

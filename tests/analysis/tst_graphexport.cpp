@@ -115,6 +115,7 @@ private Q_SLOTS:
     void clipboard();
     void clipboardRefused();
     void printsScaledToThePage();
+    void previewShowsThePrintedPage();
 
 private:
     std::unique_ptr<GraphWindow> open();
@@ -599,6 +600,21 @@ void GraphExportTest::printsScaledToThePage()
     // Scaled to the page: one side reaches the margin on the far side.
     QVERIFY(qAbs(chart.right() + 1 - (page.width() - 36)) <= 2
         || qAbs(chart.bottom() + 1 - (page.height() - 36)) <= 2);
+}
+
+// The preview draws the printed page, vectors and all, without a printer
+// dialog on the way; printing from it is the user's choice there.
+void GraphExportTest::previewShowsThePrintedPage()
+{
+    auto window = open();
+    QVERIFY(window);
+    runTool(*window, QStringLiteral("mnuPrintPreview"));
+    QVERIFY(m_platform.printRequests.isEmpty());
+    QCOMPARE(m_platform.previewJobs.size(), 1);
+    QCOMPARE(m_platform.previewJobs.first().pages, 1);
+    QVERIFY(!m_platform.previewJobs.first().pdf.contains("/Subtype /Image"));
+    QVERIFY(m_platform.printJobs.isEmpty());
+    QVERIFY(m_platform.messages.isEmpty());
 }
 
 QTEST_MAIN(GraphExportTest)

@@ -506,6 +506,19 @@ void tst_DetailsWindow::printing()
     QVERIFY(f.platform.printJobs[0].documentName.startsWith(
         QStringLiteral("Running Workout Details - ")));
     QVERIFY(f.platform.messages.isEmpty());
+
+    // The preview shows the same page without asking for a printer first;
+    // printing from it gives the job.
+    auto *preview = window->findChild<QPushButton *>(QStringLiteral("cmdPreview"));
+    QVERIFY(preview && preview->isEnabled());
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QCOMPARE(f.platform.previewJobs.size(), 1);
+    QCOMPARE(f.platform.previewJobs[0].pages, 1);
+    QCOMPARE(f.platform.printRequests.size(), 2);
+    QCOMPARE(f.platform.printJobs.size(), 1);
+    f.platform.previewPrints = true;
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QCOMPARE(f.platform.printJobs.size(), 2);
 }
 
 // The Details command opens the current workout's details in the mode of the

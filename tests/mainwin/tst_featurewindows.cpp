@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void queryRestrictsTheWorkoutsUntilItEnds();
     void queryMatchingNothingKeepsTheWholeTable();
     void importAddsTheChosenFilesWorkouts();
+    void importFolderTakesEveryFileBelowIt();
 
 private:
     std::unique_ptr<EditingSession> m_session;
@@ -173,6 +175,39 @@ void TestFeatureWindows::importAddsTheChosenFilesWorkouts()
     };
     command(*main, QStringLiteral("abQbe"));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abImport")));
+}
+
+void TestFeatureWindows::importFolderTakesEveryFileBelowIt()
+{
+    auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), 3));
+    QVERIFY(toolEnabled(*main, QStringLiteral("abImportFolder")));
+    QDir folder(m_session->data.filePath(QStringLiteral("device")));
+    QVERIFY(folder.mkpath(QStringLiteral("2020")));
+    const auto write = [](const QString &path, const QByteArray &rows) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Date,Sport,Distance\n" + rows);
+    };
+    write(folder.filePath(QStringLiteral("a.csv")), "2020-05-01,Running,5\n");
+    write(folder.filePath(QStringLiteral("2020/b.csv")), "2020-05-02,Cycling,20\n");
+    write(folder.filePath(QStringLiteral("notes.txt")), "not a workout\n");
+
+    m_session->platform.answerNextFolder(std::nullopt);
+    command(*main, QStringLiteral("abImportFolder"));
+    QCOMPARE(m_session->platform.folderRequests, QStringList {"Import a Folder"});
+    QVERIFY(m_session->platform.modalWindows.isEmpty());
+
+    m_session->platform.answerNextFolder(folder.absolutePath());
+    m_session->platform.modalScript = [&](QObject &window) {
+        auto *dialog = qobject_cast<ImportDialog *>(&window);
+        QVERIFY(dialog);
+        dialog->show();
+        QTRY_VERIFY(dialog->finished());
+        QCOMPARE(dialog->summary().workoutsImported(), 2);
+        dialog->close();
+    };
+    command(*main, QStringLiteral("abImportFolder"));
+    QCOMPARE(recordCount(*main), 5);
 }
 
 QTEST_MAIN(TestFeatureWindows)

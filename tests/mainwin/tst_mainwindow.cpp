@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 // The main window as the user meets it: start-up and shut-down on a settings
 // store and an application folder of the test's own, the window's states,
@@ -70,6 +71,19 @@ void TestMainWindow::firstRunOpensNoDatabase()
     QVERIFY(qAbs(placed.width() - 9465) <= pixel && qAbs(placed.height() - 6825) <= pixel);
     QVERIFY(qAbs(placed.left() - (screen.width() - 9465) / 2) <= pixel);
     QVERIFY(qAbs(placed.top() - (screen.height() - 6825) / 2) <= pixel);
+    // At that size the whole toolbar shows, the template list too: nothing
+    // waits behind the toolbar's overflow button.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto toolbars = window->findChildren<QToolBar *>();
+    QVERIFY(!toolbars.isEmpty());
+    for (QToolBar *toolbar : toolbars) {
+        for (QAction *action : toolbar->actions()) {
+            QWidget *shown = toolbar->widgetForAction(action);
+            if (shown && action->isVisible())
+                QTRY_VERIFY2(shown->isVisible(), qPrintable(action->objectName()));
+        }
+    }
 
     RecordPanel *panel = window->recordPanel();
     QVERIFY(panel->fieldEdit(4)->isHidden() && panel->fieldLabel(7)->isHidden());

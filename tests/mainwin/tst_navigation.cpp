@@ -221,6 +221,10 @@ void TestNavigation::findTakesAWholeDate_data()
     QTest::newRow("pasted year first, leap day") << "2024-02-29" << true << QDate(2024, 2, 29);
     QTest::newRow("pasted with its weekday") << "12/1/2025 Monday" << true << QDate(2025, 12, 1);
     QTest::newRow("pasted year first") << "2025-11-30" << true << QDate(2025, 11, 30);
+    QTest::newRow("typed") << "3/14/2025" << false << QDate(2025, 3, 14);
+    QTest::newRow("typed, one-digit day") << "11/5/2024" << false << QDate(2024, 11, 5);
+    QTest::newRow("typed year first") << "2023-07-09" << false << QDate(2023, 7, 9);
+    QTest::newRow("typed with a slip mended") << "3/15\b4/2025" << false << QDate(2025, 3, 14);
 }
 
 void TestNavigation::findTakesAWholeDate()
@@ -239,7 +243,12 @@ void TestNavigation::findTakesAWholeDate()
         QGuiApplication::clipboard()->setText(text);
         QTest::keySequence(box, QKeySequence::Paste);
     } else {
-        QTest::keyClicks(box, text);
+        for (const QChar c : text) {
+            if (c == u'\b')
+                QTest::keyClick(box, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(box, QString(c));
+        }
     }
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(box->date(), expected);

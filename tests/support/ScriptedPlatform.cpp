@@ -31,7 +31,7 @@ ScriptedPlatform::~ScriptedPlatform()
 
 void ScriptedPlatform::answerNextFile(const QString &fileName, int filterIndex)
 {
-    m_fileAnswers.enqueue(FileDialogResult{fileName, filterIndex});
+    m_fileAnswers.enqueue(FileDialogResult {fileName, filterIndex, {fileName}});
 }
 
 QStringList ScriptedPlatform::messageTexts() const
@@ -49,6 +49,8 @@ void ScriptedPlatform::clear()
     printRequests.clear();
     inputRequests.clear();
     printJobs.clear();
+    previewJobs.clear();
+    folderRequests.clear();
     helpRequests.clear();
     openedUrls.clear();
     startedPrograms.clear();
@@ -118,10 +120,8 @@ std::optional<PrintSetup> ScriptedPlatform::choosePrinter(QWidget *, const Print
     return m_printerAnswers.isEmpty() ? std::nullopt : m_printerAnswers.dequeue();
 }
 
-bool ScriptedPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &document)
+ScriptedPlatform::PrintJob ScriptedPlatform::render(const PrintSetup &setup, PrintDocument &document)
 {
-    if (!printerOpens)
-        return false;
     PrintJob job;
     job.setup = setup;
     job.documentName = document.documentName();
@@ -142,8 +142,29 @@ bool ScriptedPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &
     }
     painter.end();
     buffer.close();
-    printJobs.append(job);
+    return job;
+}
+
+bool ScriptedPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &document)
+{
+    if (!printerOpens)
+        return false;
+    printJobs.append(render(setup, document));
     return true;
+}
+
+bool ScriptedPlatform::printPreview(QWidget *, PrintDocument &document)
+{
+    previewJobs.append(render(PrintSetup(), document));
+    if (previewPrints)
+        printJobs.append(render(PrintSetup(), document));
+    return previewPrints;
+}
+
+std::optional<QString> ScriptedPlatform::chooseFolder(QWidget *, const QString &title, const QString &)
+{
+    folderRequests.append(title);
+    return m_folderAnswers.isEmpty() ? std::nullopt : m_folderAnswers.dequeue();
 }
 
 bool ScriptedPlatform::showHelp(QWidget *, const QString &helpFile, HelpCommand command,

@@ -33,6 +33,7 @@ public:
     void answerNextFont(std::optional<QFont> font) { m_fontAnswers.enqueue(font); }
     void answerNextInput(std::optional<QString> text) { m_inputAnswers.enqueue(text); }
     void answerNextPrinter(std::optional<PrintSetup> setup) { m_printerAnswers.enqueue(setup); }
+    void answerNextFolder(std::optional<QString> folder) { m_folderAnswers.enqueue(folder); }
 
     // What was seen
     QList<Message> messages;
@@ -51,6 +52,12 @@ public:
     };
     QList<PrintJob> printJobs;
     bool printerOpens = true; // what print() finds
+    // Previews, drawn as print jobs are; previewPrints is what the user does
+    // in the preview (true: prints from it).
+    QList<PrintJob> previewJobs;
+    bool previewPrints = false;
+    // Folder choosers: the title of each.
+    QStringList folderRequests;
     QList<QString> helpRequests;
     QList<QString> openedUrls;
     QList<QStringList> startedPrograms;
@@ -73,6 +80,9 @@ public:
                                     const QString &title) override;
     std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
     bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document) override;
+    bool printPreview(QWidget *owner, PrintDocument &document) override;
+    std::optional<QString> chooseFolder(QWidget *owner, const QString &title,
+                                        const QString &initialDir) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     void setClipboardImage(const QImage &image) override { clipboardImageValue = image; }
@@ -91,6 +101,7 @@ public:
 
 private:
     std::optional<FileDialogResult> nextFile(const FileDialogRequest &request);
+    static PrintJob render(const PrintSetup &setup, PrintDocument &document);
 
     QQueue<int> m_messageAnswers;
     QQueue<std::optional<FileDialogResult>> m_fileAnswers;
@@ -98,5 +109,6 @@ private:
     QQueue<std::optional<QFont>> m_fontAnswers;
     QQueue<std::optional<PrintSetup>> m_printerAnswers;
     QQueue<std::optional<QString>> m_inputAnswers;
+    QQueue<std::optional<QString>> m_folderAnswers;
     Platform *m_previous = nullptr;
 };

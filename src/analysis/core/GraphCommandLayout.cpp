@@ -23,6 +23,7 @@ struct ToolText
 const ToolText Tools[] = {
     {"mnuFile", TextId::GraphFileMenu, {}, TextId::GraphMenuHelp, "", "mnuFile"},
     {"mnuPrint", TextId::GraphPrint, {}, TextId::GraphPrintHelp, "File", ""},
+    {"mnuPrintPreview", TextId::GraphPrintPreview, {}, TextId::GraphPrintPreviewHelp, "File", ""},
     {"mnuCopyClip", TextId::GraphCopyToClipboard, {}, TextId::GraphCopyToClipboardHelp, "File", "mnuCopyClip"},
     {"mnuCCBitmap", TextId::GraphClipboardBitmap, {}, TextId::GraphClipboardBitmapHelp, "CopyClip", ""},
     {"mnuCCMetafile", TextId::GraphClipboardMetafile, {}, TextId::GraphClipboardMetafileHelp, "CopyClip", ""},
@@ -110,7 +111,7 @@ QList<BandDef> GraphCommandLayout::bands()
     // clang-format off
     return {
         band(MenuBar, K::MenuBar, TextId::GraphMenuBand, {"mnuFile"}),
-        band("mnuFile", K::Popup, {}, {"mnuPrint", "mnuCopyClip", "mnuCopyFile", "|mnuExit"}),
+        band("mnuFile", K::Popup, {}, {"mnuPrint", "mnuPrintPreview", "mnuCopyClip", "mnuCopyFile", "|mnuExit"}),
         band("mnuCopyClip", K::Popup, {},
              {"mnuCCBitmap", "mnuCCMetafile", "mnuCCEnhancedMetafile", "mnuCCStandardMetafile"}),
         band("mnuCopyFile", K::Popup, {},

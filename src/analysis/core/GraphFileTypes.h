@@ -36,6 +36,7 @@ class GraphFileTypes
 {
 public:
     static constexpr char PrintTool[] = "mnuPrint";
+    static constexpr char PrintPreviewTool[] = "mnuPrintPreview";
 
     static const GraphFileType &of(GraphFileKind kind);
     static std::optional<GraphFileKind> fileKindOf(const QString &tool);

@@ -38,6 +38,8 @@ bool GraphExporter::run(const QString &tool)
 {
     if (tool == QLatin1String(GraphFileTypes::PrintTool))
         printGraph();
+    else if (tool == QLatin1String(GraphFileTypes::PrintPreviewTool))
+        previewGraph();
     else if (const auto picture = GraphFileTypes::clipboardPictureOf(tool))
         copyToClipboard(*picture);
     else if (const auto kind = GraphFileTypes::fileKindOf(tool))
@@ -72,6 +74,20 @@ void GraphExporter::printGraph()
         ChartPrintDocument document(
             m_chart->headerText(), chart.encode(GraphFileKind::Svg, m_options), chart.size());
         platform.print(m_owner, *setup, document);
+    } catch (const std::exception &error) {
+        reportError(error, m_owner);
+    }
+}
+
+void GraphExporter::previewGraph()
+{
+    try {
+        Hourglass hourglass;
+        const GraphPicture chart = picture();
+        ChartPrintDocument document(
+            m_chart->headerText(), chart.encode(GraphFileKind::Svg, m_options), chart.size());
+        hourglass.restore();
+        Platform::instance().printPreview(m_owner, document);
     } catch (const std::exception &error) {
         reportError(error, m_owner);
     }

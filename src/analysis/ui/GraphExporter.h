@@ -31,6 +31,7 @@ public:
     bool run(const QString &tool);
 
     void printGraph();
+    void previewGraph();
     void copyToClipboard(ClipboardPicture picture);
     void copyToFile(GraphFileKind kind);
 

@@ -38,6 +38,16 @@ bool Platform::print(QWidget *, const PrintSetup &, PrintDocument &)
     return false;
 }
 
+bool Platform::printPreview(QWidget *, PrintDocument &)
+{
+    return false;
+}
+
+std::optional<QString> Platform::chooseFolder(QWidget *, const QString &, const QString &)
+{
+    return std::nullopt;
+}
+
 bool Platform::setClipboardData(QMimeData *data)
 {
     delete data;

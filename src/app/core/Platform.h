@@ -114,6 +114,10 @@ public:
     // when the user cancels. The base implementation answers as a cancel.
     virtual std::optional<QString> inputBox(QWidget *owner, const QString &prompt,
                                             const QString &title);
+    // A folder chooser: the folder chosen, std::nullopt when the user
+    // cancels. The base implementation answers as a cancel.
+    virtual std::optional<QString> chooseFolder(QWidget *owner, const QString &title,
+                                                const QString &initialDir);
     // The base implementation has no printer to offer and answers as a cancel.
     virtual std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial);
     // Prints a document as a setup from choosePrinter() says (the current
@@ -121,6 +125,10 @@ public:
     // opened; the base implementation has no printer. An exception from the
     // document abandons the job and goes on to the caller.
     virtual bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document);
+    // Shows a document as it will come out of the current printer; the user
+    // may print it from there. True when it was printed. The base
+    // implementation has no preview and answers as a cancel.
+    virtual bool printPreview(QWidget *owner, PrintDocument &document);
 
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() = 0;

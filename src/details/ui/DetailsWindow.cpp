@@ -190,6 +190,11 @@ QWidget *DetailsWindow::buildButtons()
     connect(m_buttons[SaveButton], &QPushButton::clicked, this, &DetailsWindow::saveRow);
     connect(m_buttons[DeleteButton], &QPushButton::clicked, this, &DetailsWindow::deleteRow);
     connect(m_buttons[PrintButton], &QPushButton::clicked, this, &DetailsWindow::printRows);
+    m_previewButton = new QPushButton(Strings::text(TextId::DetailsPreviewButton), row);
+    m_previewButton->setObjectName(QStringLiteral("cmdPreview"));
+    m_previewButton->setAutoDefault(false);
+    buttons->insertWidget(buttons->indexOf(m_buttons[PrintButton]) + 1, m_previewButton);
+    connect(m_previewButton, &QPushButton::clicked, this, &DetailsWindow::previewRows);
     connect(m_buttons[CloseButton], &QPushButton::clicked, this, &QDialog::reject);
     return row;
 }
@@ -385,6 +390,7 @@ void DetailsWindow::updateButtons()
     m_buttons[SaveButton]->setEnabled(m_data->editMode() != EditMode::None);
     m_buttons[DeleteButton]->setEnabled(!adding && rows);
     m_buttons[PrintButton]->setEnabled(!adding && rows);
+    m_previewButton->setEnabled(!adding && rows);
     setEditEnabled(editable());
     if (m_data->editMode() == EditMode::None && m_model && m_data->recordset()
         && m_model->rowCount() != m_data->recordset()->recordCount())
@@ -486,18 +492,32 @@ void DetailsWindow::deleteRow()
     updateButtons();
 }
 
+QString DetailsWindow::printHeader() const
+{
+    const QDate date = DateSerial::toDate(m_context.workoutDate);
+    return m_context.sport.sportName() + Strings::text(WorkoutDetailsHeader)
+        + QLocale().toString(date, QLocale::ShortFormat);
+}
+
 void DetailsWindow::printRows()
 {
     try {
-        const QDate date = DateSerial::toDate(m_context.workoutDate);
-        const QString header = m_context.sport.sportName() + Strings::text(WorkoutDetailsHeader)
-            + QLocale().toString(date, QLocale::ShortFormat);
         std::optional<PrintSetup> setup = Platform::instance().choosePrinter(this, PrintSetup());
         if (!setup)
             return; // the print dialog was cancelled
-        DetailPrintDocument document(*m_model, header, m_print);
+        DetailPrintDocument document(*m_model, printHeader(), m_print);
         if (!Platform::instance().print(this, *setup, document))
             throw AppError(482, QStringLiteral("Printer error"));
+    } catch (const std::exception &error) {
+        reportFailure(error);
+    }
+}
+
+void DetailsWindow::previewRows()
+{
+    try {
+        DetailPrintDocument document(*m_model, printHeader(), m_print);
+        Platform::instance().printPreview(this, document);
     } catch (const std::exception &error) {
         reportFailure(error);
     }

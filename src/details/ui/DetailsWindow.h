@@ -42,6 +42,8 @@ public:
     void saveRow();
     void deleteRow();
     void printRows();
+    void previewRows();
+    QString printHeader() const;
     // The detail graph of value box `field` (0 to 4), or of the pace (5).
     void openDetailGraph(int field);
 
@@ -96,6 +98,7 @@ private:
     QLabel *m_totalTime = nullptr;
     QLabel *m_workNumber = nullptr;
     std::array<QPushButton *, 5> m_buttons {};
+    QPushButton *m_previewButton = nullptr;
 
     bool m_loading = false;
     bool m_detailInvalid = false;

@@ -65,6 +65,19 @@ CommandInfo importCommand()
     return info;
 }
 
+// Import of every workout file of a folder, after Import.
+CommandInfo importFolderCommand()
+{
+    CommandInfo info {"abImportFolder"};
+    info.caption = int(TextId::ImportFolderCommandCaption);
+    info.toolTip = int(TextId::ImportFolderCommandTip);
+    info.description = int(TextId::ImportFolderCommandHelp);
+    info.category = "File";
+    info.commit = C::Always;
+    info.enabled = false;
+    return info;
+}
+
 CommandInfo designedOff(CommandInfo info)
 {
     info.enabled = false;
@@ -128,6 +141,7 @@ QList<CommandInfo> buildTable()
         numbered("abClose",   4, "File", C::WhenDatabaseOpen, "Ctrl+W"),
         numbered("abAppend",  5, "File", C::Always),
         importCommand(),
+        importFolderCommand(),
         numbered("abCompact", 6, "File", C::None),
         numbered("abRepair",  7, "File", C::None),
         mruSeparator,

@@ -103,7 +103,7 @@ QList<BandDef> MainCommandLayout::bands()
               "|abBookmark", "abReturn", "abFind", "|abTotals", "abGraphdefault", "abReport",
               "|abQbe", "abEndqbe", "|abInsertfrequent"}),
         band("mnuFile", K::Popup, 0,
-             {"abNew", "abOpen", "abClose", "|abAppend", "abImport", "abCompact", "abRepair", "abMRUSep",
+             {"abNew", "abOpen", "abClose", "|abAppend", "abImport", "abImportFolder", "abCompact", "abRepair", "abMRUSep",
               "MRUFile1", "MRUFile2", "MRUFile3", "MRUFile4", "|abExit"}),
         band("mnuEdit", K::Popup, 0,
              {"|abUndo", "abCut", "abCopy", "abPaste", "|abOptions"}),

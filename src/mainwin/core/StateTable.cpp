@@ -20,22 +20,22 @@ QList<StateTable::Row> buildTable()
     return {
         {R::NoRecordState, "NoRecordState", {"abInsert"}, noRecordOff(), P::Cleared},
         {R::NoDatabaseState, "NoDatabaseState", {"abCompact", "abRepair"},
-         noRecordOff() + QStringList {"abInsert", "abClose", "abAppend", "abImport", "abInsertfrequent"}
+         noRecordOff() + QStringList {"abInsert", "abClose", "abAppend", "abImport", "abImportFolder", "abInsertfrequent"}
              + navigation,
          P::Cleared},
         {R::EnableRecordDatabase, "EnableRecordDatabase",
          {"abInsert", "abDelete", "abCancel", "abDetails", "abBookmark", "abFrequent", "abFind",
           "abQbe", "abTotals", "abGraph", "abGraphdefault", "abReport", "mnuSport"},
          {"abEndqbe"}, P::Enabled},
-        {R::DatabaseOpened, "DatabaseOpened", {"abAppend", "abImport", "abClose"}, {"abCompact", "abRepair"}},
+        {R::DatabaseOpened, "DatabaseOpened", {"abAppend", "abImport", "abImportFolder", "abClose"}, {"abCompact", "abRepair"}},
         {R::NewRecord, "NewRecord", {"abSave"}, {"abInsert", "abDelete", "abInsertfrequent"}},
         {R::AddedRecordSaved, "AddedRecordSaved", {"abInsert", "abDelete"}, {"abSave"}},
         {R::SetBookmark, "SetBookmark", {"abReturn"}, {}},
         {R::BookmarkedRecordDeleted, "BookmarkedRecordDeleted", {}, {"abReturn"}},
         {R::QueryApplied, "QueryApplied", {"abEndqbe"},
          {"abQbe", "abInsert", "abDelete", "abGraphdefault", "abGraph", "abReturn",
-          "abInsertfrequent", "abAppend", "abImport", "abFrequent"}},
-        {R::EndQBE, "EndQBE", {"abQbe", "abAppend", "abImport", "abFrequent"}, {"abEndqbe", "abReturn"}},
+          "abInsertfrequent", "abAppend", "abImport", "abImportFolder", "abFrequent"}},
+        {R::EndQBE, "EndQBE", {"abQbe", "abAppend", "abImport", "abImportFolder", "abFrequent"}, {"abEndqbe", "abReturn"}},
     };
     // clang-format on
 }

@@ -59,6 +59,7 @@ void CommandDispatcher::buildActions()
         {"abClose", call(&MainWindow::closeDatabase)},
         {"abAppend", call(&MainWindow::appendFromDatabase)},
         {"abImport", call(&MainWindow::importWorkouts)},
+        {"abImportFolder", call(&MainWindow::importFolder)},
         {"abCompact", call(&MainWindow::compactDatabaseFile)},
         {"abRepair", call(&MainWindow::repairDatabaseFile)},
         {"abExit", [w](CommandTool *) { w->close(); }},

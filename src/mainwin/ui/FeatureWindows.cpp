@@ -131,8 +131,21 @@ bool FeatureWindows::importWorkouts()
     const auto chosen = Platform::instance().openFile(request);
     if (!chosen)
         return false;
-    const QStringList paths
-        = chosen->fileNames.isEmpty() ? QStringList {chosen->fileName} : chosen->fileNames;
+    return importPaths(
+        chosen->fileNames.isEmpty() ? QStringList {chosen->fileName} : chosen->fileNames);
+}
+
+bool FeatureWindows::importFolder()
+{
+    if (!m_data.database())
+        return false;
+    const auto folder = Platform::instance().chooseFolder(
+        &m_owner, Strings::text(TextId::ImportFolderTitle), QString());
+    return folder && importPaths({*folder});
+}
+
+bool FeatureWindows::importPaths(const QStringList &paths)
+{
     try {
         const ActivityConverter converter(m_sports,
             SportMapping::load(Settings::current(), m_sports), m_state.Metric,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class AppState;
 class DataControl;
 class QueryHost;
@@ -26,9 +28,11 @@ public:
     void showReport();
     // Imports the files the user chooses; true when workouts were added.
     bool importWorkouts();
+    bool importFolder();
 
 private:
     bool hasCurrentRecord() const;
+    bool importPaths(const QStringList &paths);
 
     QWidget &m_owner;
     DataControl &m_data;

@@ -632,6 +632,13 @@ void MainWindow::importWorkouts()
     reopenDatabase();
 }
 
+void MainWindow::importFolder()
+{
+    if (!commitPendingChanges() || !m_features->importFolder())
+        return;
+    reopenDatabase();
+}
+
 void MainWindow::printReport()
 {
     if (commitPendingChanges())

@@ -150,6 +150,7 @@ public:
     void insertTemplate(const QString &name);
     void appendFromDatabase();
     void importWorkouts();
+    void importFolder();
     void compactDatabaseFile();
     void repairDatabaseFile();
     void showAbout();

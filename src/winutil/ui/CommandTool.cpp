@@ -2,7 +2,9 @@
 
 #include "winutil/ui/CommandBand.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -111,8 +113,33 @@ void CommandTool::fillCombo(QComboBox *combo) const
     combo->clear();
     combo->addItems(m_items);
     combo->setCurrentIndex(m_listIndex);
-    if (m_width > 0)
-        combo->setFixedWidth(m_width);
+    fitCombo(combo);
+}
+
+// A list with a width grows to that width where its toolbar has room and
+// gives way down to a few characters before the toolbar hides tools behind
+// its overflow button; its drop-down list is always wide enough for the
+// longest entry.
+void CommandTool::fitCombo(QComboBox *combo) const
+{
+    constexpr int CompactCharacters = 4;
+    constexpr int CompactWidth = 40;
+    if (m_width > 0) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(CompactCharacters);
+        combo->setMaximumWidth(qMax(m_width, combo->minimumSizeHint().width()));
+        // An explicit minimum lets the toolbar narrow the list to its arrow
+        // and a few letters.
+        combo->setMinimumWidth(qMin(m_width, CompactWidth));
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    const QFontMetrics metrics(combo->view()->font());
+    int widest = 0;
+    for (const QString &item : m_items)
+        widest = qMax(widest, metrics.horizontalAdvance(item));
+    const int frame = 2 * combo->view()->frameWidth()
+        + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + metrics.averageCharWidth() * 2;
+    combo->view()->setMinimumWidth(widest + frame);
 }
 
 void CommandTool::userChose(int index)

@@ -47,8 +47,9 @@ public:
     // Hides QAction::setChecked: a tool becomes checkable only while checked,
     // so unchecked menu entries carry no check box.
     void setChecked(bool checked);
-    // Pixels: a fixed width (> 0), the natural width (0), or for a status
-    // pane the rest of the band (< 0).
+    // Pixels: the widest a list grows to, or a status pane's fixed width
+    // (> 0), the natural width (0), or for a status pane the rest of the
+    // band (< 0).
     int width() const { return m_width; }
     void setWidth(int width);
 
@@ -85,6 +86,7 @@ protected:
 private:
     void restoreCheck();
     void fillCombo(QComboBox *combo) const;
+    void fitCombo(QComboBox *combo) const;
     void userChose(int index);
 
     int m_id;

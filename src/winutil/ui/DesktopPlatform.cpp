@@ -6,6 +6,7 @@
 #include "help/ui/HelpWindow.h"
 
 #include <QApplication>
+#include <exception>
 #include <QClipboard>
 #include <QMimeData>
 #include <QColorDialog>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -246,6 +248,23 @@ std::optional<PrintSetup> DesktopPlatform::choosePrinter(QWidget *owner, const P
     return PrinterChoice::run(ownerOrActive(owner), initial, currentPrinter());
 }
 
+namespace {
+// Paints every page of a document on a printer whose painter is open; the
+// document's units are points from the paper's corner.
+void paintPages(QPrinter &printer, QPainter &painter, PrintDocument &document)
+{
+    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
+    document.start(printer.paperRect(QPrinter::Point).size());
+    bool first = true;
+    while (document.hasNextPage()) {
+        if (!first)
+            printer.newPage();
+        document.paintNextPage(painter);
+        first = false;
+    }
+}
+} // namespace
+
 bool DesktopPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &document)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -264,23 +283,57 @@ bool DesktopPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &d
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // Document units are points from the paper's corner.
-    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
     try {
-        document.start(printer.paperRect(QPrinter::Point).size());
-        bool first = true;
-        while (document.hasNextPage()) {
-            if (!first)
-                printer.newPage();
-            document.paintNextPage(painter);
-            first = false;
-        }
+        paintPages(printer, painter, document);
     } catch (...) {
         printer.abort();
         painter.end();
         throw;
     }
     return painter.end();
+}
+
+bool DesktopPlatform::printPreview(QWidget *owner, PrintDocument &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QPrinter &current = currentPrinter();
+    printer.setPrinterName(current.printerName());
+    printer.setDuplex(current.duplex());
+    printer.setDocName(document.documentName());
+    printer.setPageOrientation(document.orientation());
+    printer.setFullPage(true);
+    QPrintPreviewDialog dialog(&printer, ownerOrActive(owner));
+    dialog.setWindowTitle(document.documentName());
+    // The preview paints again whenever the user changes the page setup; an
+    // error from the document must not unwind through the dialog, so it is
+    // kept and raised once the dialog is closed.
+    std::exception_ptr failure;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&document, &failure](QPrinter *target) {
+            QPainter painter;
+            if (failure || !painter.begin(target))
+                return;
+            try {
+                paintPages(*target, painter, document);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            painter.end();
+        });
+    const bool printed = dialog.exec() == QDialog::Accepted;
+    if (failure)
+        std::rethrow_exception(failure);
+    return printed;
+}
+
+std::optional<QString> DesktopPlatform::chooseFolder(
+    QWidget *owner, const QString &title, const QString &initialDir)
+{
+    const QString folder = QFileDialog::getExistingDirectory(ownerOrActive(owner), title,
+        initialDir, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
 }
 
 void DesktopPlatform::setClipboardText(const QString &text)

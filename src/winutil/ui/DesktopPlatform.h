@@ -29,6 +29,9 @@ public:
                                     const QString &title) override;
     std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
     bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document) override;
+    bool printPreview(QWidget *owner, PrintDocument &document) override;
+    std::optional<QString> chooseFolder(QWidget *owner, const QString &title,
+                                        const QString &initialDir) override;
     // The application's current printer, which print dialogs start from.
     QPrinter &currentPrinter();
     void setClipboardText(const QString &text) override;

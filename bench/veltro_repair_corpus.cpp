@@ -366,13 +366,12 @@ int main(int argc, char *argv[])
             failed << QStringLiteral("%1x%2").arg(r.value()).arg(r.key());
         std::printf(
             "%-14s copies %3d opened %3d refused [%s] walk errors %d repaired %3d failed [%s] "
-            "refused after repair %d made %d fitted %d partial %d cut %d readable %lld recovered "
-            "%lld "
-            "missing %lld extra %lld\n",
+            "refused after repair %d made %d fitted %d partial %d dropped %d cut %d readable %lld "
+            "recovered %lld missing %lld extra %lld\n",
             damageName(it.key()), t.copies, t.opened, qPrintable(refused.join(QLatin1Char(' '))),
             t.walkErrors, t.repaired, qPrintable(failed.join(QLatin1Char(' '))), t.stillRefused,
-            t.workoutsMade, t.fittedRows, t.partialRows, t.searchCut, t.readable, t.recovered,
-            t.missing, t.extra);
+            t.workoutsMade, t.fittedRows, t.partialRows, t.dropped, t.searchCut, t.readable,
+            t.recovered, t.missing, t.extra);
         total.readable += t.readable;
         total.recovered += t.recovered;
     }

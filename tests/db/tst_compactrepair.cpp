@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -15,7 +16,7 @@ class TestCompactRepair : public QObject
 private Q_SLOTS:
     void compactCopiesEverything();
     void compactRefusesExistingDestination();
-    void compactRefusesFileInUse();
+    void compactAndRepairRefuseFileInUse();
     void repairOfSoundFileKeepsIt();
     void repairSalvagesDamagedFile();
     void repairRefusesWhatIsNoDatabase();
@@ -197,7 +198,7 @@ void TestCompactRepair::compactRefusesExistingDestination()
     QCOMPARE(QFileInfo(empty.fileName()).size(), 0);
 }
 
-void TestCompactRepair::compactRefusesFileInUse()
+void TestCompactRepair::compactAndRepairRefuseFileInUse()
 {
     WorkoutFixture f;
     auto held = f.open();
@@ -207,6 +208,13 @@ void TestCompactRepair::compactRefusesFileInUse()
     } catch (const AppError &e) {
         QCOMPARE(e.number(), int(DbError::FileInUse));
     }
+    try {
+        Database::repair(f.path());
+        QFAIL("repaired a file in use");
+    } catch (const AppError &e) {
+        QCOMPARE(e.number(), int(DbError::FileInUse));
+    }
+    QVERIFY(!QFileInfo::exists(f.path() + QStringLiteral(".damaged")));
 }
 
 void TestCompactRepair::repairOfSoundFileKeepsIt()

@@ -42,8 +42,9 @@ sqlite3 *openHandle(const EngineFileName &name, const QString &path, int flags)
 // that a second opener fails at once instead of on its first read. A file
 // opened only for reading keeps the shared lock its first read takes, which
 // shuts out writers.
-// A file to salvage is only locked: its schema may not read through.
-void lockExclusively(sqlite3 *db, const QString &path, bool readOnly, bool probe = true)
+// A file to salvage is probed by its header alone: its schema may not read
+// through.
+void lockExclusively(sqlite3 *db, const QString &path, bool readOnly, bool schemaProbe = true)
 {
     try {
         SqlStatement::execute(db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
@@ -51,10 +52,10 @@ void lockExclusively(sqlite3 *db, const QString &path, bool readOnly, bool probe
             SqlStatement::execute(db, QStringLiteral("BEGIN EXCLUSIVE"));
             SqlStatement::execute(db, QStringLiteral("COMMIT"));
         }
-        if (probe) {
-            SqlStatement schema(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-            schema.step();
-        }
+        SqlStatement probe(db,
+            schemaProbe ? QStringLiteral("SELECT count(*) FROM sqlite_master")
+                        : QStringLiteral("PRAGMA schema_version"));
+        probe.step();
     } catch (const AppError &e) {
         sqlite3_close(db);
         if (e.number() == DbError::FileInUse || e.number() == DbError::UnrecognizedFormat

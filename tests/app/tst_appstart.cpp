@@ -1,4 +1,5 @@
 #include "TemporarySettings.h"
+#include "UnprivilegedUser.h"
 #include "app/core/AppDirectory.h"
 #include "app/core/AppState.h"
 #include "app/core/InstanceLock.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <optional>
 
 // What start-up finds before the main window shows: the application folder,
 // whether another instance runs, the option values, and where a window goes
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void prepareCreatesTheFolder();
     void secondLockMeansAnotherInstance();
     void lockOfAnEndedProcessIsTakenOver();
+    void lockNamingNoOwnerIsStale_data();
+    void lockNamingNoOwnerIsStale();
     void lastDatabaseIsRememberedOnlyWhenItMayOpen_data();
     void lastDatabaseIsRememberedOnlyWhenItMayOpen();
     void optionValuesOfAnEmptyStore();
@@ -119,6 +123,42 @@ void TestAppStart::lockOfAnEndedProcessIsTakenOver()
     InstanceLock lock(appDir.path());
     QVERIFY(lock.held());
     QVERIFY(!lock.otherInstanceRunning());
+}
+
+void TestAppStart::lockNamingNoOwnerIsStale_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("garbage") << QByteArray("\x01\xff\xfe garbage\0\n\n\n\n", 14) << true;
+    QTest::newRow("no process number") << QByteArray("veltro\nveltro\nhost\n") << true;
+    QTest::newRow("unreadable") << QByteArray("1\nveltro\nhost\n") << false;
+}
+
+// A lock file that does not say which process holds it never stops start-up
+// from reopening the last database: it is taken over where it can be
+// replaced, and passed over where it cannot.
+void TestAppStart::lockNamingNoOwnerIsStale()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+    QTemporaryDir appDir;
+    const QString lockPath = appDir.filePath(InstanceLock::FileName);
+    writeFile(lockPath, content);
+    std::optional<UnprivilegedUser> user;
+    if (!readable) {
+        QFile::setPermissions(lockPath, QFileDevice::Permissions());
+        UnprivilegedUser::openFolder(appDir.path());
+        user.emplace();
+    }
+    InstanceLock lock(appDir.path());
+    QVERIFY(!lock.otherInstanceRunning());
+    QCOMPARE(lock.held(), readable);
+    if (readable) {
+        QVERIFY(
+            readFile(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
+        QVERIFY(InstanceLock(appDir.path()).otherInstanceRunning());
+    }
 }
 
 void TestAppStart::lastDatabaseIsRememberedOnlyWhenItMayOpen_data()

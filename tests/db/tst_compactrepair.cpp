@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -15,7 +16,7 @@ class TestCompactRepair : public QObject
 private Q_SLOTS:
     void compactCopiesEverything();
     void compactRefusesExistingDestination();
-    void compactRefusesFileInUse();
+    void compactAndRepairRefuseFileInUse();
     void repairOfSoundFileKeepsIt();
     void repairSalvagesDamagedFile();
     void repairRefusesWhatIsNoDatabase();
@@ -25,6 +26,9 @@ private Q_SLOTS:
     void repairKeepsRowsBreakingFieldRules();
     void repairGivesDetailsTheirWorkout();
     void repairReplacesLeftovers();
+    void repairFindsRowsNothingLists();
+    void repairRebuildsWhatOpeningRefuses_data();
+    void repairRebuildsWhatOpeningRefuses();
 
 private:
     static void addWorkouts(Database &db, int count);
@@ -97,6 +101,48 @@ QMap<qint64, QString> readableRows(const QString &path, const QString &table, qi
     return rows;
 }
 
+// The keys under which a table gives a row, each looked up on its own.
+QList<qint64> keysFound(const QString &path, const QString &table, qint64 highestKey)
+{
+    QList<qint64> keys;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db,
+        QStringLiteral("SELECT rowid FROM %1 WHERE rowid = ?1").arg(table).toUtf8().constData(), -1,
+        &stmt, nullptr);
+    for (qint64 key = 1; key <= highestKey; ++key) {
+        sqlite3_reset(stmt);
+        sqlite3_bind_int64(stmt, 1, key);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            keys << key;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return keys;
+}
+
+QList<qint64> leafPages(const QString &path, const QString &table)
+{
+    auto db = Database::open(path);
+    SqlStatement pages(db->handle(),
+        QStringLiteral("SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' "
+                       "ORDER BY pageno"));
+    pages.bindText(1, table);
+    QList<qint64> leaves;
+    while (pages.step())
+        leaves << pages.int64(0);
+    return leaves;
+}
+
+void overwrite(const QString &path, qint64 at, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(at));
+    file.write(bytes);
+}
+
 } // namespace
 
 void TestCompactRepair::addWorkouts(Database &db, int count)
@@ -105,8 +151,11 @@ void TestCompactRepair::addWorkouts(Database &db, int count)
     for (int i = 0; i < count; ++i) {
         const int no = WorkoutFixture::addWorkout(db, QDate(2000, 1, 1).addDays(i));
         // A long text per row spreads the rows over many pages.
-        db.execute(QStringLiteral("UPDATE Athlete SET Comments = '%1' WHERE [Workout No] = %2").arg(QString(300, 'c')).arg(no));
-        db.execute(QStringLiteral("INSERT INTO Splits ([Workout No], Split) VALUES (%1, 'Lap')").arg(no));
+        db.execute(QStringLiteral("UPDATE Athlete SET Comments = '%1' WHERE [Workout No] = %2")
+                       .arg(QString(300, 'c'))
+                       .arg(no));
+        db.execute(
+            QStringLiteral("INSERT INTO Splits ([Workout No], Split) VALUES (%1, 'Lap')").arg(no));
     }
     db.commitTransaction();
 }
@@ -149,7 +198,7 @@ void TestCompactRepair::compactRefusesExistingDestination()
     QCOMPARE(QFileInfo(empty.fileName()).size(), 0);
 }
 
-void TestCompactRepair::compactRefusesFileInUse()
+void TestCompactRepair::compactAndRepairRefuseFileInUse()
 {
     WorkoutFixture f;
     auto held = f.open();
@@ -159,6 +208,13 @@ void TestCompactRepair::compactRefusesFileInUse()
     } catch (const AppError &e) {
         QCOMPARE(e.number(), int(DbError::FileInUse));
     }
+    try {
+        Database::repair(f.path());
+        QFAIL("repaired a file in use");
+    } catch (const AppError &e) {
+        QCOMPARE(e.number(), int(DbError::FileInUse));
+    }
+    QVERIFY(!QFileInfo::exists(f.path() + QStringLiteral(".damaged")));
 }
 
 void TestCompactRepair::repairOfSoundFileKeepsIt()
@@ -386,6 +442,84 @@ void TestCompactRepair::repairReplacesLeftovers()
     QCOMPARE(report.workouts, 5);
     QCOMPARE(QDir(f.filePath(QString())).entryList(QDir::Files),
         (QStringList {QStringLiteral("Workouts.mdb"), QStringLiteral("Workouts.mdb.damaged")}));
+}
+
+// A table no index, counter or detail lists, with one damaged page in the
+// middle and its last page damaged: the rows between are found all the same.
+void TestCompactRepair::repairFindsRowsNothingLists()
+{
+    WorkoutFixture f;
+    rawExecute(f.path(),
+        {QStringLiteral("CREATE TABLE Notes (Note TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                        "ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Notes (Note) SELECT "
+                        "printf('%.300c', 'n') FROM n")});
+    const QList<qint64> leaves = leafPages(f.path(), QStringLiteral("Notes"));
+    QVERIFY(leaves.size() > 10);
+    for (qint64 page : {leaves.at(leaves.size() / 3), leaves.last()})
+        overwrite(f.path(), (page - 1) * 4096, QByteArray(4096, '\0'));
+    const QList<qint64> readable = keysFound(f.path(), QStringLiteral("Notes"), 300);
+    QVERIFY(readable.size() > 250 && readable.size() < 290);
+
+    const RepairReport report = Database::repair(f.path());
+
+    QVERIFY(report.rebuilt);
+    QCOMPARE(report.otherRows, readable.size());
+    QCOMPARE(keysFound(f.path(), QStringLiteral("Notes"), 300), readable);
+}
+
+void TestCompactRepair::repairRebuildsWhatOpeningRefuses_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("headerAt");
+    QTest::addColumn<QByteArray>("header");
+    const QString frequent = QStringLiteral(
+        "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, instr(sql, "
+        "'%1') - 1) || '%2' || substr(sql, instr(sql, '%1') + length('%1')) WHERE name = "
+        "'Frequent'");
+    QTest::newRow("rule naming an unknown function") << frequent.arg(
+        QStringLiteral("length(\"Workout\")"), QStringLiteral("ldngth(\"Workout\")"))
+                                                     << -1 << QByteArray();
+    QTest::newRow("field renamed") << frequent.arg(
+        QStringLiteral("\"Timeminute\" SMALLINT"), QStringLiteral("\"Timeminqte\" SMALLINT"))
+                                   << -1 << QByteArray();
+    QTest::newRow("header forbids writing") << QString() << 18 << QByteArray("\x03");
+    QTest::newRow("text encoding unknown") << QString() << 56 << QByteArray("\xa3\x4a\xe8\xdd");
+}
+
+// Damage that opening refuses while every row can still be read: Repair
+// keeps them all in a file that opens again.
+void TestCompactRepair::repairRebuildsWhatOpeningRefuses()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, headerAt);
+    QFETCH(QByteArray, header);
+    WorkoutFixture f;
+    addWorkouts(*f.open(), 20);
+    rawExecute(f.path(),
+        {QStringLiteral("INSERT INTO Frequent (Frequentrecord, Timeminute, Workout) VALUES "
+                        "('Tempo', 40, 'Tempo run'), ('Hills', 55, 'Hill repeats')")});
+    if (!damage.isEmpty())
+        rawExecute(f.path(), {damage});
+    if (headerAt >= 0)
+        overwrite(f.path(), headerAt, header);
+    try {
+        Database::open(f.path());
+        QFAIL("the damaged file was opened");
+    } catch (const AppError &e) {
+        QCOMPARE(e.number(), int(DbError::DatabaseDamaged));
+    }
+
+    const RepairReport report = Database::repair(f.path());
+
+    QVERIFY(report.rebuilt);
+    QCOMPARE(report.workouts, 20);
+    QCOMPARE(report.templates, 2);
+    QCOMPARE(count(f.path(), QStringLiteral("Splits")), 20);
+    QCOMPARE(valueOf(f.path(),
+                 QStringLiteral("SELECT group_concat(Frequentrecord || ' ' || Timeminute || ' ' "
+                                "|| Workout, '; ') FROM Frequent")),
+        QStringLiteral("Tempo 40 Tempo run; Hills 55 Hill repeats"));
+    QVERIFY(WorkoutLayout::isIntact(*f.open()));
 }
 
 QTEST_GUILESS_MAIN(TestCompactRepair)

@@ -1,11 +1,15 @@
 #include "EditingSession.h"
+#include "app/core/Strings.h"
 #include "db/core/DataControl.h"
+#include "db/core/SqlStatement.h"
+#include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -29,6 +33,7 @@ private Q_SLOTS:
     void changedWorkoutTypeIsStoredOnLeaving();
     void storedSportIsFoundByItsTrimmedName();
     void sportPictureClicksChangeTheSport();
+    void longCommentShowsItsStartAndIsKept();
 };
 
 namespace {
@@ -418,6 +423,54 @@ void TestRecordEditing::sportPictureClicksChangeTheSport()
     QCOMPARE(
         window->dataControl()->recordset()->value("Sport").toString(), QStringLiteral("Weights"));
     QVERIFY(session.platform.messages.isEmpty());
+}
+
+// A comment of megabytes shows at once: its start, in a box that cannot
+// change it, and in the grid; the whole text stays stored when the workout
+// is changed and saved. A short comment is edited as before.
+void TestRecordEditing::longCommentShowsItsStartAndIsKept()
+{
+    EditingSession session;
+    const QString path = session.database("long.mdb", 2);
+    const QString comment = QString(20 * 1024 * 1024, u'c') + QStringLiteral("end");
+    {
+        auto db = Database::open(path);
+        SqlStatement update(
+            db->handle(), QStringLiteral("UPDATE Athlete SET Comments = ?1 WHERE Date = 40001"));
+        update.bindText(1, comment);
+        update.exec();
+    }
+    auto window = session.start(path);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    auto *comments = qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(8));
+    QVERIFY(comments->isReadOnly());
+    QCOMPARE(comments->toolTip(), Strings::text(TextId::CommentShownInPart));
+    const QString shown = comments->toPlainText();
+    QVERIFY(!shown.isEmpty() && shown.size() <= 65536 && comment.startsWith(shown));
+    QAbstractItemModel *grid = window->gridView()->model();
+    bool inGrid = false;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QString cell = grid->index(0, column).data().toString();
+        QVERIFY(cell.size() <= 1024);
+        inGrid = inGrid || (!cell.isEmpty() && comment.startsWith(cell));
+    }
+    QVERIFY(inGrid);
+
+    type(*window, 0, "12");
+    command(*window, "abSave");
+    QVERIFY(session.platform.messages.isEmpty());
+    QCOMPARE(current(*window, "Distance").toDouble(), 12.0);
+    QVERIFY(current(*window, "Comments").toString() == comment);
+
+    window->dataControl()->moveNext();
+    QVERIFY(!comments->isReadOnly());
+    QVERIFY(comments->toolTip().isEmpty());
+    QTest::keyClicks(comments, "Easy");
+    command(*window, "abSave");
+    QCOMPARE(current(*window, "Comments").toString(), QStringLiteral("Easy"));
+    window->close();
 }
 
 QTEST_MAIN(TestRecordEditing)

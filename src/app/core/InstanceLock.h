@@ -7,7 +7,8 @@
 // first one to start holds a lock file in the application folder for as long
 // as this object lives (the main window keeps it for the whole run). A lock
 // left behind by a process that has ended is taken over; a lock held by a
-// live process, in this process or another, means another instance runs.
+// live process, in this process or another, means another instance runs. A
+// lock file that cannot be read, or does not name its owner, is stale.
 class InstanceLock
 {
 public:
@@ -24,6 +25,8 @@ public:
     bool otherInstanceRunning() const { return m_otherRunning; }
 
 private:
+    bool ownerNamed() const;
+
     QLockFile m_lock;
     bool m_held = false;
     bool m_otherRunning = false;

@@ -42,7 +42,9 @@ sqlite3 *openHandle(const EngineFileName &name, const QString &path, int flags)
 // that a second opener fails at once instead of on its first read. A file
 // opened only for reading keeps the shared lock its first read takes, which
 // shuts out writers.
-void lockExclusively(sqlite3 *db, const QString &path, bool readOnly)
+// A file to salvage is probed by its header alone: its schema may not read
+// through.
+void lockExclusively(sqlite3 *db, const QString &path, bool readOnly, bool schemaProbe = true)
 {
     try {
         SqlStatement::execute(db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
@@ -50,7 +52,9 @@ void lockExclusively(sqlite3 *db, const QString &path, bool readOnly)
             SqlStatement::execute(db, QStringLiteral("BEGIN EXCLUSIVE"));
             SqlStatement::execute(db, QStringLiteral("COMMIT"));
         }
-        SqlStatement probe(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        SqlStatement probe(db,
+            schemaProbe ? QStringLiteral("SELECT count(*) FROM sqlite_master")
+                        : QStringLiteral("PRAGMA schema_version"));
         probe.step();
     } catch (const AppError &e) {
         sqlite3_close(db);
@@ -131,8 +135,24 @@ std::unique_ptr<Database> Database::openFile(const QString &path, Opening how)
         DbError::raise(DbError::FileReadOnly, {path});
     const bool readOnly = !writable;
     auto name = std::make_unique<EngineFileName>(path);
-    sqlite3 *db = openHandle(*name, path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-    lockExclusively(db, path, readOnly);
+    // A file to salvage is only read, which also reads one whose header
+    // forbids writing to it.
+    const bool onlyRead = readOnly || how == Opening::Salvage;
+    sqlite3 *db = openHandle(*name, path, onlyRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (how == Opening::Salvage) {
+        // Reads what it can: a file shorter than its header says, or with
+        // entries of its schema that cannot be read, is read as far as it goes.
+        SqlStatement::execute(db, QStringLiteral("PRAGMA writable_schema = ON"));
+        try {
+            lockExclusively(db, path, true, false);
+        } catch (const AppError &e) {
+            if (e.number() == DbError::FileInUse || e.number() == DbError::UnrecognizedFormat)
+                throw;
+            DbError::raise(DbError::CorruptDatabase, {path}); // nothing can be read
+        }
+    } else {
+        lockExclusively(db, path, readOnly);
+    }
     if (how != Opening::Salvage) {
         try {
             DamageCheck::requireSoundContents(db, path);

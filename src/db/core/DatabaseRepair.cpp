@@ -1,6 +1,7 @@
 #include "db/core/Database.h"
 
 #include "app/core/Strings.h"
+#include "db/core/DamageCheck.h"
 #include "db/core/DateSerial.h"
 #include "db/core/DbError.h"
 #include "db/core/DeclaredType.h"
@@ -36,6 +37,9 @@ constexpr char KeptSuffix[] = ".damaged";
 constexpr qint64 BudgetPerPage = 64;
 constexpr qint64 MinimumBudget = 20000;
 
+// Schema entries looked for one by one, at least; a workout database has about twenty.
+constexpr qint64 SchemaKeysSearched = 200;
+
 const QString WorkoutTable = QStringLiteral("Athlete");
 const QString WorkoutNo = QStringLiteral("Workout No");
 
@@ -57,34 +61,6 @@ bool passesIntegrityCheck(sqlite3 *db)
     }
 }
 
-bool isIntact(Database &db)
-{
-    try {
-        return passesIntegrityCheck(db.handle()) && WorkoutLayout::isIntact(db);
-    } catch (const AppError &) {
-        return false;
-    }
-}
-
-// The definitions the file holds; without them nothing can be found in it.
-QList<Definition> definitionsOf(sqlite3 *db, const QString &path)
-{
-    QList<Definition> definitions;
-    try {
-        SqlStatement master(db,
-            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
-                           "WHERE sql IS NOT NULL ORDER BY rowid"));
-        while (master.step()) {
-            if (!master.text(1).startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-                definitions.append(
-                    {master.text(0), master.text(1), master.text(2), master.text(3)});
-        }
-    } catch (const AppError &) {
-        DbError::raise(DbError::CorruptDatabase, {path});
-    }
-    return definitions;
-}
-
 bool tryExecute(sqlite3 *db, const QString &sql)
 {
     try {
@@ -93,6 +69,94 @@ bool tryExecute(sqlite3 *db, const QString &sql)
     } catch (const AppError &) {
         return false;
     }
+}
+
+bool hasSoundHeader(const QString &path)
+{
+    try {
+        DamageCheck::requireDatabaseHeader(path);
+        return true;
+    } catch (const AppError &) {
+        return false;
+    }
+}
+
+// Intact as opening sees it: the schema read strictly, so that a damaged
+// definition counts.
+bool isIntact(Database &db)
+{
+    bool intact = false;
+    try {
+        SqlStatement::execute(db.handle(), QStringLiteral("PRAGMA writable_schema = OFF"));
+        intact = passesIntegrityCheck(db.handle()) && WorkoutLayout::isIntact(db);
+    } catch (const AppError &) {
+    }
+    tryExecute(db.handle(), QStringLiteral("PRAGMA writable_schema = ON"));
+    return intact;
+}
+
+// The definitions the file holds, as far as they can be read: each entry of
+// the schema is read on its own, so that a damaged one costs only itself.
+// Without any, nothing can be found in the file.
+QList<Definition> definitionsOf(sqlite3 *db, const QString &path)
+{
+    QList<Definition> definitions;
+    qint64 highest = 0;
+    try {
+        SqlStatement last(db, QStringLiteral("SELECT max(rowid) FROM sqlite_master"));
+        highest = last.step() ? last.int64(0) : 0;
+    } catch (const AppError &) {
+        // the last entries are in the damage; the search below finds the others
+    }
+    try {
+        SqlStatement entry(db,
+            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                           "WHERE rowid = ?1 AND sql IS NOT NULL"));
+        for (qint64 key = 1; key <= std::max<qint64>(highest, SchemaKeysSearched); ++key) {
+            try {
+                entry.reset();
+                entry.bindInt64(1, key);
+                if (entry.step()
+                    && !entry.text(1).startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+                    definitions.append(
+                        {entry.text(0), entry.text(1), entry.text(2), entry.text(3)});
+            } catch (const AppError &) {
+                // this entry is lost
+            }
+        }
+    } catch (const AppError &) {
+    }
+    if (definitions.isEmpty())
+        DbError::raise(DbError::CorruptDatabase, {path});
+    return definitions;
+}
+
+// Whether rows can be written to a table as created: a damaged definition
+// may name a function or field that does not exist.
+bool takesRows(sqlite3 *db, const QString &table)
+{
+    try {
+        SqlStatement insert(db,
+            QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(DeclaredType::quoteName(table)));
+        return true;
+    } catch (const AppError &) {
+        return false;
+    }
+}
+
+// Whether a table as created has every field the layout gives it, by name.
+bool hasFieldsOf(sqlite3 *db, const TableDef &layout)
+{
+    QStringList names;
+    SqlStatement info(db, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+    info.bindText(1, layout.name);
+    while (info.step())
+        names << info.text(0);
+    for (const FieldDef &f : layout.fields) {
+        if (!names.contains(f.name, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
 }
 
 bool isLayoutTable(const QString &name)
@@ -109,9 +173,18 @@ QStringList createTables(Database &target, const QList<Definition> &definitions)
     for (const Definition &d : definitions) {
         if (d.type != QLatin1String("table"))
             continue;
+        std::optional<TableDef> layout = WorkoutLayout::layoutTable(d.name);
         if (tryExecute(target.handle(), d.sql)) {
-            tables << d.name;
-        } else if (std::optional<TableDef> layout = WorkoutLayout::layoutTable(d.name)) {
+            const bool usable = takesRows(target.handle(), d.name);
+            if (usable && (!layout || hasFieldsOf(target.handle(), *layout))) {
+                tables << d.name;
+                continue;
+            }
+            // A damaged definition: the layout's takes its place.
+            tryExecute(target.handle(),
+                QStringLiteral("DROP TABLE %1").arg(DeclaredType::quoteName(d.name)));
+        }
+        if (layout) {
             layout->indexes.clear();
             target.createTable(*layout);
             tables << layout->name;
@@ -253,7 +326,8 @@ void keepCounters(sqlite3 *from, sqlite3 *to)
     try {
         SqlStatement old(from, QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
         while (old.step()) {
-            SqlStatement raise(to, QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
+            SqlStatement raise(to,
+                QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
             raise.bindText(1, old.text(0));
             raise.bindInt64(2, old.int64(1));
             raise.exec();
@@ -273,9 +347,8 @@ qint64 searchBudget(sqlite3 *db)
     }
 }
 
-void count(RepairReport &report, const QString &table, const RowSalvage &salvage, int lost)
+void count(RepairReport &report, const QString &table, const RowSalvage::Outcome &o, int lost)
 {
-    const RowSalvage::Outcome &o = salvage.outcome();
     if (table.compare(QLatin1String("Frequent"), Qt::CaseInsensitive) == 0) {
         report.templates += o.rows;
         report.lostTemplates += lost;
@@ -294,21 +367,29 @@ void count(RepairReport &report, const QString &table, const RowSalvage &salvage
 }
 
 // Salvages one table; returns the keys listed for it that were not recovered.
+// A table the damaged file no longer knows gives no rows.
 std::vector<qint64> salvageTable(sqlite3 *source, Database &target, const QString &table,
     qint64 budget, const std::vector<qint64> &alsoListed, RepairReport &report, int *rows)
 {
     std::vector<qint64> listed = RowSalvage::knownKeys(source, table);
     listed.insert(listed.end(), alsoListed.begin(), alsoListed.end());
-    RowSalvage salvage(source, target, table, budget);
-    salvage.addKnownKeys(listed);
-    salvage.run();
+    std::unique_ptr<RowSalvage> salvage;
+    try {
+        salvage = std::make_unique<RowSalvage>(source, target, table, budget);
+    } catch (const AppError &) {
+    }
+    if (salvage) {
+        salvage->addKnownKeys(listed);
+        salvage->run();
+    }
     std::set<qint64> lost;
     for (qint64 key : listed) {
-        if (!salvage.keysWritten().count(key))
+        if (!salvage || !salvage->keysWritten().count(key))
             lost.insert(key);
     }
-    count(report, table, salvage, int(lost.size()));
-    *rows = salvage.outcome().rows;
+    const RowSalvage::Outcome outcome = salvage ? salvage->outcome() : RowSalvage::Outcome();
+    count(report, table, outcome, int(lost.size()));
+    *rows = outcome.rows;
     return {lost.begin(), lost.end()};
 }
 
@@ -363,15 +444,31 @@ QString keepOriginal(const QString &path)
     return kept;
 }
 
+std::unique_ptr<Database> openIfSound(const QString &path)
+{
+    try {
+        return Database::open(path);
+    } catch (const AppError &e) {
+        if (e.number() != DbError::DatabaseDamaged)
+            throw;
+        return nullptr;
+    }
+}
+
 } // namespace
 
 RepairReport Database::repair(const QString &path)
 {
     RepairReport report;
     std::unique_ptr<Database> source = openFile(path, Opening::Salvage);
-    if (isIntact(*source)) {
-        SqlStatement::execute(source->handle(), QStringLiteral("VACUUM"));
-        return report;
+    if (hasSoundHeader(path) && isIntact(*source)) {
+        // Intact unless opening finds more (a definition that cannot be used).
+        source->close();
+        if (std::unique_ptr<Database> sound = openIfSound(path)) {
+            SqlStatement::execute(sound->handle(), QStringLiteral("VACUUM"));
+            return report;
+        }
+        source = openFile(path, Opening::Salvage);
     }
     WorkingFile working(path + QLatin1String(WorkingSuffix));
     {

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -54,6 +55,36 @@ void collectKeys(sqlite3 *db, const QString &sql, std::vector<qint64> &keys)
     sqlite3_finalize(stmt);
 }
 
+// The source's columns that hold the target's fields: by name where the
+// source has every one of them, else by position (a damaged definition
+// whose names no longer match still stores its values in the same order).
+// Fields the source lacks read as empty.
+QStringList sourceColumns(sqlite3 *source, const TableDef &table)
+{
+    QStringList names;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(source, "SELECT name FROM pragma_table_info(?1)", -1, &stmt, nullptr)
+        == SQLITE_OK) {
+        const QByteArray utf8 = table.name.toUtf8();
+        sqlite3_bind_text(stmt, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            names << QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    bool byName = true;
+    for (const FieldDef &f : table.fields)
+        byName = byName && names.contains(f.name, Qt::CaseInsensitive);
+    QStringList columns;
+    for (int i = 0; i < table.fields.size(); ++i) {
+        if (byName)
+            columns << quote(table.fields.at(i).name);
+        else
+            columns << (i < names.size() ? quote(names.at(i)) : QStringLiteral("NULL"));
+    }
+    return columns;
+}
+
 } // namespace
 
 RowSalvage::RowSalvage(sqlite3 *source, Database &target, const QString &table, qint64 budget)
@@ -69,12 +100,26 @@ RowSalvage::RowSalvage(sqlite3 *source, Database &target, const QString &table, 
     }
     const QString name = quote(m_table.name);
     const QString list = columns.join(QLatin1String(", "));
+    const QStringList read = sourceColumns(source, m_table);
+    const QString readList = read.join(QLatin1String(", "));
     m_scan = SqlStatement(m_source,
         QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
-            .arg(list, name));
+            .arg(readList, name));
+    m_sweepUp = SqlStatement(m_source,
+        QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED ORDER BY rowid").arg(readList, name));
+    m_sweepDown = SqlStatement(m_source,
+        QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED ORDER BY rowid DESC")
+            .arg(readList, name));
+    m_keysUp = SqlStatement(
+        m_source, QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid").arg(name));
+    m_keysDown = SqlStatement(
+        m_source, QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid DESC").arg(name));
+    for (const QString &column : read)
+        m_valueSweeps.emplace_back(
+            m_source, QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED").arg(column, name));
     m_keyProbe
         = SqlStatement(m_source, QStringLiteral("SELECT rowid FROM %1 WHERE rowid = ?1").arg(name));
-    for (const QString &column : columns)
+    for (const QString &column : read)
         m_valueProbes.emplace_back(
             m_source, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(column, name));
     m_insert = SqlStatement(m_target,
@@ -101,7 +146,8 @@ std::vector<qint64> RowSalvage::knownKeys(sqlite3 *source, const QString &table)
     std::vector<qint64> keys;
     const QString name = quote(table);
     // From the end of the table: what lies beyond a damaged stretch.
-    collectKeys(source, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid DESC").arg(name), keys);
+    collectKeys(source,
+        QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid DESC").arg(name), keys);
     std::vector<qint64> counter;
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(source, "SELECT seq FROM sqlite_sequence WHERE name = ?1 COLLATE NOCASE",
@@ -142,15 +188,19 @@ void RowSalvage::addKnownKeys(const std::vector<qint64> &keys)
 
 void RowSalvage::run()
 {
+    // A plain read of the whole table from either end takes every row up to
+    // the first damaged page, also those whose keys were damaged out of order.
+    sweep(m_sweepUp, m_keysUp);
+    sweep(m_sweepDown, m_keysDown);
     const qint64 low = m_known.empty() ? 1 : std::min<qint64>(1, m_known.front());
     const qint64 high = m_known.empty() ? 1 : std::max<qint64>(1, m_known.back());
-    search(low, high, true);
-    // Beyond the known keys the table ends, or its damage does: rows there are
-    // taken as far as a plain read reaches them.
+    search(low, high);
+    // Beyond the known keys the table ends, or its damage does, with rows
+    // beyond it: those ranges are searched in the same way.
     if (low > LowestKey)
-        search(LowestKey, low - 1, false);
+        search(LowestKey, low - 1);
     if (high < HighestKey)
-        search(high + 1, HighestKey, false);
+        search(high + 1, HighestKey);
     for (qint64 key : m_known) {
         if (!m_written.count(key))
             salvageKey(key);
@@ -160,7 +210,7 @@ void RowSalvage::run()
 // The range [from, to] (both included) is read in key order; where a read
 // fails at once, the range is split and both halves are searched, down to
 // single keys, which are looked up on their own.
-void RowSalvage::search(qint64 from, qint64 to, bool split)
+void RowSalvage::search(qint64 from, qint64 to)
 {
     std::vector<std::pair<qint64, qint64>> pending {{from, to}};
     while (!pending.empty()) {
@@ -181,8 +231,6 @@ void RowSalvage::search(qint64 from, qint64 to, bool split)
                 salvageKey(a);
                 break;
             }
-            if (!split)
-                break;
             if (m_budget <= 0) {
                 m_outcome.searchCut = true;
                 break;
@@ -215,6 +263,33 @@ qint64 RowSalvage::splitPoint(qint64 from, qint64 to) const
     return from + qint64((quint64(to) - quint64(from)) / 2 + 1);
 }
 
+void RowSalvage::sweep(SqlStatement &rows, SqlStatement &keys)
+{
+    sqlite3_stmt *stmt = rows.handle();
+    sqlite3_reset(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const qint64 key = sqlite3_column_int64(stmt, 0);
+        if (!m_written.count(key))
+            writeScanned(stmt, key);
+    }
+    sqlite3_reset(stmt);
+    if (rc == SQLITE_DONE)
+        return;
+    // A row whose values cannot be read ends that read; a read of the keys
+    // alone goes on past it.
+    stmt = keys.handle();
+    sqlite3_reset(stmt);
+    std::vector<qint64> met;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        met.push_back(sqlite3_column_int64(stmt, 0));
+    sqlite3_reset(stmt);
+    for (qint64 key : met) {
+        if (!m_written.count(key))
+            salvageKey(key, Lookup::Met);
+    }
+}
+
 RowSalvage::ScanEnd RowSalvage::scan(qint64 from, qint64 to, qint64 *last)
 {
     sqlite3_stmt *stmt = m_scan.handle();
@@ -232,7 +307,7 @@ RowSalvage::ScanEnd RowSalvage::scan(qint64 from, qint64 to, qint64 *last)
         }
         const qint64 key = sqlite3_column_int64(stmt, 0);
         if (!m_written.count(key))
-            writeScanned(key);
+            writeScanned(stmt, key);
         // A damaged page may hand out keys out of order; only a key beyond
         // the start counts as progress.
         if (key >= from && (!progressed || key > *last)) {
@@ -242,9 +317,8 @@ RowSalvage::ScanEnd RowSalvage::scan(qint64 from, qint64 to, qint64 *last)
     }
 }
 
-void RowSalvage::writeScanned(qint64 key)
+void RowSalvage::writeScanned(sqlite3_stmt *row, qint64 key)
 {
-    sqlite3_stmt *row = m_scan.handle();
     sqlite3_stmt *insert = m_insert.handle();
     sqlite3_reset(insert);
     sqlite3_bind_int64(insert, 1, key);
@@ -266,35 +340,57 @@ void RowSalvage::writeScanned(qint64 key)
     writeValues(key, values, false);
 }
 
-void RowSalvage::salvageKey(qint64 key)
+void RowSalvage::salvageKey(qint64 key, Lookup lookup)
 {
     sqlite3_stmt *probe = m_keyProbe.handle();
     sqlite3_reset(probe);
     sqlite3_bind_int64(probe, 1, key);
     const int rc = sqlite3_step(probe);
     sqlite3_reset(probe);
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE && lookup == Lookup::ByKey)
         return; // no row under this key
-    if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         ++m_outcome.unreadableKeys;
         return;
     }
-    // The row is there; take each value that can still be read.
+    // The row is there; take each value that can still be read. A row a
+    // plain read met that the key does not find has a key out of order:
+    // its values are found by reading in the same way.
     QList<QVariant> values;
     bool partial = false;
-    for (SqlStatement &valueProbe : m_valueProbes) {
-        sqlite3_stmt *stmt = valueProbe.handle();
-        sqlite3_reset(stmt);
-        sqlite3_bind_int64(stmt, 1, key);
-        if (sqlite3_step(stmt) == SQLITE_ROW) {
-            values << valueOf(stmt, 0);
-        } else {
-            values << QVariant();
-            partial = true;
-        }
-        sqlite3_reset(stmt);
+    std::vector<SqlStatement> &reads = rc == SQLITE_ROW ? m_valueProbes : m_valueSweeps;
+    for (SqlStatement &read : reads) {
+        std::optional<QVariant> value
+            = rc == SQLITE_ROW ? probedValue(read, key) : sweptValue(read, key);
+        partial = partial || !value;
+        values << value.value_or(QVariant());
     }
     writeValues(key, values, partial);
+}
+
+std::optional<QVariant> RowSalvage::probedValue(SqlStatement &read, qint64 key)
+{
+    sqlite3_stmt *stmt = read.handle();
+    sqlite3_reset(stmt);
+    sqlite3_bind_int64(stmt, 1, key);
+    std::optional<QVariant> value;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        value = valueOf(stmt, 0);
+    sqlite3_reset(stmt);
+    return value;
+}
+
+std::optional<QVariant> RowSalvage::sweptValue(SqlStatement &read, qint64 key)
+{
+    sqlite3_stmt *stmt = read.handle();
+    sqlite3_reset(stmt);
+    std::optional<QVariant> value;
+    while (!value && sqlite3_step(stmt) == SQLITE_ROW) {
+        if (sqlite3_column_int64(stmt, 0) == key)
+            value = valueOf(stmt, 1);
+    }
+    sqlite3_reset(stmt);
+    return value;
 }
 
 bool RowSalvage::insert(qint64 key, const QList<QVariant> &values, int *rc)

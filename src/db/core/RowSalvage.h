@@ -4,16 +4,20 @@
 #include "db/core/SqlStatement.h"
 
 #include <QVariant>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 class Database;
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Copies the rows of one table from a damaged file into a new one: every row
 // the damaged file can still give by its key (its rowid), under the same key.
 //
-// Rows are read in key order. Where a read fails, the damaged stretch is
+// A plain read of the whole table from either end comes first: it takes
+// every row before the first damaged page, even one whose key the damage
+// put out of order. Then rows are read in key order. Where a read fails, the damaged stretch is
 // searched by halving the key range around it, so a readable row is never
 // stepped over; keys known from elsewhere (the table's indexes, its counter,
 // the details that name a workout) are where the search starts again first,
@@ -59,11 +63,18 @@ public:
 private:
     enum class ScanEnd { Done, FailedAtOnce, FailedAfter };
 
-    void search(qint64 from, qint64 to, bool split);
+    // How a key came to be looked up: from a search of the key range, or met
+    // by a plain read (its row exists, even where the key does not find it).
+    enum class Lookup { ByKey, Met };
+
+    void sweep(SqlStatement &rows, SqlStatement &keys);
+    void search(qint64 from, qint64 to);
     ScanEnd scan(qint64 from, qint64 to, qint64 *last);
     qint64 splitPoint(qint64 from, qint64 to) const;
-    void salvageKey(qint64 key);
-    void writeScanned(qint64 key);
+    void salvageKey(qint64 key, Lookup lookup = Lookup::ByKey);
+    static std::optional<QVariant> probedValue(SqlStatement &read, qint64 key);
+    static std::optional<QVariant> sweptValue(SqlStatement &read, qint64 key);
+    void writeScanned(sqlite3_stmt *row, qint64 key);
     void writeValues(qint64 key, QList<QVariant> values, bool partial);
     bool insert(qint64 key, const QList<QVariant> &values, int *rc);
     QVariant fillRequired(int field, qint64 key) const;
@@ -75,6 +86,11 @@ private:
     TableDef m_table;
     qint64 m_budget;
     SqlStatement m_scan;
+    SqlStatement m_sweepUp;
+    SqlStatement m_sweepDown;
+    SqlStatement m_keysUp;
+    SqlStatement m_keysDown;
+    std::vector<SqlStatement> m_valueSweeps;
     SqlStatement m_keyProbe;
     std::vector<SqlStatement> m_valueProbes;
     SqlStatement m_insert;

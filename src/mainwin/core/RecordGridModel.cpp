@@ -95,7 +95,9 @@ QString RecordGridModel::displayText(int row, int column) const
         QString text = QString::number(v.toDouble(), 'g', 7);
         return m_separator == u'.' ? text : text.replace(u'.', m_separator);
     }
-    return v.toString();
+    // A cell shows no more than the start of a long text: laying out all of
+    // a text of megabytes would hold up every repaint.
+    return v.toString().left(CellTextLength);
 }
 
 QVariant RecordGridModel::data(const QModelIndex &index, int role) const

@@ -37,6 +37,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // Texts longer than this show only their start.
+    static constexpr int CellTextLength = 1024;
     QString displayText(int row, int column) const;
 
 public Q_SLOTS:

@@ -5,6 +5,7 @@
 #include "db/core/Recordset.h"
 #include "db/core/DataControl.h"
 #include "app/core/NumericText.h"
+#include "app/core/Strings.h"
 #include "mainwin/core/RecordKeyFilter.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "sports/core/SportList.h"
@@ -25,6 +26,11 @@ constexpr int SecondsBox = 3;
 constexpr int NumericBoxCount = 6;
 constexpr int LocationBox = 6;
 constexpr int WorkoutBox = 7;
+constexpr int CommentsBox = 8;
+// A longer comment shows only its start, since laying out megabytes of text
+// would hold up the window; its box is then read-only, so that the stored
+// text is never cut.
+constexpr int ShownCommentLength = 32768;
 constexpr int TextLimit = 255;
 constexpr char BoxProperty[] = "RecordBox";
 
@@ -118,7 +124,9 @@ void RecordBinding::showValues()
     m_loading = true;
     const QChar separator = decimalSeparator();
     for (int box = 0; box < BoxCount; ++box) {
-        const QString text = formatValue(m_data->value(fieldOf(box)), separator);
+        QString text = formatValue(m_data->value(fieldOf(box)), separator);
+        if (box == CommentsBox)
+            text = commentShown(text);
         if (m_panel->boxText(box) != text)
             m_panel->setBoxText(box, text);
     }
@@ -129,6 +137,16 @@ void RecordBinding::showValues()
         ->setText(formatValue(m_data->value(QStringLiteral("Totaltime")), separator));
     m_panel->fieldLabel(PaceLabel)->setText(m_data->value(QStringLiteral("Pace")).toString());
     m_loading = false;
+}
+
+QString RecordBinding::commentShown(const QString &comment)
+{
+    const bool inPart = comment.size() > ShownCommentLength;
+    if (auto *box = qobject_cast<QPlainTextEdit *>(m_panel->fieldEdit(CommentsBox))) {
+        box->setReadOnly(inPart);
+        box->setToolTip(inPart ? Strings::text(TextId::CommentShownInPart) : QString());
+    }
+    return inPart ? comment.left(ShownCommentLength) : comment;
 }
 
 QVariant RecordBinding::boxValue(int box) const

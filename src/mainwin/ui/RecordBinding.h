@@ -67,6 +67,7 @@ private:
     bool filterKey(int box, QEvent *event);
     bool isFull(int box) const;
     bool editable() const;
+    QString commentShown(const QString &comment);
     QVariant boxValue(int box) const;
     void writeIfDiffers(const QString &field, const QVariant &value);
 

@@ -1,5 +1,6 @@
 #include "app/core/CommandLine.h"
 #include "app/core/Settings.h"
+#include "db/core/MoveTrace.h"
 #include "winutil/ui/DesktopPlatform.h"
 #include "mainwin/ui/MainWindow.h"
 #include "misc/ui/SplashScreen.h"
@@ -23,6 +24,7 @@ std::unique_ptr<MainWindow> Main(const QString &startFile)
     QCoreApplication::processEvents();
 
     auto window = std::make_unique<MainWindow>();
+    MoveTrace::attachIfAsked(window->dataControl());
     window->setStartFile(startFile);
     window->load();
     splash.reset();

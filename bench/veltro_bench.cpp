@@ -22,6 +22,13 @@
 // plain buffered writes); report-xls is our Excel export of the same report
 // beside our tab-separated one. preview is how long the first page of that
 // report takes to lay out, beside laying out all of it.
+// store-100k stores one new workout through the data control, with the grid's
+// rows attached, and stands on it in date order, as the record view does;
+// delete-100k deletes the current workout and stands on the next one. Bare
+// SQLite does the same insert or delete and reads the neighbouring row.
+// --only NAME[,NAME] runs those figures alone (store-100k, delete-100k);
+// --only make --keep PATH only makes the database.
+//
 // details opens the splits of one workout and the list of every split name,
 // as the details window does, in the file given 300,000 detail rows.
 
@@ -42,6 +49,7 @@
 #include "details/core/DetailGridModel.h"
 #include "details/core/DetailLayout.h"
 #include "details/core/DetailNames.h"
+#include "mainwin/core/RecordGridModel.h"
 #include "query/core/QueryBuilder.h"
 #include "reports/core/PageGeometry.h"
 #include "reports/core/ReportExporter.h"
@@ -97,7 +105,7 @@ double bestMsAfter(const std::function<void()> &setup, const std::function<void(
 
 void report(const char *name, double ours, double bare)
 {
-    std::printf("%-8s %10.2f %10.2f %8.2f\n", name, ours, bare, bare > 0 ? ours / bare : 0.0);
+    std::printf("%-11s %10.2f %10.2f %8.2f\n", name, ours, bare, bare > 0 ? ours / bare : 0.0);
     std::fflush(stdout);
 }
 
@@ -249,6 +257,103 @@ std::pair<double, double> saveFigures(const QString &path)
         sqlite3_finalize(around);
     });
     return {ours, bare};
+}
+
+// One workout stored or deleted, each timed alone: the best of a few rounds.
+struct StoreFigures
+{
+    double store = 0, storeBare = 0, remove = 0, removeBare = 0;
+};
+
+void fillWorkout(DataControl &data, double day)
+{
+    data.setValue(QStringLiteral("Date"), day);
+    data.setValue(QStringLiteral("Sport"), QStringLiteral("Running"));
+    data.setValue(QStringLiteral("Distance"), 10.0);
+    data.setValue(QStringLiteral("Timeminute"), 45);
+    data.setValue(QStringLiteral("Totaltime"), 2700.0f);
+    data.setValue(QStringLiteral("Pace"), QStringLiteral("4:30 MPK"));
+}
+
+StoreFigures storeFigures(const QString &path, int workouts)
+{
+    constexpr int StoreRounds = 7;
+    const double day = DateSerial::fromDate(QDate(2010, 6, 15));
+    StoreFigures f;
+    f.store = f.remove = f.storeBare = f.removeBare = 1e300;
+    {
+        auto db = Database::open(path);
+        DataControl data;
+        data.setRecordset(db->openRecordset(
+            QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+        RecordGridModel grid(&data);
+        for (int i = 0; i < StoreRounds; ++i) {
+            data.setAbsolutePosition(workouts / 2);
+            QElapsedTimer t;
+            t.start();
+            data.addNew();
+            fillWorkout(data, day);
+            data.updateRecord();
+            const QByteArray stored = data.recordset()->lastModified();
+            data.refresh();
+            data.setBookmark(stored);
+            readAllFields(*data.recordset());
+            f.store = std::min(f.store, t.nsecsElapsed() / 1e6);
+
+            data.setAbsolutePosition(workouts / 3 + i);
+            t.restart();
+            data.deleteRecord();
+            data.moveNext();
+            readAllFields(*data.recordset());
+            f.remove = std::min(f.remove, t.nsecsElapsed() / 1e6);
+        }
+        if (grid.rowCount() != data.recordset()->recordCount())
+            std::fprintf(stderr, "store: the grid shows %d rows of %d\n", grid.rowCount(),
+                data.recordset()->recordCount());
+    }
+    Bare b(path);
+    sqlite3_stmt *insert
+        = b.prepare("INSERT INTO Athlete (Date, Sport, Distance, Timeminute, Totaltime, Pace, "
+                    "Training, Racing) VALUES (?1, 'Running', 10, 45, 2700, '4:30 MPK', -1, 0)");
+    sqlite3_stmt *around
+        = b.prepare("SELECT * FROM Athlete WHERE Date <= ?1 ORDER BY Date DESC, rowid LIMIT 2");
+    sqlite3_stmt *pick
+        = b.prepare("SELECT rowid, Date FROM Athlete ORDER BY Date DESC, rowid LIMIT 1 OFFSET ?1");
+    sqlite3_stmt *remove = b.prepare("DELETE FROM Athlete WHERE rowid = ?1");
+    sqlite3_stmt *next
+        = b.prepare("SELECT * FROM Athlete WHERE Date < ?1 OR (Date = ?1 AND rowid > ?2) "
+                    "ORDER BY Date DESC, rowid LIMIT 1");
+    for (int i = 0; i < StoreRounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_bind_double(insert, 1, day);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        sqlite3_bind_double(around, 1, day);
+        while (sqlite3_step(around) == SQLITE_ROW)
+            bareReadRow(around);
+        sqlite3_reset(around);
+        f.storeBare = std::min(f.storeBare, t.nsecsElapsed() / 1e6);
+
+        sqlite3_bind_int(pick, 1, workouts / 3 + i);
+        sqlite3_step(pick);
+        const sqlite3_int64 key = sqlite3_column_int64(pick, 0);
+        const double date = sqlite3_column_double(pick, 1);
+        sqlite3_reset(pick);
+        t.restart();
+        sqlite3_bind_int64(remove, 1, key);
+        sqlite3_step(remove);
+        sqlite3_reset(remove);
+        sqlite3_bind_double(next, 1, date);
+        sqlite3_bind_int64(next, 2, key);
+        if (sqlite3_step(next) == SQLITE_ROW)
+            bareReadRow(next);
+        sqlite3_reset(next);
+        f.removeBare = std::min(f.removeBare, t.nsecsElapsed() / 1e6);
+    }
+    for (sqlite3_stmt *s : {insert, around, pick, remove, next})
+        sqlite3_finalize(s);
+    return f;
 }
 
 // page: 1,000 records in date order from the middle of the set, every field
@@ -599,6 +704,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     int workouts = 100000;
     QString keep;
+    QStringList only;
     int importFiles = 1000;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
@@ -606,6 +712,8 @@ int main(int argc, char *argv[])
             workouts = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--keep"))
             keep = args[i + 1];
+        else if (args[i] == QLatin1String("--only"))
+            only = args[i + 1].split(QLatin1Char(','));
         else if (args[i] == QLatin1String("--import-files"))
             importFiles = args[i + 1].toInt();
     }
@@ -620,8 +728,19 @@ int main(int argc, char *argv[])
         WorkoutGenerator(options).createFile(path);
     }
     std::printf("database %d workouts, made in %.1f s\n", workouts, made.elapsed() / 1000.0);
-    std::printf("%-8s %10s %10s %8s\n", "figure", "ours ms", "bare ms", "ratio");
+    std::printf("%-11s %10s %10s %8s\n", "figure", "ours ms", "bare ms", "ratio");
 
+    if (!only.isEmpty()) {
+        // "--only make" just leaves the database at --keep, for the scripts.
+        if (only.contains(QLatin1String("store-100k")) || only.contains(QLatin1String("delete-100k"))) {
+            const StoreFigures store = storeFigures(path, workouts);
+            if (only.contains(QLatin1String("store-100k")))
+                report("store-100k", store.store, store.storeBare);
+            if (only.contains(QLatin1String("delete-100k")))
+                report("delete-100k", store.remove, store.removeBare);
+        }
+        return 0;
+    }
     const QByteArray pathUtf8 = path.toUtf8();
     QRandomGenerator rng(7);
     std::vector<double> targets;
@@ -764,6 +883,9 @@ int main(int argc, char *argv[])
     report("compact", compactOurs, compactBare);
     const auto [saveOurs, saveBare] = saveFigures(path);
     report("save", saveOurs, saveBare);
+    const StoreFigures store = storeFigures(path, workouts);
+    report("store-100k", store.store, store.storeBare);
+    report("delete-100k", store.remove, store.removeBare);
     const auto [pageOurs, pageBare] = pageFigures(path, workouts);
     report("page", pageOurs, pageBare);
     const auto [totalsOurs, totalsBare] = totalsFigures(path, workouts);

@@ -1,8 +1,8 @@
 #include "app/core/CommandLine.h"
 #include "app/core/Settings.h"
+#include "db/core/MoveTrace.h"
 #include "winutil/ui/DesktopPlatform.h"
 #include "mainwin/ui/MainWindow.h"
-#include "misc/ui/SplashScreen.h"
 #include "misc/ui/TipDialog.h"
 
 #include <QApplication>
@@ -12,20 +12,16 @@
 
 namespace {
 
-// The start-up sequence: the splash window while the main window loads, then
-// the main window and, when the user wants it, the tip of the day. The window
-// returned lives until the application's event loop ends.
+// The start-up sequence: the main window, loaded and shown, then, when the
+// user wants it, the tip of the day. No splash window: mapping and painting it
+// first only put off the main window. The window returned lives until the
+// application's event loop ends.
 std::unique_ptr<MainWindow> Main(const QString &startFile)
 {
-    auto splash = std::make_unique<SplashScreen>();
-    splash->show();
-    splash->repaint();
-    QCoreApplication::processEvents();
-
     auto window = std::make_unique<MainWindow>();
+    MoveTrace::attachIfAsked(window->dataControl());
     window->setStartFile(startFile);
     window->load();
-    splash.reset();
     window->show();
 
     if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void seek_data();
     void seek();
     void bookmarksAcrossMoves();
+    void bookmarksAfterWrites_data();
+    void bookmarksAfterWrites();
     void percentPosition();
     void findFirstAndLast();
     void addUpdateCancel();
@@ -160,6 +162,58 @@ void TestRecordset::bookmarksAcrossMoves()
     m_rs->moveFirst();
     QCOMPARE(errorNumberOf([&] { m_rs->setBookmark(mark); }), int(DbError::InvalidBookmark));
     QCOMPARE(errorNumberOf([&] { m_rs->setBookmark(QByteArray("x")); }), int(DbError::InvalidBookmark));
+}
+
+void TestRecordset::bookmarksAfterWrites_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("date index") << "Athlete" << int(RecordsetType::Table) << "Date";
+    QTest::newRow("stored order") << "Athlete" << int(RecordsetType::Table) << "";
+    QTest::newRow("query order")
+        << "SELECT * FROM Athlete WHERE Distance >= 0 ORDER BY Distance DESC"
+        << int(RecordsetType::Dynaset) << "";
+}
+
+// Each record's bookmark brings back that record, wherever stores, deletes
+// and changes made through another set have moved it.
+void TestRecordset::bookmarksAfterWrites()
+{
+    QFETCH(QString, source);
+    QFETCH(int, type);
+    QFETCH(QString, index);
+    for (int d = 1; d <= 40; ++d)
+        WorkoutFixture::addWorkout(
+            *m_db, QDate(2002, 2, 1 + d % 7), QStringLiteral("Running"), d % 5);
+    auto rs = m_db->openRecordset(source, RecordsetType(type), index);
+    const auto checkAll = [&rs](const char *when) {
+        for (int p = 0; p < rs->recordCount(); ++p) {
+            rs->setAbsolutePosition(p);
+            const QByteArray mark = rs->bookmark();
+            const int number = rs->value(QStringLiteral("Workout No")).toInt();
+            QVERIFY2(rs->positionOf(mark) == p, when);
+            rs->moveFirst();
+            rs->setBookmark(mark);
+            QCOMPARE(rs->value(QStringLiteral("Workout No")).toInt(), number);
+        }
+    };
+    checkAll("opened");
+    rs->setAbsolutePosition(7);
+    rs->deleteRecord();
+    rs->addNew();
+    rs->setValue(QStringLiteral("Date"), day(5));
+    rs->setValue(QStringLiteral("Distance"), 2.0);
+    rs->update();
+    QCOMPARE(rs->positionOf(rs->lastModified()) >= 0, true);
+    checkAll("after a delete and a store");
+    // A date changed through another set leaves the record where this set had it.
+    auto other = m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
+    other->moveLast();
+    other->edit();
+    other->setValue(QStringLiteral("Date"), day(28));
+    other->update();
+    checkAll("after a change elsewhere");
 }
 
 void TestRecordset::percentPosition()

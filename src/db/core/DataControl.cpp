@@ -103,6 +103,7 @@ void DataControl::store()
 {
     if (!m_adding)
         m_recordset->edit();
+    const int before = m_recordset->absolutePosition();
     try {
         for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
             m_recordset->setValue(it.key(), it.value());
@@ -116,7 +117,16 @@ void DataControl::store()
         throw;
     }
     m_pending.clear();
+    const bool added = m_adding;
     m_adding = false;
+    if (added) {
+        const int at = m_recordset->positionOf(m_recordset->lastModified());
+        if (at >= 0)
+            Q_EMIT rowInserted(at);
+    } else if (before >= 0) {
+        const int after = m_recordset->absolutePosition();
+        Q_EMIT rowsChanged(qMin(before, after), qMax(before, after));
+    }
     Q_EMIT editModeChanged();
 }
 
@@ -235,7 +245,10 @@ void DataControl::deleteRecord()
         DbError::raise(DbError::ActionCancelled);
     m_pending.clear();
     m_adding = false;
+    const int position = m_recordset->absolutePosition();
     m_recordset->deleteRecord();
+    if (position >= 0)
+        Q_EMIT rowRemoved(position);
     Q_EMIT editModeChanged();
 }
 
@@ -259,11 +272,12 @@ void DataControl::refresh()
         m_recordset->cancelUpdate();
     // A table in index order already holds every row it stored at its place;
     // only query results need reading again to show their rows in order.
-    if (m_recordset->type() != RecordsetType::Table || m_recordset->index().isEmpty())
+    if (m_recordset->type() != RecordsetType::Table || m_recordset->index().isEmpty()) {
         m_recordset->requery();
-    else if (m_recordset->recordCount() > 0)
+        Q_EMIT recordsetChanged();
+    } else if (m_recordset->recordCount() > 0) {
         m_recordset->moveFirst();
-    Q_EMIT recordsetChanged();
+    }
     finishMove();
 }
 

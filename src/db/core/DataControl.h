@@ -87,6 +87,11 @@ Q_SIGNALS:
     void validate(DataControl::Action action, bool save, bool *cancel);
     void reposition();
     void recordsetChanged(); // attached, detached or re-read: rows may differ
+    // One record joined or left the set, or the stored rows from first to
+    // last changed (a stored edit that moved a record changes those between).
+    void rowInserted(int position);
+    void rowRemoved(int position);
+    void rowsChanged(int first, int last);
     void valuesChanged(); // bound boxes should show value() again
     void editModeChanged();
 

@@ -66,7 +66,7 @@ int IndexValues::compare(size_t i, const QVariant &key) const
 {
     const bool keyNull = key.isNull() || !key.isValid();
     if (m_null[i] || keyNull)
-        return m_null[i] == keyNull ? 0 : (m_null[i] ? -1 : 1);
+        return bool(m_null[i]) == keyNull ? 0 : (m_null[i] ? -1 : 1);
     if (m_text) {
         const QByteArray x = m_texts[i].toUtf8(), y = key.toString().toUtf8();
         return SqlFunctions::compareNoCase(x.constData(), int(x.size()), y.constData(), int(y.size()));

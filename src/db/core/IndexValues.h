@@ -29,5 +29,5 @@ private:
     bool m_text = false;
     std::vector<double> m_numbers;
     std::vector<QString> m_texts;
-    std::vector<bool> m_null;
+    std::vector<quint8> m_null; // bytes, not bits: inserts and erases move them in one copy
 };

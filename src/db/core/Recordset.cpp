@@ -125,6 +125,7 @@ void Recordset::openTable(const QString &table, const QString &index)
 void Recordset::loadKeys()
 {
     m_keys.clear();
+    m_positionByKey.clear();
     const bool indexed = m_indexColumn >= 0;
     const DataType indexType = indexed ? m_fields.at(m_indexColumn).type : DataType::Long;
     const bool textIndex = indexType == DataType::Text || indexType == DataType::Memo;
@@ -162,6 +163,7 @@ void Recordset::loadKeys()
 void Recordset::readQueryKeys(bool firstOnly)
 {
     m_keys.clear();
+    m_positionByKey.clear();
     m_keysComplete = false;
     if (m_cache)
         m_cache->clear();
@@ -193,6 +195,7 @@ void Recordset::completeKeys() const
     }
     m_keys = first;
     m_keys.insert(m_keys.end(), rest.begin(), rest.end());
+    m_positionByKey.clear();
 }
 
 void Recordset::openQuery(const QString &sql)
@@ -254,6 +257,7 @@ void Recordset::loadSnapshot(const QString &sql)
 void Recordset::close()
 {
     m_keys.clear();
+    m_positionByKey.clear();
     m_keysComplete = true;
     m_indexValues.clear();
     m_snapshotRows.clear();
@@ -392,14 +396,79 @@ void Recordset::setBookmark(const QByteArray &bookmark)
 {
     if (bookmark.size() != sizeof(qint64))
         DbError::raise(DbError::InvalidBookmark);
+    const int position = positionOf(bookmark);
+    if (position < 0)
+        DbError::raise(DbError::InvalidBookmark);
+    goTo(position);
+}
+
+int Recordset::positionOf(const QByteArray &bookmark) const
+{
+    if (bookmark.size() != sizeof(qint64))
+        return -1;
     qint64 key;
     memcpy(&key, bookmark.constData(), sizeof key);
-    if (std::find(m_keys.begin(), m_keys.end(), key) == m_keys.end())
-        completeKeys();
-    const auto it = std::find(m_keys.begin(), m_keys.end(), key);
-    if (it == m_keys.end())
-        DbError::raise(DbError::InvalidBookmark);
-    goTo(int(it - m_keys.begin()));
+    completeKeys();
+    const int found = searchPosition(key);
+    if (found >= 0 || m_type == RecordsetType::Snapshot || m_querySql.isEmpty()
+        || m_indexColumn >= 0)
+        return found;
+    // A query result in its own order: a table of positions, made once.
+    if (m_positionByKey.empty()) {
+        m_positionByKey.reserve(m_keys.size());
+        for (size_t i = 0; i < m_keys.size(); ++i)
+            m_positionByKey.emplace(m_keys[i], int(i));
+    }
+    const auto it = m_positionByKey.find(key);
+    return it == m_positionByKey.end() ? -1 : it->second;
+}
+
+// Sets in rowid order, and sets in index order whose row still holds the
+// value it was placed by, are searched in halves. Otherwise -1, and a query
+// result looks the key up in its table of positions.
+int Recordset::searchPosition(qint64 key) const
+{
+    if (m_type == RecordsetType::Snapshot) {
+        return key >= 0 && key < qint64(m_keys.size()) ? int(key) : -1;
+    }
+    int at = -1;
+    if (m_indexColumn >= 0) {
+        bool found = false;
+        const QVariant value = storedIndexValue(key, &found);
+        if (!found)
+            return -1;
+        at = orderedInsertPosition(value, key);
+    } else if (m_querySql.isEmpty()) {
+        at = int(std::lower_bound(m_keys.begin(), m_keys.end(), key) - m_keys.begin());
+    }
+    if (at >= 0 && at < int(m_keys.size()) && m_keys[size_t(at)] == key)
+        return at;
+    if (m_indexColumn >= 0 || m_querySql.isEmpty()) {
+        // A row changed behind this set's back keeps its old place here.
+        const auto it = std::find(m_keys.begin(), m_keys.end(), key);
+        return it == m_keys.end() ? -1 : int(it - m_keys.begin());
+    }
+    return -1;
+}
+
+QVariant Recordset::storedIndexValue(qint64 key, bool *found) const
+{
+    SqlStatement &s
+        = m_connection->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                   .arg(DeclaredType::quoteName(m_fields.at(m_indexColumn).name),
+                                       DeclaredType::quoteName(m_table)));
+    s.bindInt64(1, key);
+    *found = s.step();
+    QVariant value;
+    if (*found) {
+        sqlite3_stmt *stmt = s.handle();
+        const int storage = sqlite3_column_type(stmt, 0);
+        const DataType type = m_fields.at(m_indexColumn).type;
+        value = RowCache::convert(type, storage, sqlite3_column_int64(stmt, 0),
+            sqlite3_column_double(stmt, 0), storage == SQLITE_TEXT ? s.text(0) : QString());
+    }
+    s.reset();
+    return value;
 }
 
 QByteArray Recordset::lastModified() const
@@ -645,6 +714,15 @@ QVariant Recordset::storedValue(int position, int col) const
     return m_cache->value(m_keys, position, col);
 }
 
+QVariant Recordset::valueAt(int position, const QString &field) const
+{
+    const int col = column(field);
+    m_connection->ensureOpen();
+    if (position < 0 || position >= int(m_keys.size()))
+        DbError::raise(DbError::NoCurrentRecord);
+    return storedValue(position, col);
+}
+
 QVariant Recordset::value(const QString &field) const
 {
     const int col = column(field);
@@ -794,6 +872,10 @@ void Recordset::insertRow()
     m_keys.insert(m_keys.begin() + at, key);
     if (m_indexColumn >= 0)
         m_indexValues.insert(size_t(at), m_buffer[size_t(m_indexColumn)]);
+    if (at == oldSize && !m_positionByKey.empty())
+        m_positionByKey.emplace(key, at);
+    else
+        m_positionByKey.clear();
     if (m_position >= oldSize)
         m_position = oldSize + 1; // stays past the end
     else if (m_position >= 0 && at <= m_position)
@@ -831,6 +913,7 @@ void Recordset::updateRow()
         const QVariant v = m_buffer[size_t(m_indexColumn)];
         m_keys.erase(m_keys.begin() + m_position);
         m_indexValues.erase(size_t(m_position));
+        m_positionByKey.clear();
         const int at = orderedInsertPosition(v, key);
         m_keys.insert(m_keys.begin() + at, key);
         m_indexValues.insert(size_t(at), v);
@@ -850,6 +933,7 @@ void Recordset::deleteRecord()
     s.exec();
     m_connection->noteChange(m_table);
     m_keys.erase(m_keys.begin() + m_position);
+    m_positionByKey.clear();
     if (m_indexColumn >= 0)
         m_indexValues.erase(size_t(m_position));
     m_onDeleted = true; // stays on the deleted record until the next move

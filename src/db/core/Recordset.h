@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class Connection;
@@ -62,6 +63,9 @@ public:
 
     QByteArray bookmark() const;
     void setBookmark(const QByteArray &bookmark);
+    // The position of the bookmarked record in the set's order; -1 when it is
+    // not in the set. A binary search wherever the order allows one.
+    int positionOf(const QByteArray &bookmark) const;
     QByteArray lastModified() const;
 
     std::unique_ptr<Recordset> clone() const;
@@ -88,6 +92,9 @@ public:
     EditMode editMode() const { return m_editMode; }
 
     QVariant value(const QString &field) const;
+    // The stored value of a record at a position of the set, read without
+    // moving the current record (and without what an edit holds).
+    QVariant valueAt(int position, const QString &field) const;
     void setValue(const QString &field, const QVariant &value);
     QStringList fieldNames() const;
     bool hasField(const QString &field) const;
@@ -116,6 +123,8 @@ private:
     std::vector<bool> matchingPositions(const QString &criteria) const;
     int orderedInsertPosition(const QVariant &indexValue, qint64 key) const;
     int boundary(const QVariant &key, bool after) const;
+    int searchPosition(qint64 key) const;
+    QVariant storedIndexValue(qint64 key, bool *found) const;
     qint64 nextCounter() const;
     void insertRow();
     void updateRow();
@@ -132,6 +141,9 @@ private:
     // Filled lazily by an updatable query result, hence mutable.
     mutable std::vector<qint64> m_keys;
     mutable bool m_keysComplete = true;
+    // Positions of the keys of a set in no searchable order (a query result),
+    // built when a bookmark is first looked up; dropped when positions shift.
+    mutable std::unordered_map<qint64, int> m_positionByKey;
     IndexValues m_indexValues; // parallel to m_keys while an index is set
     QString m_indexName;
     int m_indexColumn = -1;

@@ -29,7 +29,9 @@ RecordGridModel::RecordGridModel(DataControl *data, QObject *parent)
 {
     connect(m_data, &DataControl::recordsetChanged, this, &RecordGridModel::reload);
     connect(m_data, &DataControl::reposition, this, &RecordGridModel::currentChanged);
-    connect(m_data, &DataControl::editModeChanged, this, &RecordGridModel::currentChanged);
+    connect(m_data, &DataControl::rowInserted, this, &RecordGridModel::rowInserted);
+    connect(m_data, &DataControl::rowRemoved, this, &RecordGridModel::rowRemoved);
+    connect(m_data, &DataControl::rowsChanged, this, &RecordGridModel::rowsChanged);
     reload();
 }
 
@@ -38,22 +40,50 @@ RecordGridModel::~RecordGridModel() = default;
 void RecordGridModel::reload()
 {
     beginResetModel();
-    m_reader = m_data->recordset() ? m_data->recordset()->clone() : nullptr;
-    m_rows = m_reader ? m_reader->recordCount() : 0;
+    m_rows = m_data->recordset() ? m_data->recordset()->recordCount() : 0;
     endResetModel();
 }
 
 void RecordGridModel::currentChanged()
 {
-    // Rows come and go with stores and deletes; the clone only knows the rows
-    // it was made with.
+    // Rows stored or deleted straight on the record set come unannounced.
     const Recordset *rs = m_data->recordset();
-    if (!rs || rs->recordCount() != m_rows) {
+    if ((rs ? rs->recordCount() : 0) != m_rows)
         reload();
-        return;
-    }
-    if (m_rows > 0)
-        Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
+}
+
+void RecordGridModel::rowInserted(int position)
+{
+    if (position < 0 || position > m_rows)
+        return reload();
+    m_changingRows = true;
+    m_insertedAt = position;
+    beginInsertRows(QModelIndex(), position, position);
+    m_insertedAt = -1;
+    ++m_rows;
+    endInsertRows();
+    m_changingRows = false;
+}
+
+void RecordGridModel::rowRemoved(int position)
+{
+    if (position < 0 || position >= m_rows)
+        return reload();
+    m_changingRows = true;
+    m_removedAt = position;
+    beginRemoveRows(QModelIndex(), position, position);
+    m_removedAt = -1;
+    --m_rows;
+    endRemoveRows();
+    m_changingRows = false;
+}
+
+void RecordGridModel::rowsChanged(int first, int last)
+{
+    first = qMax(first, 0);
+    last = qMin(last, m_rows - 1);
+    if (first <= last)
+        Q_EMIT dataChanged(index(first, 0), index(last, columnCount() - 1));
 }
 
 int RecordGridModel::rowCount(const QModelIndex &parent) const
@@ -68,11 +98,15 @@ int RecordGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant RecordGridModel::fieldValue(int row, int column) const
 {
-    if (!m_reader || row < 0 || row >= m_rows)
+    const Recordset *rs = m_data->recordset();
+    if (!rs || row < 0 || row >= m_rows)
         return QVariant();
+    if (row == m_removedAt)
+        return QVariant();
+    const int position = row + (m_insertedAt >= 0 && row >= m_insertedAt)
+        - (m_removedAt >= 0 && row > m_removedAt);
     try {
-        m_reader->setAbsolutePosition(row);
-        return m_reader->value(QString::fromLatin1(columns().at(column).field));
+        return rs->valueAt(position, QString::fromLatin1(columns().at(column).field));
     } catch (const AppError &) {
         return QVariant(); // a row deleted meanwhile shows empty until the next reload
     }

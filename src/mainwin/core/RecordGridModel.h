@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <memory>
 
 class DataControl;
-class Recordset;
 
 // The grid view's rows: one per workout of the data control's record set, in
-// its order, read through a clone so that drawing the grid never moves the
-// current record. Only the rows on screen are read.
+// its order, read by position so that drawing the grid never moves the
+// current record. Only the rows on screen are read, and a stored, added or
+// deleted workout marks only its own rows changed.
 class RecordGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -40,16 +39,26 @@ public:
     // Texts longer than this show only their start.
     static constexpr int CellTextLength = 1024;
     QString displayText(int row, int column) const;
+    // True while rows are being added or removed: a view's current row moves
+    // with them, and that is no choice of the user's.
+    bool changingRows() const { return m_changingRows; }
 
 public Q_SLOTS:
     void reload();           // the record set was replaced or re-read
-    void currentChanged();   // the current record moved or was stored
+    void currentChanged();   // the current record moved
 
 private:
     QVariant fieldValue(int row, int column) const;
+    void rowInserted(int position);
+    void rowRemoved(int position);
+    void rowsChanged(int first, int last);
 
     DataControl *m_data;
-    std::unique_ptr<Recordset> m_reader;
     int m_rows = 0;
+    // While a view hears of an added or deleted row, the record set already
+    // holds the new rows: reads are shifted to show the rows as they were.
+    int m_insertedAt = -1;
+    int m_removedAt = -1;
+    bool m_changingRows = false;
     QChar m_separator = u'.';
 };

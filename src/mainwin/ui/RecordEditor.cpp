@@ -10,12 +10,13 @@
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordValidation.h"
-#include "winutil/ui/CommandBar.h"
-#include "winutil/ui/CommandTool.h"
 #include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordBinding.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "winutil/ui/CommandBar.h"
+#include "winutil/ui/CommandTool.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,7 +140,9 @@ void RecordEditor::selectSportImage()
     panel->fieldEdit(DistanceBox)->setVisible(hasDistance);
     panel->fieldLabel(DistanceCaption)->setVisible(hasDistance);
     panel->fieldLabel(RecordBinding::PaceLabel)->setVisible(hasDistance);
-    if (!hasDistance)
+    // The time boxes take over from a hidden distance box, but only while the
+    // user works in the record view: the grid keeps its keyboard focus.
+    if (!hasDistance && panel->isVisible() && panel->isAncestorOf(QApplication::focusWidget()))
         panel->fieldEdit(HoursBox)->setFocus();
     showRecordPace();
 }

@@ -74,7 +74,8 @@ void RecordGridView::followDataControl()
 
 void RecordGridView::rowChosen(const QModelIndex &current)
 {
-    if (m_following || !current.isValid() || !m_data->recordset())
+    // Rows that come and go move the selection, never the record.
+    if (m_following || m_model->changingRows() || !current.isValid() || !m_data->recordset())
         return;
     if (m_data->recordset()->absolutePosition() == current.row())
         return;

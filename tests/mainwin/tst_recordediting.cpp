@@ -1,5 +1,7 @@
 #include "EditingSession.h"
 #include "db/core/DataControl.h"
+#include "mainwin/ui/RecordEditor.h"
+#include "mainwin/ui/RecordNavigator.h"
 #include "mainwin/ui/RecordPanel.h"
 
 #include <QDateEdit>
@@ -262,13 +264,17 @@ void TestRecordEditing::invalidNewRecordBlocksEveryMove()
     command(*window, "abPrevious");
     command(*window, "abInsert");
     type(*window, 2, "60");
-    const QList<void (MainWindow::*)()> moves = {&MainWindow::moveToFirst, &MainWindow::moveUp,
-        &MainWindow::moveDown, &MainWindow::moveToLast, &MainWindow::movePageUp,
-        &MainWindow::movePageDown, &MainWindow::setBookmark, &MainWindow::returnToBookmark,
-        &MainWindow::findByDate, &MainWindow::newRecord};
+    RecordNavigator *navigator = window->navigator();
+    const QList<void (RecordNavigator::*)()> moves = {&RecordNavigator::moveToFirst,
+        &RecordNavigator::moveUp, &RecordNavigator::moveDown, &RecordNavigator::moveToLast,
+        &RecordNavigator::movePageUp, &RecordNavigator::movePageDown, &RecordNavigator::setBookmark,
+        &RecordNavigator::returnToBookmark, &RecordNavigator::findByDate, nullptr};
     for (auto move : moves) {
         session.platform.clear();
-        (window.get()->*move)();
+        if (move)
+            (navigator->*move)();
+        else
+            window->recordEditor()->newRecord();
         QCOMPARE(session.platform.messageTexts(), QStringList {MinutesMessage});
         QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     }
@@ -414,7 +420,7 @@ void TestRecordEditing::sportPictureClicksChangeTheSport()
     // Not stored until the record is committed.
     QCOMPARE(
         window->dataControl()->recordset()->value("Sport").toString(), QStringLiteral("Running"));
-    QVERIFY(window->commitPendingChanges());
+    QVERIFY(window->recordEditor()->commitPendingChanges());
     QCOMPARE(
         window->dataControl()->recordset()->value("Sport").toString(), QStringLiteral("Weights"));
     QVERIFY(session.platform.messages.isEmpty());

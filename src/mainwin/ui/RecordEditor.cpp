@@ -10,11 +10,12 @@
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordValidation.h"
-#include "winutil/ui/CommandBar.h"
-#include "winutil/ui/CommandTool.h"
-#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordBinding.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/SportCatalog.h"
+#include "mainwin/ui/WindowStates.h"
+#include "winutil/ui/CommandBar.h"
+#include "winutil/ui/CommandTool.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -59,13 +60,19 @@ void reportEditError(const std::exception &error, QWidget *owner)
     reportError(error, owner);
 }
 
-RecordEditor::RecordEditor(MainWindow &window)
+RecordEditor::RecordEditor(RecordPanel &panel, DataControl &data, AppState &state,
+    SportCatalog &sports, CommandBar &bar, WindowStates &states, QWidget &window)
     : QObject(&window)
+    , m_panel(panel)
+    , m_data(data)
+    , m_state(state)
+    , m_sports(sports)
+    , m_bar(bar)
+    , m_states(states)
     , m_window(window)
 {
-    m_binding = new RecordBinding(
-        window.recordPanel(), window.dataControl(), window.state(), window.sports(), this);
-    connect(window.dataControl(), &DataControl::validate, this, &RecordEditor::validate);
+    m_binding = new RecordBinding(&panel, &data, state, sports.list(), this);
+    connect(&data, &DataControl::validate, this, &RecordEditor::validate);
     connect(m_binding, &RecordBinding::timeOrDistanceChanged, this, &RecordEditor::showRecordPace);
     connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
     connect(m_binding, &RecordBinding::undoAvailable, this, [this] { enableTool("abUndo", true); });
@@ -78,7 +85,7 @@ RecordEditor::~RecordEditor() = default;
 int RecordEditor::sportOf(const QString &storedName) const
 {
     const QString name = storedName.trimmed();
-    const SportList &sports = m_window.sports();
+    const SportList &sports = m_sports.list();
     for (int i = 1; i <= sports.count(); ++i)
         if (sports.item(i).sportName() == name)
             return i;
@@ -87,14 +94,14 @@ int RecordEditor::sportOf(const QString &storedName) const
 
 QString RecordEditor::currentSportName() const
 {
-    const int sport = m_window.state().CurrentSport;
-    const SportList &sports = m_window.sports();
+    const int sport = m_state.CurrentSport;
+    const SportList &sports = m_sports.list();
     return sport >= 1 && sport <= sports.count() ? sports.item(sport).sportName() : QString();
 }
 
 void RecordEditor::showWorkoutType(bool training, bool racing)
 {
-    RecordPanel *panel = m_window.recordPanel();
+    RecordPanel *panel = &m_panel;
     if (training)
         panel->workoutTypeButton(0)->setChecked(true);
     else if (racing || !panel->workoutTypeButton(1)->isChecked())
@@ -103,14 +110,14 @@ void RecordEditor::showWorkoutType(bool training, bool racing)
 
 void RecordEditor::loadRecordIntoView()
 {
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     const Recordset *records = data->recordset();
     if (!records || !records->hasCurrent())
         return;
     m_loadingRecord = true;
     // The window may have moved the record set itself (past the end, say).
     m_binding->showValues();
-    m_window.state().CurrentSport = sportOf(data->value(field("Sport")).toString());
+    m_state.CurrentSport = sportOf(data->value(field("Sport")).toString());
     const bool training = data->value(field("Training")).toBool();
     showWorkoutType(training, !training);
     selectSportImage();
@@ -119,14 +126,14 @@ void RecordEditor::loadRecordIntoView()
 
 void RecordEditor::selectSportImage()
 {
-    const int current = m_window.state().CurrentSport;
-    const SportList &sports = m_window.sports();
+    const int current = m_state.CurrentSport;
+    const SportList &sports = m_sports.list();
     if (current < 1 || current > sports.count())
         return;
     const Sport &sport = sports.item(current);
-    RecordPanel *panel = m_window.recordPanel();
-    panel->sportPicture()->setPixmap(m_window.sportImages().pixmap(sport.image()));
-    const bool metric = m_window.state().Metric;
+    RecordPanel *panel = &m_panel;
+    panel->sportPicture()->setPixmap(m_sports.images().pixmap(sport.image()));
+    const bool metric = m_state.Metric;
     const int length = sport.length();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
@@ -146,23 +153,23 @@ void RecordEditor::selectSportImage()
 
 void RecordEditor::showRecordPace()
 {
-    const int current = m_window.state().CurrentSport;
-    const SportList &sports = m_window.sports();
+    const int current = m_state.CurrentSport;
+    const SportList &sports = m_sports.list();
     if (current < 1 || current > sports.count())
         return;
     const Sport &sport = sports.item(current);
-    const RecordPanel *panel = m_window.recordPanel();
+    const RecordPanel *panel = &m_panel;
     const RecordBoxes boxes {panel->boxText(DistanceBox), panel->boxText(HoursBox),
         panel->boxText(MinutesBox), panel->boxText(SecondsBox)};
-    const RecordPace pace = computeRecordPace(boxes, sport.length(), sport.pace(),
-        m_window.state().Metric, m_binding->decimalSeparator());
+    const RecordPace pace = computeRecordPace(
+        boxes, sport.length(), sport.pace(), m_state.Metric, m_binding->decimalSeparator());
     m_binding->showPace(pace, !m_loadingRecord);
 }
 
 void RecordEditor::pictureClicked(Qt::MouseButton button)
 {
-    AppState &state = m_window.state();
-    const int count = m_window.sports().count();
+    AppState &state = m_state;
+    const int count = m_sports.list().count();
     if (count == 0 || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     if (button == Qt::LeftButton)
@@ -176,13 +183,13 @@ void RecordEditor::pictureClicked(Qt::MouseButton button)
 
 void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 {
-    AppState &state = m_window.state();
-    DataControl *data = m_window.dataControl();
+    AppState &state = m_state;
+    DataControl *data = &m_data;
     if (action != DataControl::Update && !save && data->editMode() != EditMode::Adding) {
         state.RecordInvalid = false;
         return;
     }
-    RecordPanel *panel = m_window.recordPanel();
+    RecordPanel *panel = &m_panel;
     RecordValidation::Input input;
     input.dateValid = panel->dateEdit()->date().isValid();
     input.minutes = panel->boxText(MinutesBox);
@@ -218,10 +225,10 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 
 bool RecordEditor::typeOrSportDiffers() const
 {
-    const Recordset *records = m_window.dataControl()->recordset();
+    const Recordset *records = m_data.recordset();
     if (!records || !records->hasCurrent())
         return false;
-    const RecordPanel *panel = m_window.recordPanel();
+    const RecordPanel *panel = &m_panel;
     return records->value(field("Training")).toBool() != panel->workoutTypeButton(0)->isChecked()
         || records->value(field("Racing")).toBool() != panel->workoutTypeButton(1)->isChecked()
         || records->value(field("Sport")).toString() != currentSportName();
@@ -229,8 +236,8 @@ bool RecordEditor::typeOrSportDiffers() const
 
 void RecordEditor::writeTypeAndSport()
 {
-    DataControl *data = m_window.dataControl();
-    const RecordPanel *panel = m_window.recordPanel();
+    DataControl *data = &m_data;
+    const RecordPanel *panel = &m_panel;
     data->setValue(field("Training"), panel->workoutTypeButton(0)->isChecked());
     data->setValue(field("Racing"), panel->workoutTypeButton(1)->isChecked());
     data->setValue(field("Sport"), currentSportName());
@@ -238,26 +245,25 @@ void RecordEditor::writeTypeAndSport()
 
 void RecordEditor::enableTool(const char *name, bool enabled)
 {
-    if (CommandTool *tool = m_window.commandBar()->tool(QLatin1String(name)))
+    if (CommandTool *tool = m_bar.tool(QLatin1String(name)))
         tool->setEnabled(enabled);
 }
 
 void RecordEditor::enableFrequentCombo()
 {
-    if (CommandTool *combo
-        = m_window.commandBar()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+    if (CommandTool *combo = m_bar.tool(QLatin1String(MainCommandLayout::FrequentCombo)))
         combo->setEnabled(combo->itemCount() > 0);
 }
 
 bool RecordEditor::commitPendingChanges()
 {
     Hourglass hourglass;
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     try {
         if (!data->recordset())
             return true;
         if (data->editMode() == EditMode::Adding) {
-            if (!saveRecord() || m_window.state().RecordInvalid)
+            if (!saveRecord() || m_state.RecordInvalid)
                 return false;
             enableTool("abSave", false);
             enableTool("abInsert", true);
@@ -280,7 +286,7 @@ bool RecordEditor::commitPendingChanges()
 bool RecordEditor::saveRecord()
 {
     Hourglass hourglass;
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     try {
         writeTypeAndSport();
         data->updateRecord();
@@ -313,8 +319,8 @@ void RecordEditor::newRecord()
 
 void RecordEditor::startNewRecord()
 {
-    DataControl *data = m_window.dataControl();
-    AppState &state = m_window.state();
+    DataControl *data = &m_data;
+    AppState &state = m_state;
     const Recordset *records = data->recordset();
     if (!records)
         return;
@@ -327,8 +333,8 @@ void RecordEditor::startNewRecord()
     data->setValue(field("Sport"), currentSportName());
     data->setValue(field("Training"), true);
     if (!hadRecords)
-        m_window.enableRecordDatabase();
-    RecordPanel *panel = m_window.recordPanel();
+        m_states.enableRecordDatabase();
+    RecordPanel *panel = &m_panel;
     m_binding->setDate(QDate::currentDate());
     panel->dateEdit()->setFocus();
     panel->dateEdit()->update();
@@ -342,8 +348,8 @@ void RecordEditor::startNewRecord()
 
 void RecordEditor::cancelChanges()
 {
-    DataControl *data = m_window.dataControl();
-    AppState &state = m_window.state();
+    DataControl *data = &m_data;
+    AppState &state = m_state;
     try {
         if (!data->recordset())
             return;
@@ -364,7 +370,7 @@ void RecordEditor::cancelChanges()
             enableTool("abSave", false);
             data->updateRecord();
         } else {
-            m_window.showNoRecordState();
+            m_states.showNoRecordState();
             enableTool("abSave", false);
         }
     } catch (const std::exception &error) {
@@ -383,7 +389,7 @@ void RecordEditor::deleteRecord()
         if (showMessage(question, style, Strings::text(ConfirmDeletion), &m_window)
             != MsgResult::Ok)
             return;
-        DataControl *data = m_window.dataControl();
+        DataControl *data = &m_data;
         const Recordset *records = data->recordset();
         if (!records || !records->hasCurrent()) {
             hourglass.restore();
@@ -401,16 +407,16 @@ void RecordEditor::deleteRecord()
 
 void RecordEditor::afterDelete(const QByteArray &deleted)
 {
-    AppState &state = m_window.state();
+    AppState &state = m_state;
     if (!state.SavedBookmark.isEmpty() && deleted == state.SavedBookmark) {
         enableTool("abReturn", false);
         state.SavedBookmark.clear();
     }
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     const Recordset *records = data->recordset();
     const int left = records->recordCount();
     if (left == 0) {
-        m_window.onReposition();
+        Q_EMIT allRecordsDeleted();
     } else if (left == 1) {
         data->moveFirst();
     } else if (records->bof()) {
@@ -425,7 +431,7 @@ void RecordEditor::afterDelete(const QByteArray &deleted)
 
 void RecordEditor::insertTemplate(const QString &name)
 {
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     try {
         if (data->editMode() == EditMode::Editing)
             data->updateRecord();
@@ -441,7 +447,7 @@ void RecordEditor::insertTemplate(const QString &name)
 
 void RecordEditor::fillFromTemplate(const QString &name)
 {
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     const std::optional<FrequentTemplates::Template> found
         = FrequentTemplates(*data->database()).find(name);
     if (!found)
@@ -451,11 +457,11 @@ void RecordEditor::fillFromTemplate(const QString &name)
     // template's values.
     if (data->editMode() != EditMode::Adding)
         return;
-    AppState &state = m_window.state();
+    AppState &state = m_state;
     state.CurrentSport = sportOf(found->sport.toString());
     selectSportImage();
     data->setValue(field("Sport"), currentSportName());
-    RecordPanel *panel = m_window.recordPanel();
+    RecordPanel *panel = &m_panel;
     if (found->training.toBool())
         panel->workoutTypeButton(0)->setChecked(true);
     if (found->racing.toBool())

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void unitKeysConvertTheDistance_data();
     void unitKeysConvertTheDistance();
     void clearedNumberBoxReadsZero();
+    void wholeNumberFieldsRoundHalvesAwayFromZero_data();
+    void wholeNumberFieldsRoundHalvesAwayFromZero();
     void changedWorkoutTypeIsStoredOnLeaving();
     void storedSportIsFoundByItsTrimmedName();
     void sportPictureClicksChangeTheSport();
@@ -358,6 +360,39 @@ void TestRecordEditing::clearedNumberBoxReadsZero()
     command(*window, "abCancel");
     QCOMPARE(minutes->text(), QStringLiteral("45"));
     QCOMPARE(window->dataControl()->editMode(), EditMode::None);
+}
+
+void TestRecordEditing::wholeNumberFieldsRoundHalvesAwayFromZero_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("hours 2.5") << 1 << "2.5"
+                               << "Timehour" << 3;
+    QTest::newRow("hours 3.5") << 1 << "3.5"
+                               << "Timehour" << 4;
+    QTest::newRow("hours 2.49") << 1 << "2.49"
+                                << "Timehour" << 2;
+    QTest::newRow("minutes 10.5") << 2 << "10.5"
+                                  << "Timeminute" << 11;
+    QTest::newRow("heart rate 140.5") << 5 << "140.5"
+                                      << "Heart Rate" << 141;
+}
+
+// Pasted decimals in a whole-number box are stored rounded, halves up.
+void TestRecordEditing::wholeNumberFieldsRoundHalvesAwayFromZero()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(int, stored);
+    EditingSession session;
+    session.store().setBoolean(SettingsKey::HeartRate, true);
+    auto window = session.start(session.database("w.mdb", 1));
+    const QChar separator = window->state().decimalPoint();
+    ::box(*window, box)->setText(QString(text).replace(u'.', separator));
+    QCOMPARE(window->dataControl()->value(field).toInt(), stored);
 }
 
 void TestRecordEditing::changedWorkoutTypeIsStoredOnLeaving()

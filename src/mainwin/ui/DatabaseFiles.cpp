@@ -46,7 +46,8 @@ enum : int {
     PreviousVersion5 = 2984,
 };
 
-// The "share-aware" option of the classic open dialog.
+// The "share-aware" flag of a file dialog: the chosen file may be open in
+// another program.
 constexpr int ShareAware = 0x4000;
 
 QString lines(int first, int last, const QString &separator)

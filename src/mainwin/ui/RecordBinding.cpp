@@ -1,10 +1,10 @@
 #include "mainwin/ui/RecordBinding.h"
 
 #include "app/core/AppState.h"
+#include "app/core/NumericText.h"
+#include "db/core/DataControl.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
-#include "db/core/DataControl.h"
-#include "app/core/NumericText.h"
 #include "mainwin/core/RecordKeyFilter.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "sports/core/SportList.h"
@@ -144,7 +144,7 @@ QVariant RecordBinding::boxValue(int box) const
         return text;
     const double number = NumericText::value(text, separator);
     if (isWholeNumberBox(box))
-        return qRound(number);
+        return NumericText::wholeFieldValue(number);
     return number;
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/EditCommands.h"
@@ -55,7 +56,8 @@ void CommandDispatcher::setActions(const QHash<QString, Action> &actions)
 
 void CommandDispatcher::addEditActions()
 {
-    for (const char *name : {"abUndo", "abCut", "abCopy", "abPaste"})
+    for (const char *name :
+        {CommandName::Undo, CommandName::Cut, CommandName::Copy, CommandName::Paste})
         m_actions.insert(
             QLatin1String(name), [this, name](CommandTool *) { editCommand(QLatin1String(name)); });
 }
@@ -84,9 +86,11 @@ void CommandDispatcher::dispatchCommand(CommandTool *tool)
 void CommandDispatcher::dispatchGraph(CommandTool *tool)
 {
     const QString name = tool->name();
-    if (name == QLatin1String("abGweight") || name == QLatin1String("abGheartrate")) {
-        m_features.showFieldGraph(
-            name == QLatin1String("abGweight") ? GraphKind::Weight : GraphKind::HeartRate);
+    if (name == QLatin1String(CommandName::GraphWeight)
+        || name == QLatin1String(CommandName::GraphHeartRate)) {
+        m_features.showFieldGraph(name == QLatin1String(CommandName::GraphWeight)
+                ? GraphKind::Weight
+                : GraphKind::HeartRate);
         return;
     }
     m_features.showSportGraph(
@@ -126,20 +130,20 @@ void CommandDispatcher::editCommand(const QString &name)
         if (CommandTool *t = bar->tool(QLatin1String(tool)))
             t->setEnabled(on);
     };
-    if (name == QLatin1String("abCut") || name == QLatin1String("abCopy")) {
-        if (name == QLatin1String("abCut"))
+    if (name == QLatin1String(CommandName::Cut) || name == QLatin1String(CommandName::Copy)) {
+        if (name == QLatin1String(CommandName::Cut))
             EditCommands::cut(focused);
         else
             EditCommands::copy(focused);
-        enable("abPaste", true);
-        enable("abUndo", true);
-        enable("abCut", false);
-        enable("abCopy", false);
-    } else if (name == QLatin1String("abUndo")) {
+        enable(CommandName::Paste, true);
+        enable(CommandName::Undo, true);
+        enable(CommandName::Cut, false);
+        enable(CommandName::Copy, false);
+    } else if (name == QLatin1String(CommandName::Undo)) {
         EditCommands::undo(focused);
-        enable("abCut", true);
-        enable("abCopy", true);
-    } else if (name == QLatin1String("abPaste")) {
+        enable(CommandName::Cut, true);
+        enable(CommandName::Copy, true);
+    } else if (name == QLatin1String(CommandName::Paste)) {
         EditCommands::paste(focused);
     }
 }
@@ -147,9 +151,9 @@ void CommandDispatcher::editCommand(const QString &name)
 void CommandDispatcher::bandOpening(CommandBand *band)
 {
     m_bar.playSound(QStringLiteral("MenuPopup"));
-    if (band->name() == QLatin1String("mnuSport"))
+    if (band->name() == QLatin1String(CommandName::SportMenu))
         checkCurrentSport(band);
-    else if (band->name() == QLatin1String("mnuEdit"))
+    else if (band->name() == QLatin1String(CommandName::EditMenu))
         updateEditMenu();
     m_bar.refresh();
 }
@@ -165,12 +169,13 @@ void CommandDispatcher::updateEditMenu()
 {
     QWidget *focused = m_window.focusWidget();
     CommandBar *bar = &m_bar;
-    CommandBand *edit = bar->band(QStringLiteral("mnuEdit"));
+    CommandBand *edit = bar->band(QLatin1String(CommandName::EditMenu));
     if (EditCommands::isTextBox(focused)) {
         const bool selection = EditCommands::hasSelection(focused);
         const bool clipboardText = !Platform::instance().clipboardText().isEmpty();
-        const QList<QPair<const char *, bool>> states = {{"abUndo", EditCommands::canUndo(focused)},
-            {"abCut", selection}, {"abCopy", selection}, {"abPaste", clipboardText}};
+        const QList<QPair<const char *, bool>> states
+            = {{CommandName::Undo, EditCommands::canUndo(focused)}, {CommandName::Cut, selection},
+                {CommandName::Copy, selection}, {CommandName::Paste, clipboardText}};
         for (const auto &[name, on] : states)
             if (CommandTool *tool = bar->tool(QLatin1String(name)))
                 tool->setEnabled(on);

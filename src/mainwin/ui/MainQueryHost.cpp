@@ -4,6 +4,7 @@
 #include "app/core/Messages.h"
 #include "db/core/DataControl.h"
 #include "db/core/WorkoutFile.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
@@ -48,7 +49,7 @@ void MainQueryHost::enterQueryMode(QuerySortOrder order)
     m_state.SavedBookmark.clear();
     // Find by date and reports walk the workouts in date order.
     if (order != QuerySortOrder::Date) {
-        for (const char *name : {"abFind", "abReport"})
+        for (const char *name : {CommandName::FindByDate, CommandName::Report})
             if (CommandTool *tool = m_views.bar.tool(QLatin1String(name)))
                 tool->setEnabled(false);
     }

@@ -7,6 +7,7 @@
 #include "app/core/Strings.h"
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordValidation.h"
@@ -75,7 +76,8 @@ RecordEditor::RecordEditor(RecordPanel &panel, DataControl &data, AppState &stat
     connect(&data, &DataControl::validate, this, &RecordEditor::validate);
     connect(m_binding, &RecordBinding::timeOrDistanceChanged, this, &RecordEditor::showRecordPace);
     connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
-    connect(m_binding, &RecordBinding::undoAvailable, this, [this] { enableTool("abUndo", true); });
+    connect(m_binding, &RecordBinding::undoAvailable, this,
+        [this] { enableTool(CommandName::Undo, true); });
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -265,9 +267,9 @@ bool RecordEditor::commitPendingChanges()
         if (data->editMode() == EditMode::Adding) {
             if (!saveRecord() || m_state.RecordInvalid)
                 return false;
-            enableTool("abSave", false);
-            enableTool("abInsert", true);
-            enableTool("abDelete", true);
+            enableTool(CommandName::Save, false);
+            enableTool(CommandName::Insert, true);
+            enableTool(CommandName::Delete, true);
             enableFrequentCombo();
         } else if (typeOrSportDiffers() || data->editMode() == EditMode::Editing) {
             // Typed changes are stored here too, so that no command that
@@ -340,9 +342,9 @@ void RecordEditor::startNewRecord()
     panel->dateEdit()->update();
     panel->workoutTypeButton(0)->setChecked(true);
     selectSportImage();
-    enableTool("abInsert", false);
-    enableTool("abSave", true);
-    enableTool("abDelete", false);
+    enableTool(CommandName::Insert, false);
+    enableTool(CommandName::Save, true);
+    enableTool(CommandName::Delete, false);
     enableTool(MainCommandLayout::FrequentCombo, false);
 }
 
@@ -364,14 +366,14 @@ void RecordEditor::cancelChanges()
                 data->setBookmark(state.InsertOrigin);
             state.CurrentSport = sportOf(data->value(field("Sport")).toString());
             selectSportImage();
-            enableTool("abInsert", true);
-            enableTool("abDelete", true);
+            enableTool(CommandName::Insert, true);
+            enableTool(CommandName::Delete, true);
             enableFrequentCombo();
-            enableTool("abSave", false);
+            enableTool(CommandName::Save, false);
             data->updateRecord();
         } else {
             m_states.showNoRecordState();
-            enableTool("abSave", false);
+            enableTool(CommandName::Save, false);
         }
     } catch (const std::exception &error) {
         reportEditError(error, &m_window);
@@ -409,7 +411,7 @@ void RecordEditor::afterDelete(const QByteArray &deleted)
 {
     AppState &state = m_state;
     if (!state.SavedBookmark.isEmpty() && deleted == state.SavedBookmark) {
-        enableTool("abReturn", false);
+        enableTool(CommandName::ReturnToBookmark, false);
         state.SavedBookmark.clear();
     }
     DataControl *data = &m_data;

@@ -4,6 +4,7 @@
 #include "app/core/Messages.h"
 #include "db/core/DataControl.h"
 #include "db/core/Recordset.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/RepositionRules.h"
 #include "mainwin/ui/FindByDateDialog.h"
 #include "mainwin/ui/RecordEditor.h"
@@ -42,7 +43,7 @@ void RecordNavigator::onReposition()
         m_states.setUpButtonsEnabled(false);
         m_states.setDownButtonsEnabled(false);
         m_states.disableBookmark();
-        m_states.setEnabled({QStringLiteral("abCancel")}, false);
+        m_states.setEnabled({QLatin1String(CommandName::Cancel)}, false);
         m_states.showNoRecordState();
         return;
     }
@@ -139,7 +140,7 @@ void RecordNavigator::setBookmark()
         if (!records)
             return;
         m_state.SavedBookmark = records->bookmark();
-        if (CommandTool *tool = m_bar.tool(QStringLiteral("abReturn")))
+        if (CommandTool *tool = m_bar.tool(QLatin1String(CommandName::ReturnToBookmark)))
             tool->setEnabled(true);
     } catch (const std::exception &error) {
         reportError(error, &m_window);

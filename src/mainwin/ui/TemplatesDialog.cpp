@@ -7,6 +7,7 @@
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
 #include "db/core/DataControl.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/RecordPanel.h"
@@ -195,6 +196,6 @@ void TemplatesDialog::rebuildCombo()
     for (int row = 0; row < m_list->count(); ++row)
         combo->addItem(m_list->item(row)->text());
     // While a query is shown the list stays off, as Query by Example is then.
-    const CommandTool *query = bar->tool(QStringLiteral("abQbe"));
+    const CommandTool *query = bar->tool(QLatin1String(CommandName::QueryByExample));
     combo->setEnabled(m_list->count() > 0 && query && query->isEnabled());
 }

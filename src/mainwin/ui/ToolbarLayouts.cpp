@@ -4,6 +4,7 @@
 #include "app/core/Messages.h"
 
 #include "app/core/AppState.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecentFileMenu.h"
 #include "mainwin/ui/SportCatalog.h"
@@ -80,9 +81,9 @@ void ToolbarLayouts::restoreDefaultToolbars()
         m_tools.sports.removeMenuTools();
         bar->loadLayout(path(LayoutFile));
         rebuildRunTimeTools();
-        if (CommandTool *weight = bar->tool(QStringLiteral("abGweight")))
+        if (CommandTool *weight = bar->tool(QLatin1String(CommandName::GraphWeight)))
             weight->setVisible(state.ShowWeight);
-        if (CommandTool *heartRate = bar->tool(QStringLiteral("abGheartrate")))
+        if (CommandTool *heartRate = bar->tool(QLatin1String(CommandName::GraphHeartRate)))
             heartRate->setVisible(state.ShowHeartRate);
         bar->recalcLayout();
     }

@@ -1,5 +1,6 @@
 #include "mainwin/ui/DatabaseFiles.h"
 
+#include "app/core/AppError.h"
 #include "app/core/AppState.h"
 #include "app/core/FileExists.h"
 #include "app/core/Hourglass.h"
@@ -21,7 +22,6 @@
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
-#include "winutil/core/clsCommonDialog.h"
 #include "winutil/ui/CommandBar.h"
 
 #include <QDateEdit>
@@ -58,17 +58,23 @@ QString lines(int first, int last, const QString &separator)
     return parts.join(separator);
 }
 
-void setupFileDialog(
-    clsCommonDialog &dialog, QWidget &window, const QString &folder, int title, int flags)
+// The database file the user chooses in the open or save dialog; a cancelled
+// dialog ends the command silently.
+QString chooseDatabaseFile(QWidget &window, const QString &folder, int title, int flags, bool save)
 {
-    dialog.owner = &window;
-    dialog.filter = Strings::text(DatabaseFilter);
-    dialog.filterIndex = 1;
-    dialog.initDir = folder;
-    dialog.dialogTitle = Strings::text(title);
-    dialog.defaultExt = Strings::text(DatabaseExtension);
-    dialog.flags = flags;
-    dialog.cancelError = true;
+    FileDialogRequest request;
+    request.owner = &window;
+    request.filter = Strings::text(DatabaseFilter);
+    request.filterIndex = 1;
+    request.initialDir = folder;
+    request.title = Strings::text(title);
+    request.defaultExt = Strings::text(DatabaseExtension);
+    request.flags = flags;
+    const auto chosen
+        = save ? Platform::instance().saveFile(request) : Platform::instance().openFile(request);
+    if (!chosen)
+        throw AppError::cancelPressed();
+    return chosen->fileName;
 }
 
 } // namespace
@@ -97,11 +103,8 @@ void DatabaseFiles::createNewDatabase()
     AppState &state = m_state;
     if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
-    clsCommonDialog dialog;
-    setupFileDialog(dialog, m_window, m_state.AppDir, SaveAsTitle,
-        FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt);
-    dialog.showSave();
-    const QString path = dialog.fileName;
+    const QString path = chooseDatabaseFile(m_window, m_state.AppDir, SaveAsTitle,
+        FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, true);
     if (fileExists(path)) {
         showMessage(Strings::text(FileAlreadyExists), MsgStyle::Information, {}, &m_window);
         return;
@@ -215,11 +218,8 @@ void DatabaseFiles::openDatabaseFile()
     AppState &state = m_state;
     if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
-    clsCommonDialog dialog;
-    setupFileDialog(dialog, m_window, m_state.AppDir, OpenTitle,
-        FileDialogFlag::FileMustExist | ShareAware | FileDialogFlag::HideReadOnly);
-    dialog.showOpen();
-    state.DataFileName = dialog.fileName;
+    state.DataFileName = chooseDatabaseFile(m_window, m_state.AppDir, OpenTitle,
+        FileDialogFlag::FileMustExist | ShareAware | FileDialogFlag::HideReadOnly, false);
     if (!reopen())
         return;
     checkDatabaseVersion();

@@ -164,6 +164,8 @@ private Q_SLOTS:
     void subsystemsIncludeOnlyLowerOnes();
     void unitsHaveNoIncludeCycle_data();
     void unitsHaveNoIncludeCycle();
+    void cycleSearchFindsCycles_data();
+    void cycleSearchFindsCycles();
 
 private:
     QList<SourceFile> m_files;
@@ -249,12 +251,37 @@ void TestLayers::unitsHaveNoIncludeCycle()
                 targets << unitOf(header);
         }
     }
-    if (subsystem == QLatin1String("mainwin"))
-        QEXPECT_FAIL("mainwin", "the main window's helpers still include each other", Continue);
-    if (subsystem == QLatin1String("winutil"))
-        QEXPECT_FAIL("winutil", "the command bar's parts still include each other", Continue);
     const QStringList cycles = cyclesAmong(edges);
     QVERIFY2(cycles.isEmpty(), qPrintable(cycles.join(u'\n')));
+}
+
+// The search itself, on small graphs of units: "a>b" is an include of b by a.
+void TestLayers::cycleSearchFindsCycles_data()
+{
+    QTest::addColumn<QStringList>("includes");
+    QTest::addColumn<QStringList>("cycles");
+    QTest::newRow("chain") << QStringList {"a>b", "b>c"} << QStringList {};
+    QTest::newRow("diamond") << QStringList {"a>b", "a>c", "b>d", "c>d"} << QStringList {};
+    QTest::newRow("pair") << QStringList {"a>b", "b>a"} << QStringList {"a <-> b"};
+    QTest::newRow("through a window and its helpers")
+        << QStringList {"window>files", "window>editor", "files>editor", "editor>window"}
+        << QStringList {"editor <-> files <-> window"};
+    QTest::newRow("two apart") << QStringList {"a>b", "b>a", "c>d", "d>e", "e>c", "a>c"}
+                               << QStringList {"a <-> b", "c <-> d <-> e"};
+}
+
+void TestLayers::cycleSearchFindsCycles()
+{
+    QFETCH(QStringList, includes);
+    QFETCH(QStringList, cycles);
+    QHash<QString, QSet<QString>> edges;
+    for (const QString &include : includes) {
+        edges[include.section(u'>', 0, 0)] << include.section(u'>', 1, 1);
+        edges[include.section(u'>', 1, 1)];
+    }
+    QStringList found = cyclesAmong(edges);
+    found.sort();
+    QCOMPARE(found, cycles);
 }
 
 QTEST_GUILESS_MAIN(TestLayers)

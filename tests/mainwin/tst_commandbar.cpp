@@ -59,9 +59,9 @@ struct Fixture
         band("tbMain", BandKind::Toolbar, {"tNew", "tOpen", "|tSave", "|tChoice"});
         band("tbEdit", BandKind::Toolbar, {"tCut", "tCopy", "tPaste"});
         band("sbMain", BandKind::StatusBar, {"sbHelp", "sbCaps"});
-        bar->tool("mnuFile")->setPopupBand(bar->band("mnuFile"));
-        bar->tool("mnuEdit")->setPopupBand(bar->band("mnuEdit"));
-        bar->tool("tColour")->setPopupBand(bar->band("mnuColour"));
+        CommandBand::attachPopup(bar->tool("mnuFile"), bar->band("mnuFile"));
+        CommandBand::attachPopup(bar->tool("mnuEdit"), bar->band("mnuEdit"));
+        CommandBand::attachPopup(bar->tool("tColour"), bar->band("mnuColour"));
         bar->markDesigned();
     }
 

@@ -1,7 +1,9 @@
 #include "MainWindowSession.h"
 #include "app/core/AppError.h"
 #include "db/core/DataControl.h"
+#include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/WindowStates.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -382,8 +384,8 @@ void TestDatabaseFiles::endingAQueryReturnsToTheWholeTable()
     const QString path = session.database("Log.mdb", 3);
     session.store().write("Database", "LastDataName", path);
     auto window = session.start();
-    QVERIFY(window->openDatabase("SELECT * FROM Athlete WHERE [Date] > 40000", 1));
-    window->applyState(StateTable::Routine::QueryApplied);
+    QVERIFY(window->databaseFiles()->openDatabase("SELECT * FROM Athlete WHERE [Date] > 40000", 1));
+    window->windowStates()->apply(StateTable::Routine::QueryApplied);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
     window->state().SavedBookmark = "1";
     window->state().QueryOrder = 2;

@@ -1,8 +1,11 @@
 #include "EditingSession.h"
 #include "db/core/DataControl.h"
 #include "mainwin/core/FrequentTemplates.h"
+#include "mainwin/ui/DatabaseFiles.h"
+#include "mainwin/ui/RecordEditor.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/TemplatesDialog.h"
+#include "mainwin/ui/WindowStates.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -52,11 +55,21 @@ bool listUsable(MainWindow &window)
     return usable && !lists.isEmpty();
 }
 
+// The dialog over the main window's record, as Frequent Records opens it.
+std::unique_ptr<TemplatesDialog> templatesDialog(MainWindow &window)
+{
+    return std::make_unique<TemplatesDialog>(
+        TemplatesDialog::Record {
+            *window.dataControl(), window.state(), *window.recordPanel(), window.sports()},
+        *window.commandBar(), &window);
+}
+
 // As the Frequent Records command does: the record is committed first.
 void saveTemplate(MainWindow &window, const QString &name)
 {
-    QVERIFY(window.commitPendingChanges());
-    TemplatesDialog dialog(window);
+    QVERIFY(window.recordEditor()->commitPendingChanges());
+    const auto owned = templatesDialog(window);
+    TemplatesDialog &dialog = *owned;
     QTest::keyClicks(dialog.nameEdit(), name);
     dialog.addButton()->click();
     dialog.closeButton()->click();
@@ -85,8 +98,9 @@ void TestFrequentRecords::saveATemplateAndInsertFromIt()
     box(*window, 3)->setText(QStringLiteral("12"));
     QTest::keyClicks(qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(6)), "Park");
 
-    QVERIFY(window->commitPendingChanges());
-    TemplatesDialog dialog(*window);
+    QVERIFY(window->recordEditor()->commitPendingChanges());
+    const auto owned = templatesDialog(*window);
+    TemplatesDialog &dialog = *owned;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Frequent Records"));
     QVERIFY(!dialog.addButton()->isEnabled() && !dialog.deleteButton()->isEnabled());
     QTest::keyClicks(dialog.nameEdit(), "Morning run and more");
@@ -121,7 +135,8 @@ void TestFrequentRecords::duplicateNameInOtherCaseIsRefused()
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 1));
     saveTemplate(*window, QStringLiteral("Tempo"));
-    TemplatesDialog dialog(*window);
+    const auto owned = templatesDialog(*window);
+    TemplatesDialog &dialog = *owned;
     QCOMPARE(dialog.templateList()->count(), 1);
     QTest::keyClicks(dialog.nameEdit(), "TEMPO");
     dialog.addButton()->click();
@@ -168,7 +183,8 @@ void TestFrequentRecords::deletingTheLastTemplateDisablesTheList()
     auto window = session.start(session.database("w.mdb", 1));
     saveTemplate(*window, QStringLiteral("Easy"));
     QVERIFY(combo(*window)->isEnabled());
-    TemplatesDialog dialog(*window);
+    const auto owned = templatesDialog(*window);
+    TemplatesDialog &dialog = *owned;
     dialog.templateList()->setCurrentRow(0);
     dialog.deleteButton()->setEnabled(true);
     dialog.deleteButton()->click();
@@ -190,10 +206,10 @@ void TestFrequentRecords::templateOfAGoneSportGivesSportSeven()
     boxes.distance = QStringLiteral("3");
     QVERIFY(
         FrequentTemplates(*window->dataControl()->database()).add(QStringLiteral("Old"), boxes));
-    window->insertTemplate(QStringLiteral("Old"));
+    window->recordEditor()->insertTemplate(QStringLiteral("Old"));
     QCOMPARE(window->state().CurrentSport, 7);
     QCOMPARE(window->dataControl()->value("Sport").toString(), QStringLiteral("Misc"));
-    window->insertTemplate(QStringLiteral("Nothing of that name"));
+    window->recordEditor()->insertTemplate(QStringLiteral("Nothing of that name"));
     QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QVERIFY(session.platform.messages.isEmpty());
 }
@@ -216,7 +232,6 @@ void TestFrequentRecords::pendingInvalidRecordTakesTheTemplate()
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
 }
 
-
 // No database, an empty database, a database without templates, adding a
 // record and query mode all leave the list unusable; names make it usable.
 void TestFrequentRecords::listIsUsableOnlyWithNamesToChoose()
@@ -228,13 +243,13 @@ void TestFrequentRecords::listIsUsableOnlyWithNamesToChoose()
 
     const QString empty = session.database("empty.mdb", 0);
     window->state().DataFileName = empty;
-    QVERIFY(window->reopenDatabase());
+    QVERIFY(window->databaseFiles()->reopen());
     QVERIFY(!window->dataControl()->hasRecords());
     QVERIFY(!listUsable(*window));
 
     const QString full = session.database("full.mdb", 2);
     window->state().DataFileName = full;
-    QVERIFY(window->reopenDatabase());
+    QVERIFY(window->databaseFiles()->reopen());
     QVERIFY(!listUsable(*window));
     saveTemplate(*window, QStringLiteral("Easy"));
     QVERIFY(listUsable(*window));
@@ -245,10 +260,10 @@ void TestFrequentRecords::listIsUsableOnlyWithNamesToChoose()
     command(*window, "abCancel");
     QVERIFY(listUsable(*window));
 
-    window->applyState(StateTable::Routine::QueryApplied);
+    window->windowStates()->apply(StateTable::Routine::QueryApplied);
     QVERIFY(!listUsable(*window));
 
-    window->closeDatabase();
+    window->databaseFiles()->closeDatabase();
     QVERIFY(!listUsable(*window));
     QVERIFY(combo(*window)->items().isEmpty());
 }

@@ -3,6 +3,8 @@
 #include "db/core/DataControl.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/SportCatalog.h"
+#include "mainwin/ui/WindowStates.h"
 #include "winutil/ui/ToolbarCustomizeDialog.h"
 #include "winutil/ui/Twips.h"
 
@@ -231,20 +233,20 @@ void TestMainWindow::stateRoutinesSwitchTheirTools()
 
     using R = StateTable::Routine;
     static const QHash<QString, std::function<void(MainWindow &)>> routines = {
-        {"NoRecordState", [](MainWindow &w) { w.showNoRecordState(); }},
-        {"NoDatabaseState", [](MainWindow &w) { w.showNoDatabaseState(); }},
-        {"EnableRecordDatabase", [](MainWindow &w) { w.enableRecordDatabase(); }},
-        {"DatabaseOpened", [](MainWindow &w) { w.applyState(R::DatabaseOpened); }},
-        {"NewRecord", [](MainWindow &w) { w.applyState(R::NewRecord); }},
-        {"AddedRecordSaved", [](MainWindow &w) { w.applyState(R::AddedRecordSaved); }},
-        {"SetBookmark", [](MainWindow &w) { w.applyState(R::SetBookmark); }},
+        {"NoRecordState", [](MainWindow &w) { w.windowStates()->showNoRecordState(); }},
+        {"NoDatabaseState", [](MainWindow &w) { w.windowStates()->showNoDatabaseState(); }},
+        {"EnableRecordDatabase", [](MainWindow &w) { w.windowStates()->enableRecordDatabase(); }},
+        {"DatabaseOpened", [](MainWindow &w) { w.windowStates()->apply(R::DatabaseOpened); }},
+        {"NewRecord", [](MainWindow &w) { w.windowStates()->apply(R::NewRecord); }},
+        {"AddedRecordSaved", [](MainWindow &w) { w.windowStates()->apply(R::AddedRecordSaved); }},
+        {"SetBookmark", [](MainWindow &w) { w.windowStates()->apply(R::SetBookmark); }},
         {"BookmarkedRecordDeleted",
-            [](MainWindow &w) { w.applyState(R::BookmarkedRecordDeleted); }},
-        {"QueryApplied", [](MainWindow &w) { w.applyState(R::QueryApplied); }},
-        {"EndQBE", [](MainWindow &w) { w.applyState(R::EndQBE); }},
-        {"UpButtons", [](MainWindow &w) { w.setUpButtonsEnabled(true); }},
-        {"DownButtons", [](MainWindow &w) { w.setDownButtonsEnabled(true); }},
-        {"DisableBookmark", [](MainWindow &w) { w.disableBookmark(); }},
+            [](MainWindow &w) { w.windowStates()->apply(R::BookmarkedRecordDeleted); }},
+        {"QueryApplied", [](MainWindow &w) { w.windowStates()->apply(R::QueryApplied); }},
+        {"EndQBE", [](MainWindow &w) { w.windowStates()->apply(R::EndQBE); }},
+        {"UpButtons", [](MainWindow &w) { w.windowStates()->setUpButtonsEnabled(true); }},
+        {"DownButtons", [](MainWindow &w) { w.windowStates()->setDownButtonsEnabled(true); }},
+        {"DisableBookmark", [](MainWindow &w) { w.windowStates()->disableBookmark(); }},
     };
     routines.value(routine)(*window);
     for (const QString &name : on)
@@ -277,7 +279,7 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
 
     // Loading the list again, as the options and the default toolbars do,
     // leaves one entry per sport.
-    window->loadSports();
+    window->sportCatalog()->load();
     QCOMPARE(bandTools(*window, "mnuSport").size(), 9);
     QCOMPARE(bandTools(*window, "mnuGraph").size(), 12);
 
@@ -307,7 +309,7 @@ void TestMainWindow::sportAndGraphCommandsSetTheirState()
     click(*window, "abGweight");
     QCOMPARE(window->state().GraphKind, 1);
     window->state().DefaultSport = 3;
-    window->enableRecordDatabase();
+    window->windowStates()->enableRecordDatabase();
     click(*window, "abGraphdefault");
     QCOMPARE(window->state().GraphSport, 3);
     QVERIFY(session.platform.messages.isEmpty());

@@ -1,6 +1,7 @@
 #include "EditingSession.h"
-#include "db/core/WorkoutFile.h"
 #include "db/core/DataControl.h"
+#include "db/core/WorkoutFile.h"
+#include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/FindByDateDialog.h"
 #include "mainwin/ui/RecordPanel.h"
 
@@ -153,7 +154,7 @@ void TestNavigation::findByDateInAQueryTakesTheNextLaterDate()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", {{40000}, {40002}, {40005}, {40009}}));
-    QVERIFY(window->openDatabase(
+    QVERIFY(window->databaseFiles()->openDatabase(
         QStringLiteral("SELECT * FROM Athlete WHERE [Distance] > 0 ORDER BY [Date] DESC"),
         WorkoutFile::UpdatableQuery));
     QCOMPARE(currentDate(*window), 40009.0);
@@ -197,7 +198,8 @@ void TestNavigation::typedInvalidChangesStopTheMoves()
     session.platform.clear();
     go(find, QDate(2000, 1, 1));
     QCOMPARE(session.platform.messageTexts(),
-        (QStringList {"Seconds must be less than 60", "This action was cancelled by an associated object."}));
+        (QStringList {
+            "Seconds must be less than 60", "This action was cancelled by an associated object."}));
     QCOMPARE(position(*window), 0);
     QCOMPARE(window->dataControl()->editMode(), EditMode::Editing);
     for (const char *tool : {"abPrevious", "abLast", "abPagedown"}) {

@@ -3,6 +3,8 @@
 #include "db/core/DataControl.h"
 #include "db/core/SqlStatement.h"
 #include "mainwin/ui/RecordGridView.h"
+#include "mainwin/ui/RecordEditor.h"
+#include "mainwin/ui/RecordNavigator.h"
 #include "mainwin/ui/RecordPanel.h"
 
 #include <QDateEdit>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void unitKeysConvertTheDistance_data();
     void unitKeysConvertTheDistance();
     void clearedNumberBoxReadsZero();
+    void wholeNumberFieldsRoundHalvesAwayFromZero_data();
+    void wholeNumberFieldsRoundHalvesAwayFromZero();
     void changedWorkoutTypeIsStoredOnLeaving();
     void storedSportIsFoundByItsTrimmedName();
     void sportPictureClicksChangeTheSport();
@@ -267,13 +271,17 @@ void TestRecordEditing::invalidNewRecordBlocksEveryMove()
     command(*window, "abPrevious");
     command(*window, "abInsert");
     type(*window, 2, "60");
-    const QList<void (MainWindow::*)()> moves = {&MainWindow::moveToFirst, &MainWindow::moveUp,
-        &MainWindow::moveDown, &MainWindow::moveToLast, &MainWindow::movePageUp,
-        &MainWindow::movePageDown, &MainWindow::setBookmark, &MainWindow::returnToBookmark,
-        &MainWindow::findByDate, &MainWindow::newRecord};
+    RecordNavigator *navigator = window->navigator();
+    const QList<void (RecordNavigator::*)()> moves = {&RecordNavigator::moveToFirst,
+        &RecordNavigator::moveUp, &RecordNavigator::moveDown, &RecordNavigator::moveToLast,
+        &RecordNavigator::movePageUp, &RecordNavigator::movePageDown, &RecordNavigator::setBookmark,
+        &RecordNavigator::returnToBookmark, &RecordNavigator::findByDate, nullptr};
     for (auto move : moves) {
         session.platform.clear();
-        (window.get()->*move)();
+        if (move)
+            (navigator->*move)();
+        else
+            window->recordEditor()->newRecord();
         QCOMPARE(session.platform.messageTexts(), QStringList {MinutesMessage});
         QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     }
@@ -359,6 +367,39 @@ void TestRecordEditing::clearedNumberBoxReadsZero()
     QCOMPARE(window->dataControl()->editMode(), EditMode::None);
 }
 
+void TestRecordEditing::wholeNumberFieldsRoundHalvesAwayFromZero_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("hours 2.5") << 1 << "2.5"
+                               << "Timehour" << 3;
+    QTest::newRow("hours 3.5") << 1 << "3.5"
+                               << "Timehour" << 4;
+    QTest::newRow("hours 2.49") << 1 << "2.49"
+                                << "Timehour" << 2;
+    QTest::newRow("minutes 10.5") << 2 << "10.5"
+                                  << "Timeminute" << 11;
+    QTest::newRow("heart rate 140.5") << 5 << "140.5"
+                                      << "Heart Rate" << 141;
+}
+
+// Pasted decimals in a whole-number box are stored rounded, halves up.
+void TestRecordEditing::wholeNumberFieldsRoundHalvesAwayFromZero()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(int, stored);
+    EditingSession session;
+    session.store().setBoolean(SettingsKey::HeartRate, true);
+    auto window = session.start(session.database("w.mdb", 1));
+    const QChar separator = window->state().decimalPoint();
+    ::box(*window, box)->setText(QString(text).replace(u'.', separator));
+    QCOMPARE(window->dataControl()->value(field).toInt(), stored);
+}
+
 void TestRecordEditing::changedWorkoutTypeIsStoredOnLeaving()
 {
     EditingSession session;
@@ -419,7 +460,7 @@ void TestRecordEditing::sportPictureClicksChangeTheSport()
     // Not stored until the record is committed.
     QCOMPARE(
         window->dataControl()->recordset()->value("Sport").toString(), QStringLiteral("Running"));
-    QVERIFY(window->commitPendingChanges());
+    QVERIFY(window->recordEditor()->commitPendingChanges());
     QCOMPARE(
         window->dataControl()->recordset()->value("Sport").toString(), QStringLiteral("Weights"));
     QVERIFY(session.platform.messages.isEmpty());

@@ -7,9 +7,10 @@
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutSchema.h"
+#include "mainwin/ui/CommandDispatcher.h"
+#include "mainwin/ui/MainWindow.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
-#include "mainwin/ui/MainWindow.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -63,7 +64,7 @@ struct EditingSession
     {
         QList<Workout> list;
         for (int i = 0; i < workouts; ++i)
-            list.append(Workout{40000.0 + i});
+            list.append(Workout {40000.0 + i});
         return database(name, list);
     }
 
@@ -94,5 +95,5 @@ inline bool toolEnabled(MainWindow &window, const QString &name)
 // As a click on the tool: through the dispatcher, whatever the tool's state.
 inline void command(MainWindow &window, const QString &name)
 {
-    window.dispatchCommand(barTool(window, name));
+    window.commandDispatcher()->dispatchCommand(barTool(window, name));
 }

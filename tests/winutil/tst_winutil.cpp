@@ -1,7 +1,6 @@
 #include "ScriptedPlatform.h"
 #include "app/core/AppError.h"
 #include "winutil/core/MinMaxRules.h"
-#include "winutil/core/clsCommonDialog.h"
 #include "winutil/ui/AnimationPlayer.h"
 #include "winutil/ui/ProportionalResizer.h"
 #include "winutil/ui/WindowSizeLimits.h"
@@ -27,13 +26,6 @@ private Q_SLOTS:
     void minMaxRules_data();
     void minMaxRules();
     void minMaxAppliesToWindow();
-
-    void dialogCancel_data();
-    void dialogCancel();
-    void openPassesRequestThrough();
-    void printerReadsBack();
-    void helpCommands_data();
-    void helpCommands();
 
     void animatePlaysAndStops();
     void animateWithoutClipShowsNothing();
@@ -239,149 +231,6 @@ void TestWinUtil::minMaxAppliesToWindow()
     minMax.destroy();
     window.show(); // no longer watched: nothing re-applied, nothing crashes
     QCOMPARE(window.minimumSize(), QSize(300, 200));
-}
-
-void TestWinUtil::dialogCancel_data()
-{
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<bool>("cancelError");
-    for (const char *dialog : {"open", "save", "color", "font", "printer"}) {
-        QTest::addRow("%s raises", dialog) << QString::fromLatin1(dialog) << true;
-        QTest::addRow("%s quiet", dialog) << QString::fromLatin1(dialog) << false;
-    }
-}
-
-static void showDialog(clsCommonDialog &d, const QString &dialog)
-{
-    if (dialog == QLatin1String("open"))
-        d.showOpen();
-    else if (dialog == QLatin1String("save"))
-        d.showSave();
-    else if (dialog == QLatin1String("color"))
-        d.showColor();
-    else if (dialog == QLatin1String("font"))
-        d.showFont();
-    else
-        d.showPrinter();
-}
-
-void TestWinUtil::dialogCancel()
-{
-    QFETCH(QString, dialog);
-    QFETCH(bool, cancelError);
-    ScriptedPlatform platform; // nothing queued: every dialog is cancelled
-    clsCommonDialog d;
-    d.cancelError = cancelError;
-    d.fileName = QStringLiteral("/data/old.mdb");
-    d.filterIndex = 2;
-    d.color = 0x123456;
-    d.fontName = QStringLiteral("Serif");
-    d.copies = 3;
-    d.apiReturn = 1;
-
-    bool raised = false;
-    try {
-        showDialog(d, dialog);
-    } catch (const AppError &e) {
-        raised = true;
-        QCOMPARE(e.number(), -2147219503);
-        QCOMPARE(e.description(), QStringLiteral("Cancel Pressed"));
-    }
-    QCOMPARE(raised, cancelError);
-    QCOMPARE(d.apiReturn, 0);
-    QCOMPARE(d.fileName, QStringLiteral("/data/old.mdb"));
-    QCOMPARE(d.fileTitle, QString());
-    QCOMPARE(d.filterIndex, 2);
-    QCOMPARE(d.color, 0x123456);
-    QCOMPARE(d.fontName, QStringLiteral("Serif"));
-    QCOMPARE(d.copies, 3);
-}
-
-void TestWinUtil::openPassesRequestThrough()
-{
-    ScriptedPlatform platform;
-    platform.answerNextFile(QStringLiteral("/home/me/logs/Running.mdb"), 1);
-    clsCommonDialog d;
-    d.filter = QStringLiteral("Veltro Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
-    d.filterIndex = 2;
-    d.initDir = QStringLiteral("/home/me");
-    d.dialogTitle = QStringLiteral("Open Database");
-    d.defaultExt = QStringLiteral("mdb");
-    d.flags = 0x1004;
-    d.cancelError = true;
-    d.showOpen();
-
-    QCOMPARE(platform.fileRequests.size(), 1);
-    const FileDialogRequest &r = platform.fileRequests.first();
-    QCOMPARE(r.filter, d.filter);
-    QCOMPARE(r.filterIndex, 2);
-    QCOMPARE(r.initialDir, QStringLiteral("/home/me"));
-    QCOMPARE(r.title, QStringLiteral("Open Database"));
-    QCOMPARE(r.defaultExt, QStringLiteral("mdb"));
-    QCOMPARE(r.flags, 0x1004);
-    QCOMPARE(d.fileName, QStringLiteral("/home/me/logs/Running.mdb"));
-    QCOMPARE(d.fileTitle, QStringLiteral("Running.mdb"));
-    QCOMPARE(d.filterIndex, 1);
-    QCOMPARE(d.apiReturn, 1);
-}
-
-void TestWinUtil::printerReadsBack()
-{
-    ScriptedPlatform platform;
-    PrintSetup chosen;
-    chosen.copies = 2;
-    chosen.fromPage = 3;
-    chosen.toPage = 5;
-    chosen.min = 1;
-    chosen.max = 9;
-    chosen.flags = 0x2;
-    chosen.printerName = QStringLiteral("Office");
-    platform.answerNextPrinter(chosen);
-    clsCommonDialog d;
-    d.min = 1;
-    d.max = 9;
-    d.printerDefault = false;
-    d.showPrinter();
-
-    QCOMPARE(platform.printRequests.size(), 1);
-    QCOMPARE(platform.printRequests.first().max, 9);
-    QCOMPARE(platform.printRequests.first().printerDefault, false);
-    QCOMPARE(d.copies, 2);
-    QCOMPARE(d.fromPage, 3);
-    QCOMPARE(d.toPage, 5);
-    QCOMPARE(d.flags, 0x2);
-    QCOMPARE(d.printerName, QStringLiteral("Office"));
-}
-
-void TestWinUtil::helpCommands_data()
-{
-    QTest::addColumn<int>("command");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("request");
-    const auto req = [](HelpCommand c, const QString &key) {
-        return QStringLiteral("velt32.hlp|%1|%2").arg(int(c)).arg(key);
-    };
-    QTest::newRow("finder") << int(HelpCmd::Finder) << "" << req(HelpCommand::Contents, "");
-    QTest::newRow("partial key, empty")
-        << int(HelpCmd::PartialKey) << "" << req(HelpCommand::Search, "");
-    QTest::newRow("keyword") << int(HelpCmd::Key) << "Pace" << req(HelpCommand::Keyword, "Pace");
-    QTest::newRow("context") << int(HelpCmd::Context) << "42" << req(HelpCommand::Context, "42");
-    QTest::newRow("quit") << int(HelpCmd::Quit) << "" << req(HelpCommand::Quit, "");
-}
-
-void TestWinUtil::helpCommands()
-{
-    QFETCH(int, command);
-    QFETCH(QString, key);
-    QFETCH(QString, request);
-    ScriptedPlatform platform;
-    clsCommonDialog d;
-    d.helpFile = QStringLiteral("velt32.hlp");
-    d.helpCommand = command;
-    d.helpKey = key;
-    d.showHelp();
-    QCOMPARE(platform.helpRequests, QList<QString> {request});
-    QCOMPARE(d.apiReturn, 1);
 }
 
 void TestWinUtil::animatePlaysAndStops()

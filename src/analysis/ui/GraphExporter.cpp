@@ -7,7 +7,6 @@
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
-#include "winutil/core/clsCommonDialog.h"
 
 #include <QMimeData>
 
@@ -120,16 +119,17 @@ void GraphExporter::copyToFile(GraphFileKind kind)
         if (kind == GraphFileKind::Jpeg || kind == GraphFileKind::Png)
             askImageOptions(kind == GraphFileKind::Jpeg);
         const GraphFileType &type = GraphFileTypes::of(kind);
-        clsCommonDialog dialog;
-        dialog.owner = m_owner;
-        dialog.defaultExt = Strings::text(type.extension);
-        dialog.filter = Strings::text(type.filter);
-        dialog.flags = FileDialogFlag::HideReadOnly;
-        dialog.initDir = m_appDir;
-        dialog.cancelError = true;
-        dialog.showSave();
+        FileDialogRequest request;
+        request.owner = m_owner;
+        request.defaultExt = Strings::text(type.extension);
+        request.filter = Strings::text(type.filter);
+        request.flags = FileDialogFlag::HideReadOnly;
+        request.initialDir = m_appDir;
+        const auto chosen = Platform::instance().saveFile(request);
+        if (!chosen)
+            return; // a cancelled dialog ends the copy silently
         Hourglass hourglass;
-        const bool written = picture().writeFile(dialog.fileName, kind, m_options);
+        const bool written = picture().writeFile(chosen->fileName, kind, m_options);
         hourglass.restore();
         if (!written)
             warn(TextId::UnableToCreateFile);

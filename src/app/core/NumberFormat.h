@@ -5,8 +5,8 @@
 
 class Currency;
 
-// Number formatting with the patterns of the classic Format function, as the
-// pace, totals and report texts use them.
+// Number formatting by patterns, as the pace, totals and report texts use
+// them.
 //
 // A pattern is either a name ("Standard": grouped, exactly two decimals, like
 // "#,##0.00"; "Fixed": "0.00") or a picture of placeholders:

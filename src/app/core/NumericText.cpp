@@ -1,5 +1,7 @@
 #include "app/core/NumericText.h"
 
+#include <cmath>
+
 namespace NumericText {
 
 namespace {
@@ -38,6 +40,11 @@ bool parse(const QString &text, QChar sep, double *out)
 bool isNumeric(const QString &text, QChar decimalSeparator)
 {
     return parse(text, decimalSeparator, nullptr);
+}
+
+int wholeFieldValue(double value)
+{
+    return int(std::round(value));
 }
 
 double value(const QString &text, QChar decimalSeparator)

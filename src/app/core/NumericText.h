@@ -11,5 +11,10 @@ namespace NumericText {
 bool isNumeric(const QString &text, QChar decimalSeparator);
 // The value, or 0 when the text is not numeric.
 double value(const QString &text, QChar decimalSeparator);
+// The value a whole-number field (hours, minutes, heart rate) stores: the
+// nearest whole number, halves away from zero, so 2.5 hours are 3. Amounts
+// kept as currency (the settings' numbers) round halves to even instead; see
+// Currency.
+int wholeFieldValue(double value);
 
 } // namespace NumericText

@@ -222,7 +222,7 @@ std::optional<int> Settings::parseInteger(SettingsKey key, const QString &text)
     bool ok = false;
     qint64 value = s.toLongLong(&ok);
     if (!ok) {
-        // A number with decimals is rounded as the classic integer conversion does.
+        // A number with decimals takes the nearest whole number, halves to even.
         const double number = s.toDouble(&ok);
         if (!ok || !std::isfinite(number) || std::fabs(number) > 1e18)
             return std::nullopt;

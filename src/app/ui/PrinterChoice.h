@@ -6,8 +6,8 @@
 
 class QPrinter;
 
-// Classic print-dialog flags that the print dialog understands; the others
-// pass through unchanged.
+// The print-dialog flags (numbered as callers pass them) that the print
+// dialog understands; the others pass through unchanged.
 namespace PrintFlag {
 enum : int {
     Selection = 0x1,

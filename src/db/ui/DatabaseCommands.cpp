@@ -1,12 +1,12 @@
 #include "db/ui/DatabaseCommands.h"
 
+#include "app/core/AppError.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
 #include "db/core/Database.h"
 #include "db/core/DatabaseHost.h"
 #include "db/ui/AppendProgressDialog.h"
-#include "winutil/core/clsCommonDialog.h"
 
 namespace {
 
@@ -46,14 +46,23 @@ DatabaseCommands::DatabaseCommands(DatabaseHost &host)
 {
 }
 
-void DatabaseCommands::prepareFileDialog(clsCommonDialog &dialog, int title) const
+// A cancelled dialog ends the command silently.
+QString DatabaseCommands::chooseFile(
+    int title, const QString &defaultExt, int flags, bool save) const
 {
-    dialog.owner = m_host.ownerWindow();
-    dialog.filter = Strings::text(FilterText);
-    dialog.filterIndex = 1;
-    dialog.initDir = m_host.appDir();
-    dialog.dialogTitle = Strings::text(title);
-    dialog.cancelError = true;
+    FileDialogRequest request;
+    request.owner = m_host.ownerWindow();
+    request.filter = Strings::text(FilterText);
+    request.filterIndex = 1;
+    request.initialDir = m_host.appDir();
+    request.title = Strings::text(title);
+    request.defaultExt = defaultExt;
+    request.flags = flags;
+    const auto chosen
+        = save ? Platform::instance().saveFile(request) : Platform::instance().openFile(request);
+    if (!chosen)
+        throw AppError::cancelPressed();
+    return chosen->fileName;
 }
 
 void DatabaseCommands::appendFromDatabase()
@@ -61,12 +70,8 @@ void DatabaseCommands::appendFromDatabase()
     if (!m_host.commitPendingChanges())
         return;
     try {
-        clsCommonDialog dialog;
-        prepareFileDialog(dialog, AppendTitle);
-        dialog.defaultExt = Strings::text(DefaultExtension);
-        dialog.flags = FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt;
-        dialog.showOpen();
-        const QString SourceFileName = dialog.fileName;
+        const QString SourceFileName = chooseFile(AppendTitle, Strings::text(DefaultExtension),
+            FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, false);
         {
             AppendProgressDialog progress(
                 m_host, SourceFileName, m_host.dataFileName(), m_host.ownerWindow());
@@ -82,12 +87,8 @@ void DatabaseCommands::appendFromDatabase()
 // Compact and Repair both start from an existing database file.
 QString DatabaseCommands::chooseExistingFile(int title) const
 {
-    clsCommonDialog dialog;
-    prepareFileDialog(dialog, title);
-    dialog.defaultExt = Strings::text(DefaultExtension);
-    dialog.flags = FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly;
-    dialog.showOpen();
-    return dialog.fileName;
+    return chooseFile(title, Strings::text(DefaultExtension),
+        FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly, false);
 }
 
 void DatabaseCommands::compactDatabaseFile()
@@ -96,18 +97,16 @@ void DatabaseCommands::compactDatabaseFile()
         const QString source = chooseExistingFile(CompactTitle);
         if (source.isEmpty())
             return;
-        clsCommonDialog destination;
-        prepareFileDialog(destination, CompactedNameTitle);
-        destination.flags = FileDialogFlag::HideReadOnly;
-        destination.showSave();
-        if (destination.fileName.isEmpty())
+        const QString destination
+            = chooseFile(CompactedNameTitle, QString(), FileDialogFlag::HideReadOnly, true);
+        if (destination.isEmpty())
             return;
         {
             BusyPointer busy(m_host);
-            Database::compact(source, destination.fileName);
+            Database::compact(source, destination);
         }
         showMessage(Strings::text(DatabaseText) + source + Strings::text(CompactedToText) + CrLf
-                + destination.fileName,
+                + destination,
             MsgStyle::Information, QString(), m_host.ownerWindow());
     } catch (const std::exception &e) {
         reportError(e, m_host.ownerWindow());

@@ -3,7 +3,6 @@
 #include <QString>
 
 class DatabaseHost;
-class clsCommonDialog;
 
 // The File menu's maintenance commands: Append (while a database is open)
 // and Compact and Repair (while none is). Each traps its own errors: a
@@ -23,7 +22,7 @@ public:
     void repairDatabaseFile();
 
 private:
-    void prepareFileDialog(clsCommonDialog &dialog, int title) const;
+    QString chooseFile(int title, const QString &defaultExt, int flags, bool save) const;
     QString chooseExistingFile(int title) const; // empty when cancelled
 
     DatabaseHost &m_host;

@@ -1,34 +1,40 @@
 #include "mainwin/ui/CommandDispatcher.h"
 
+#include "app/core/AppState.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/MainCommandLayout.h"
-#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/EditCommands.h"
-#include "mainwin/ui/MainWindow.h"
+#include "mainwin/ui/FeatureWindows.h"
+#include "mainwin/ui/RecordEditor.h"
+#include "winutil/ui/CommandBar.h"
 
 namespace {
 
 enum : int { Ready = 2257, ClickToCustomize = 2258, ErrorNumber = 2282 };
 constexpr char MoreToolsDescription[] = "tbtMoreTools";
-constexpr int NumLock = 1;
-constexpr int CapsLock = 2;
 
 } // namespace
 
-CommandDispatcher::CommandDispatcher(MainWindow &window)
-    : m_window(window)
+CommandDispatcher::CommandDispatcher(CommandBar &bar, QWidget &window, AppState &state,
+    RecordEditor &editor, FeatureWindows &features)
+    : m_bar(bar)
+    , m_window(window)
+    , m_state(state)
+    , m_editor(editor)
+    , m_features(features)
 {
-    buildActions();
+    addEditActions();
     connectBar();
 }
 
 void CommandDispatcher::connectBar()
 {
-    CommandBar *bar = m_window.commandBar();
+    CommandBar *bar = &m_bar;
     connect(bar, &CommandBar::toolClick, this, &CommandDispatcher::dispatchCommand);
     connect(bar, &CommandBar::bandOpen, this, &CommandDispatcher::bandOpening);
     connect(bar, &CommandBar::mouseEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
@@ -37,75 +43,21 @@ void CommandDispatcher::connectBar()
         bar, &CommandBar::menuItemEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
     connect(bar, &CommandBar::comboSelChange, this, [this](CommandTool *tool) {
         if (tool->name() == QLatin1String(MainCommandLayout::FrequentCombo))
-            m_window.insertTemplate(tool->comboText());
+            m_editor.insertTemplate(tool->comboText());
     });
-    connect(bar, &CommandBar::customizeEnd, this, [this](bool changed) {
-        if (changed)
-            m_window.saveToolbarChanges();
-    });
-    connect(bar, &CommandBar::resetRequested, this, [this] { m_window.restoreDefaultToolbars(); });
     connect(bar, &CommandBar::error, this, &CommandDispatcher::barError);
 }
 
-void CommandDispatcher::buildActions()
+void CommandDispatcher::setActions(const QHash<QString, Action> &actions)
 {
-    MainWindow *w = &m_window;
-    const auto call = [w](void (MainWindow::*routine)()) {
-        return [w, routine](CommandTool *) { (w->*routine)(); };
-    };
-    m_actions = {
-        {"abNew", call(&MainWindow::createNewDatabase)},
-        {"abOpen", call(&MainWindow::openDatabaseFile)},
-        {"abClose", call(&MainWindow::closeDatabase)},
-        {"abAppend", call(&MainWindow::appendFromDatabase)},
-        {"abImport", call(&MainWindow::importWorkouts)},
-        {"abImportFolder", call(&MainWindow::importFolder)},
-        {"abCompact", call(&MainWindow::compactDatabaseFile)},
-        {"abRepair", call(&MainWindow::repairDatabaseFile)},
-        {"abExit", [w](CommandTool *) { w->close(); }},
-        {"abOptions", call(&MainWindow::showOptions)},
-        {"abInsert", call(&MainWindow::newRecord)},
-        {"abSave", [w](CommandTool *) { w->commitPendingChanges(); }},
-        {"abDelete", call(&MainWindow::deleteRecord)},
-        {"abCancel", call(&MainWindow::cancelChanges)},
-        {"abDetails", call(&MainWindow::showDetails)},
-        {"abBookmark", call(&MainWindow::setBookmark)},
-        {"abReturn", call(&MainWindow::returnToBookmark)},
-        {"abFirst", call(&MainWindow::moveToFirst)},
-        {"abPageup", call(&MainWindow::movePageUp)},
-        {"abNext", call(&MainWindow::moveUp)},
-        {"abPrevious", call(&MainWindow::moveDown)},
-        {"abPagedown", call(&MainWindow::movePageDown)},
-        {"abLast", call(&MainWindow::moveToLast)},
-        {"abFrequent", call(&MainWindow::showTemplates)},
-        {"abFind", call(&MainWindow::findByDate)},
-        {"abQbe", call(&MainWindow::startQueryByExample)},
-        {"abEndqbe", call(&MainWindow::endQueryByExample)},
-        {"abTotals", call(&MainWindow::showTotals)},
-        {"abReport", call(&MainWindow::printReport)},
-        {"abGraphdefault",
-            [w](CommandTool *) {
-                w->state().GraphSport = w->state().DefaultSport;
-                w->showSportGraph();
-            }},
-        {"abHcontents", [w](CommandTool *) { w->showHelpTopic(0); }},
-        {"abHsearch", [w](CommandTool *) { w->showHelpTopic(1); }},
-        {"abSupport",
-            [w](CommandTool *) {
-                w->openWebPage(Settings::current().text(SettingsKey::SupportPage));
-            }},
-        {"abHomepage",
-            [w](CommandTool *) {
-                w->openWebPage(Settings::current().text(SettingsKey::HomePage));
-            }},
-        {"abAbout", call(&MainWindow::showAbout)},
-        {"sbCAPS", [w](CommandTool *) { w->toggleLockKey(CapsLock); }},
-        {"sbNUM", [w](CommandTool *) { w->toggleLockKey(NumLock); }},
-    };
-    for (int i = 1; i <= 4; ++i)
-        m_actions.insert(QStringLiteral("MRUFile") + QString::number(i),
-            [w](CommandTool *tool) { w->openRecentFile(tool->caption()); });
-    for (const char *name : {"abUndo", "abCut", "abCopy", "abPaste"})
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it)
+        m_actions.insert(it.key(), it.value());
+}
+
+void CommandDispatcher::addEditActions()
+{
+    for (const char *name :
+        {CommandName::Undo, CommandName::Cut, CommandName::Copy, CommandName::Paste})
         m_actions.insert(
             QLatin1String(name), [this, name](CommandTool *) { editCommand(QLatin1String(name)); });
 }
@@ -115,10 +67,10 @@ void CommandDispatcher::dispatchCommand(CommandTool *tool)
     if (!tool)
         return;
     try {
-        m_window.commandBar()->playSound(QStringLiteral("MenuCommand"));
+        m_bar.playSound(QStringLiteral("MenuCommand"));
         if (tool->category() == QLatin1String(CommandTable::SportCategory)) {
-            m_window.state().CurrentSport = tool->tag();
-            m_window.selectSportImage();
+            m_state.CurrentSport = tool->tag();
+            m_editor.selectSportImage();
             return;
         }
         if (tool->category() == QLatin1String(CommandTable::GraphCategory)) {
@@ -133,15 +85,16 @@ void CommandDispatcher::dispatchCommand(CommandTool *tool)
 
 void CommandDispatcher::dispatchGraph(CommandTool *tool)
 {
-    AppState &state = m_window.state();
     const QString name = tool->name();
-    if (name == QLatin1String("abGweight") || name == QLatin1String("abGheartrate")) {
-        state.GraphKind = name == QLatin1String("abGweight") ? 1 : 2;
-        m_window.showFieldGraph();
+    if (name == QLatin1String(CommandName::GraphWeight)
+        || name == QLatin1String(CommandName::GraphHeartRate)) {
+        m_features.showFieldGraph(name == QLatin1String(CommandName::GraphWeight)
+                ? GraphKind::Weight
+                : GraphKind::HeartRate);
         return;
     }
-    state.GraphSport = name == QLatin1String("gAllsports") ? state.SportCount + 1 : tool->tag();
-    m_window.showSportGraph();
+    m_features.showSportGraph(
+        name == QLatin1String("gAllsports") ? m_state.SportCount + 1 : tool->tag());
 }
 
 void CommandDispatcher::dispatchByName(CommandTool *tool)
@@ -161,9 +114,9 @@ bool CommandDispatcher::commitFirst(const QString &toolName)
         return true;
     switch (info->commit) {
     case CommitRule::Always:
-        return m_window.commitPendingChanges();
+        return m_editor.commitPendingChanges();
     case CommitRule::WhenDatabaseOpen:
-        return !m_window.state().DatabaseOpen || m_window.commitPendingChanges();
+        return !m_state.DatabaseOpen || m_editor.commitPendingChanges();
     default:
         return true;
     }
@@ -172,42 +125,42 @@ bool CommandDispatcher::commitFirst(const QString &toolName)
 void CommandDispatcher::editCommand(const QString &name)
 {
     QWidget *focused = m_window.focusWidget();
-    CommandBar *bar = m_window.commandBar();
+    CommandBar *bar = &m_bar;
     const auto enable = [bar](const char *tool, bool on) {
         if (CommandTool *t = bar->tool(QLatin1String(tool)))
             t->setEnabled(on);
     };
-    if (name == QLatin1String("abCut") || name == QLatin1String("abCopy")) {
-        if (name == QLatin1String("abCut"))
+    if (name == QLatin1String(CommandName::Cut) || name == QLatin1String(CommandName::Copy)) {
+        if (name == QLatin1String(CommandName::Cut))
             EditCommands::cut(focused);
         else
             EditCommands::copy(focused);
-        enable("abPaste", true);
-        enable("abUndo", true);
-        enable("abCut", false);
-        enable("abCopy", false);
-    } else if (name == QLatin1String("abUndo")) {
+        enable(CommandName::Paste, true);
+        enable(CommandName::Undo, true);
+        enable(CommandName::Cut, false);
+        enable(CommandName::Copy, false);
+    } else if (name == QLatin1String(CommandName::Undo)) {
         EditCommands::undo(focused);
-        enable("abCut", true);
-        enable("abCopy", true);
-    } else if (name == QLatin1String("abPaste")) {
+        enable(CommandName::Cut, true);
+        enable(CommandName::Copy, true);
+    } else if (name == QLatin1String(CommandName::Paste)) {
         EditCommands::paste(focused);
     }
 }
 
 void CommandDispatcher::bandOpening(CommandBand *band)
 {
-    m_window.commandBar()->playSound(QStringLiteral("MenuPopup"));
-    if (band->name() == QLatin1String("mnuSport"))
+    m_bar.playSound(QStringLiteral("MenuPopup"));
+    if (band->name() == QLatin1String(CommandName::SportMenu))
         checkCurrentSport(band);
-    else if (band->name() == QLatin1String("mnuEdit"))
+    else if (band->name() == QLatin1String(CommandName::EditMenu))
         updateEditMenu();
-    m_window.commandBar()->refresh();
+    m_bar.refresh();
 }
 
 void CommandDispatcher::checkCurrentSport(CommandBand *band)
 {
-    const int current = m_window.state().CurrentSport - 1;
+    const int current = m_state.CurrentSport - 1;
     for (int position = 0; position < band->count(); ++position)
         band->tool(position)->setChecked(position == current);
 }
@@ -215,13 +168,14 @@ void CommandDispatcher::checkCurrentSport(CommandBand *band)
 void CommandDispatcher::updateEditMenu()
 {
     QWidget *focused = m_window.focusWidget();
-    CommandBar *bar = m_window.commandBar();
-    CommandBand *edit = bar->band(QStringLiteral("mnuEdit"));
+    CommandBar *bar = &m_bar;
+    CommandBand *edit = bar->band(QLatin1String(CommandName::EditMenu));
     if (EditCommands::isTextBox(focused)) {
         const bool selection = EditCommands::hasSelection(focused);
         const bool clipboardText = !Platform::instance().clipboardText().isEmpty();
-        const QList<QPair<const char *, bool>> states = {{"abUndo", EditCommands::canUndo(focused)},
-            {"abCut", selection}, {"abCopy", selection}, {"abPaste", clipboardText}};
+        const QList<QPair<const char *, bool>> states
+            = {{CommandName::Undo, EditCommands::canUndo(focused)}, {CommandName::Cut, selection},
+                {CommandName::Copy, selection}, {CommandName::Paste, clipboardText}};
         for (const auto &[name, on] : states)
             if (CommandTool *tool = bar->tool(QLatin1String(name)))
                 tool->setEnabled(on);
@@ -243,7 +197,7 @@ void CommandDispatcher::showToolHelp(CommandTool *tool, bool entered)
 
 void CommandDispatcher::showPaneText(const QString &text)
 {
-    CommandBar *bar = m_window.commandBar();
+    CommandBar *bar = &m_bar;
     const QString pane = QLatin1String(MainCommandLayout::HelpPane);
     if (bar->paneText(pane) == text)
         return;

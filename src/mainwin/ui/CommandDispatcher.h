@@ -4,20 +4,32 @@
 #include <QObject>
 #include <functional>
 
+class AppState;
 class CommandBand;
+class CommandBar;
 class CommandTool;
-class MainWindow;
+class FeatureWindows;
+class QWidget;
+class RecordEditor;
 
-// Turns the events of the main window's command bar into the window's
+// Turns the events of the main window's command bar into the helpers'
 // routines: a tool click (dispatchCommand()), the opening of a menu, the
 // pointer over a tool (the status pane's help text), the choice of a
-// frequent workout, the end of a customisation, the reset of the toolbars
-// and an error of the bar itself.
+// frequent workout and an error of the bar itself. A tool click first
+// commits the pending record as the command table says, then runs the
+// action set for the tool's name; the sport and graph tools made at run time
+// are dispatched by their category and tag.
 class CommandDispatcher : public QObject
 {
     Q_OBJECT
 public:
-    explicit CommandDispatcher(MainWindow &window);
+    using Action = std::function<void(CommandTool *)>;
+
+    CommandDispatcher(CommandBar &bar, QWidget &window, AppState &state, RecordEditor &editor,
+        FeatureWindows &features);
+
+    // The actions by tool name; the edit commands are the dispatcher's own.
+    void setActions(const QHash<QString, Action> &actions);
 
     void dispatchCommand(CommandTool *tool);
     void bandOpening(CommandBand *band);
@@ -28,7 +40,7 @@ public:
 
 private:
     void connectBar();
-    void buildActions();
+    void addEditActions();
     void dispatchByName(CommandTool *tool);
     bool commitFirst(const QString &toolName);
     void dispatchGraph(CommandTool *tool);
@@ -36,6 +48,10 @@ private:
     void editCommand(const QString &name);
     void showPaneText(const QString &text);
 
-    MainWindow &m_window;
+    CommandBar &m_bar;
+    QWidget &m_window;
+    AppState &m_state;
+    RecordEditor &m_editor;
+    FeatureWindows &m_features;
     QHash<QString, std::function<void(CommandTool *)>> m_actions;
 };

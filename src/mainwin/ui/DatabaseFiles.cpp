@@ -1,26 +1,28 @@
 #include "mainwin/ui/DatabaseFiles.h"
 
+#include "app/core/AppError.h"
+#include "app/core/AppState.h"
 #include "app/core/FileExists.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
+#include "db/core/DataControl.h"
 #include "db/core/Database.h"
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
-#include "db/core/DataControl.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
-#include "winutil/ui/CommandBar.h"
-#include "mainwin/ui/MainWindow.h"
+#include "mainwin/core/RecentFileList.h"
 #include "mainwin/ui/RecentFileMenu.h"
+#include "mainwin/ui/RecordEditor.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
-#include "winutil/core/clsCommonDialog.h"
+#include "winutil/ui/CommandBar.h"
 
 #include <QDateEdit>
 
@@ -44,7 +46,8 @@ enum : int {
     PreviousVersion5 = 2984,
 };
 
-// The "share-aware" option of the classic open dialog.
+// The "share-aware" flag of a file dialog: the chosen file may be open in
+// another program.
 constexpr int ShareAware = 0x4000;
 
 QString lines(int first, int last, const QString &separator)
@@ -55,22 +58,35 @@ QString lines(int first, int last, const QString &separator)
     return parts.join(separator);
 }
 
-void setupFileDialog(clsCommonDialog &dialog, MainWindow &window, int title, int flags)
+// The database file the user chooses in the open or save dialog; a cancelled
+// dialog ends the command silently.
+QString chooseDatabaseFile(QWidget &window, const QString &folder, int title, int flags, bool save)
 {
-    dialog.owner = &window;
-    dialog.filter = Strings::text(DatabaseFilter);
-    dialog.filterIndex = 1;
-    dialog.initDir = window.state().AppDir;
-    dialog.dialogTitle = Strings::text(title);
-    dialog.defaultExt = Strings::text(DatabaseExtension);
-    dialog.flags = flags;
-    dialog.cancelError = true;
+    FileDialogRequest request;
+    request.owner = &window;
+    request.filter = Strings::text(DatabaseFilter);
+    request.filterIndex = 1;
+    request.initialDir = folder;
+    request.title = Strings::text(title);
+    request.defaultExt = Strings::text(DatabaseExtension);
+    request.flags = flags;
+    const auto chosen
+        = save ? Platform::instance().saveFile(request) : Platform::instance().openFile(request);
+    if (!chosen)
+        throw AppError::cancelPressed();
+    return chosen->fileName;
 }
 
 } // namespace
 
-DatabaseFiles::DatabaseFiles(MainWindow &window)
+DatabaseFiles::DatabaseFiles(QWidget &window, AppState &state, DataControl &data,
+    RecordEditor &editor, RecentFileList &recent, const Views &views)
     : m_window(window)
+    , m_state(state)
+    , m_data(data)
+    , m_editor(editor)
+    , m_recent(recent)
+    , m_views(views)
 {
 }
 
@@ -78,20 +94,17 @@ bool DatabaseFiles::reopen()
 {
     const bool opened
         = openDatabase(QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable);
-    m_window.state().DatabaseOpen = m_window.dataControl()->database() != nullptr;
+    m_state.DatabaseOpen = m_data.database() != nullptr;
     return opened;
 }
 
 void DatabaseFiles::createNewDatabase()
 {
-    AppState &state = m_window.state();
-    if (state.DatabaseOpen && !m_window.commitPendingChanges())
+    AppState &state = m_state;
+    if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
-    clsCommonDialog dialog;
-    setupFileDialog(
-        dialog, m_window, SaveAsTitle, FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt);
-    dialog.showSave();
-    const QString path = dialog.fileName;
+    const QString path = chooseDatabaseFile(m_window, m_state.AppDir, SaveAsTitle,
+        FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, true);
     if (fileExists(path)) {
         showMessage(Strings::text(FileAlreadyExists), MsgStyle::Information, {}, &m_window);
         return;
@@ -116,8 +129,8 @@ void DatabaseFiles::createNewDatabase()
 
 bool DatabaseFiles::openDatabase(const QString &source, short kind)
 {
-    AppState &state = m_window.state();
-    DataControl *data = m_window.dataControl();
+    AppState &state = m_state;
+    DataControl *data = &m_data;
     if (state.DatabaseOpen || data->database()) {
         if (state.RecordInvalid)
             return false;
@@ -133,8 +146,8 @@ bool DatabaseFiles::openDatabase(const QString &source, short kind)
     state.RecentFileCount = addRecentFile(state.DataFileName);
     showOpenTitle();
     if (data->hasRecords())
-        m_window.enableRecordDatabase();
-    m_window.m_states->apply(StateTable::Routine::DatabaseOpened);
+        m_views.states.enableRecordDatabase();
+    m_views.states.apply(StateTable::Routine::DatabaseOpened);
     openTemplatesTable();
     return true;
 }
@@ -142,7 +155,7 @@ bool DatabaseFiles::openDatabase(const QString &source, short kind)
 bool DatabaseFiles::storeNewRecord()
 {
     try {
-        m_window.dataControl()->updateRecord();
+        m_data.updateRecord();
         return true;
     } catch (const AppError &error) {
         // The validation that refused has shown its message; the record
@@ -156,7 +169,7 @@ bool DatabaseFiles::storeNewRecord()
 bool DatabaseFiles::openFile(Hourglass &hourglass)
 {
     try {
-        m_window.dataControl()->setDatabase(Database::open(m_window.state().DataFileName));
+        m_data.setDatabase(Database::open(m_state.DataFileName));
         return true;
     } catch (const AppError &error) {
         hourglass.restore();
@@ -168,7 +181,7 @@ bool DatabaseFiles::openFile(Hourglass &hourglass)
 
 bool DatabaseFiles::openRecordSource(const QString &source, short kind, Hourglass &hourglass)
 {
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     try {
         data->setRecordset(WorkoutFile::openMainRecordset(*data->database(), source, kind));
         return true;
@@ -184,15 +197,15 @@ bool DatabaseFiles::openRecordSource(const QString &source, short kind, Hourglas
 
 bool DatabaseFiles::failedOpen()
 {
-    m_window.showNoDatabaseState();
-    m_window.m_recentMenu->setFirstChecked(false);
+    m_views.states.showNoDatabaseState();
+    m_views.recentMenu.setFirstChecked(false);
     Settings::current().setText(SettingsKey::LastDataName, QString());
     return false;
 }
 
 void DatabaseFiles::showOpenTitle()
 {
-    const QString path = m_window.state().DataFileName;
+    const QString path = m_state.DataFileName;
     const QString title = appTitle() + QStringLiteral(" [") + path + u']';
     if (path.isEmpty() || m_window.windowTitle() == title)
         return;
@@ -202,91 +215,82 @@ void DatabaseFiles::showOpenTitle()
 
 void DatabaseFiles::openDatabaseFile()
 {
-    AppState &state = m_window.state();
-    if (state.DatabaseOpen && !m_window.commitPendingChanges())
+    AppState &state = m_state;
+    if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
-    clsCommonDialog dialog;
-    setupFileDialog(dialog, m_window, OpenTitle,
-        FileDialogFlag::FileMustExist | ShareAware | FileDialogFlag::HideReadOnly);
-    dialog.showOpen();
-    state.DataFileName = dialog.fileName;
+    state.DataFileName = chooseDatabaseFile(m_window, m_state.AppDir, OpenTitle,
+        FileDialogFlag::FileMustExist | ShareAware | FileDialogFlag::HideReadOnly, false);
     if (!reopen())
         return;
     checkDatabaseVersion();
-    if (m_window.dataControl()->hasRecords())
+    if (m_data.hasRecords())
         focusDate();
 }
 
 void DatabaseFiles::openRecentFile(const QString &caption)
 {
-    AppState &state = m_window.state();
-    if (state.DatabaseOpen && !m_window.commitPendingChanges())
+    AppState &state = m_state;
+    if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
-    state.DataFileName = RecentFileList::pathOfCaption(caption);
-    if (!reopen())
-        return;
-    checkDatabaseVersion();
-    focusDate();
+    try {
+        state.DataFileName = RecentFileList::pathOfCaption(caption);
+        if (!reopen())
+            return;
+        checkDatabaseVersion();
+        focusDate();
+    } catch (const std::exception &) {
+        // A recent file that fails has said so already, or says nothing.
+    }
 }
 
 void DatabaseFiles::closeDatabase()
 {
-    AppState &state = m_window.state();
-    if (state.DatabaseOpen && !m_window.commitPendingChanges())
+    AppState &state = m_state;
+    if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
-    m_window.dataControl()->closeDatabase();
+    m_data.closeDatabase();
     state.DatabaseOpen = false;
     Settings::current().setText(SettingsKey::LastDataName, QString());
-    m_window.m_recentMenu->setFirstChecked(false);
-    m_window.showNoDatabaseState();
-    m_window.gridView()->viewport()->update();
+    m_views.recentMenu.setFirstChecked(false);
+    m_views.states.showNoDatabaseState();
+    m_views.grid.viewport()->update();
 }
 
 int DatabaseFiles::addRecentFile(const QString &path)
 {
-    const int count = m_window.m_recent.add(path);
-    m_window.m_recentMenu->show(m_window.m_recent);
-    m_window.m_recentMenu->setFirstChecked(true);
+    const int count = m_recent.add(path);
+    m_views.recentMenu.show(m_recent);
+    m_views.recentMenu.setFirstChecked(true);
     return count;
 }
 
 void DatabaseFiles::loadRecentFiles()
 {
-    m_window.m_recent.load(Settings::current());
-    m_window.state().RecentFileCount = m_window.m_recent.count();
-    m_window.m_recentMenu->show(m_window.m_recent);
+    m_recent.load(Settings::current());
+    m_state.RecentFileCount = m_recent.count();
+    m_views.recentMenu.show(m_recent);
 }
 
 void DatabaseFiles::saveRecentFiles()
 {
-    m_window.m_recent.save(Settings::current());
+    m_recent.save(Settings::current());
 }
 
 void DatabaseFiles::checkDatabaseVersion()
 {
-    const Recordset *records = m_window.dataControl()->recordset();
+    const Recordset *records = m_data.recordset();
     if (!records || !WorkoutFile::isPreviousVersion(*records))
         return;
     showMessage(lines(PreviousVersion1, PreviousVersion5, QStringLiteral("\r\n")),
         MsgStyle::Exclamation, {}, &m_window);
 }
 
-void DatabaseFiles::clearFrequentCombo(CommandBar *bar)
-{
-    if (CommandTool *combo = bar->tool(QLatin1String(MainCommandLayout::FrequentCombo))) {
-        combo->clearItems();
-        combo->setComboText(QString());
-        combo->setEnabled(false);
-    }
-}
-
 void DatabaseFiles::openTemplatesTable()
 {
     Hourglass hourglass;
-    clearFrequentCombo(m_window.commandBar());
-    CommandTool *combo
-        = m_window.commandBar()->tool(QLatin1String(MainCommandLayout::FrequentCombo));
-    Database *database = m_window.dataControl()->database();
+    m_views.states.clearFrequentCombo();
+    CommandTool *combo = m_views.bar.tool(QLatin1String(MainCommandLayout::FrequentCombo));
+    Database *database = m_data.database();
     if (!combo || !database)
         return;
     try {
@@ -304,5 +308,5 @@ void DatabaseFiles::openTemplatesTable()
 
 void DatabaseFiles::focusDate()
 {
-    m_window.recordPanel()->dateEdit()->setFocus();
+    m_views.panel.dateEdit()->setFocus();
 }

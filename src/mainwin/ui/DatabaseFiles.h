@@ -2,19 +2,37 @@
 
 #include <QString>
 
+class AppState;
 class CommandBar;
+class DataControl;
 class Hourglass;
-class MainWindow;
+class QWidget;
+class RecentFileList;
+class RecentFileMenu;
+class RecordEditor;
+class RecordGridView;
+class RecordPanel;
+class WindowStates;
 
 // The main window's database files: New Database, Open Database, a recent
 // file, Close, and the one routine through which the window gets its record
 // set (openDatabase()), with the recent-file list, the previous-version warning
 // and the frequent-workout list it refreshes. Messages go through the
-// platform, owned by the main window.
+// platform, owned by the window given, whose title names the open file.
 class DatabaseFiles
 {
 public:
-    explicit DatabaseFiles(MainWindow &window);
+    struct Views
+    {
+        CommandBar &bar;
+        RecordPanel &panel;
+        RecordGridView &grid;
+        WindowStates &states;
+        RecentFileMenu &recentMenu;
+    };
+
+    DatabaseFiles(QWidget &window, AppState &state, DataControl &data, RecordEditor &editor,
+        RecentFileList &recent, const Views &views);
 
     void createNewDatabase();
     bool openDatabase(const QString &source, short kind);
@@ -32,9 +50,6 @@ public:
     // is invalid leaves the database open, and DatabaseOpen says so.
     bool reopen();
 
-    // Empties the toolbar's list of frequent workouts and disables it.
-    static void clearFrequentCombo(CommandBar *bar);
-
 private:
     bool storeNewRecord();
     bool openFile(Hourglass &hourglass);
@@ -43,5 +58,10 @@ private:
     void showOpenTitle();
     void focusDate();
 
-    MainWindow &m_window;
+    QWidget &m_window;
+    AppState &m_state;
+    DataControl &m_data;
+    RecordEditor &m_editor;
+    RecentFileList &m_recent;
+    Views m_views;
 };

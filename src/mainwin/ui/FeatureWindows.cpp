@@ -11,28 +11,40 @@
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
+#include "app/core/SettingsKey.h"
 #include "app/core/Strings.h"
 #include "db/core/DataControl.h"
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
+#include "details/ui/DetailsWindow.h"
 #include "import/core/ActivityConverter.h"
 #include "import/core/ImportFileList.h"
 #include "import/core/SportMapping.h"
 #include "import/ui/ImportDialog.h"
+#include "mainwin/ui/DatabaseFiles.h"
+#include "mainwin/ui/RecordEditor.h"
 #include "query/ui/QueryByExampleDialog.h"
 #include "reports/ui/ReportDialog.h"
+#include "sports/core/SportList.h"
 
 #include <QTimeZone>
 #include <exception>
 
-FeatureWindows::FeatureWindows(QWidget &owner, DataControl &data, const SportList &sports,
+FeatureWindows::FeatureWindows(QWidget &owner, const Records &records, const SportList &sports,
     AppState &state, QueryHost &queryHost)
     : m_owner(owner)
-    , m_data(data)
+    , m_data(records.data)
+    , m_editor(records.editor)
+    , m_files(records.files)
     , m_sports(sports)
     , m_state(state)
     , m_queryHost(queryHost)
 {
+}
+
+bool FeatureWindows::commit()
+{
+    return m_editor.commitPendingChanges();
 }
 
 bool FeatureWindows::hasCurrentRecord() const
@@ -42,7 +54,7 @@ bool FeatureWindows::hasCurrentRecord() const
 
 void FeatureWindows::showTotals()
 {
-    if (!hasCurrentRecord())
+    if (!commit() || !hasCurrentRecord())
         return;
     try {
         m_state.TotalsOpen = true;
@@ -56,9 +68,10 @@ void FeatureWindows::showTotals()
     }
 }
 
-void FeatureWindows::showSportGraph()
+void FeatureWindows::showSportGraph(int sport)
 {
-    if (!hasCurrentRecord())
+    m_state.GraphSport = sport;
+    if (!commit() || !hasCurrentRecord())
         return;
     try {
         Hourglass hourglass;
@@ -75,13 +88,13 @@ void FeatureWindows::showSportGraph()
     }
 }
 
-void FeatureWindows::showFieldGraph()
+void FeatureWindows::showFieldGraph(GraphKind kind)
 {
-    if (!hasCurrentRecord())
+    m_state.GraphKind = int(kind);
+    if (!commit() || !hasCurrentRecord())
         return;
     try {
         Hourglass hourglass;
-        const GraphKind kind = m_state.GraphKind == 2 ? GraphKind::HeartRate : GraphKind::Weight;
         const PointGraph graph = FieldSeries::open(*m_data.database(), kind,
             RecordDates::currentDate(*m_data.recordset()), m_state.GraphYear);
         hourglass.restore();
@@ -95,7 +108,7 @@ void FeatureWindows::showFieldGraph()
 
 void FeatureWindows::startQueryByExample()
 {
-    if (!m_data.database())
+    if (!commit() || !m_data.database())
         return;
     try {
         QueryByExampleDialog dialog(m_queryHost, m_sports, m_state.DefaultSport, &m_owner);
@@ -107,7 +120,7 @@ void FeatureWindows::startQueryByExample()
 
 void FeatureWindows::showReport()
 {
-    if (!hasCurrentRecord())
+    if (!commit() || !hasCurrentRecord())
         return;
     try {
         ReportDialog dialog(*m_data.database(), *m_data.recordset(), Settings::current(), m_sports,
@@ -118,7 +131,19 @@ void FeatureWindows::showReport()
     }
 }
 
-bool FeatureWindows::importWorkouts()
+void FeatureWindows::importWorkouts()
+{
+    if (commit() && chooseFilesAndImport())
+        m_files.reopen();
+}
+
+void FeatureWindows::importFolder()
+{
+    if (commit() && chooseFolderAndImport())
+        m_files.reopen();
+}
+
+bool FeatureWindows::chooseFilesAndImport()
 {
     if (!m_data.database())
         return false;
@@ -135,7 +160,7 @@ bool FeatureWindows::importWorkouts()
         chosen->fileNames.isEmpty() ? QStringList {chosen->fileName} : chosen->fileNames);
 }
 
-bool FeatureWindows::importFolder()
+bool FeatureWindows::chooseFolderAndImport()
 {
     if (!m_data.database())
         return false;
@@ -157,4 +182,41 @@ bool FeatureWindows::importPaths(const QStringList &paths)
         reportError(error, &m_owner);
         return false;
     }
+}
+
+void FeatureWindows::showDetails()
+{
+    if (!m_state.DatabaseOpen || !m_data.hasRecordset() || !commit())
+        return;
+    try {
+        if (m_data.value(QStringLiteral("Workout No")).isNull())
+            return; // no stored workout to hold details
+        const Settings &settings = Settings::current();
+        const DetailPrintOptions print {settings.integer(SettingsKey::DOver),
+            settings.integer(SettingsKey::COver), settings.boolean(SettingsKey::Color)};
+        auto *details = new DetailsWindow(detailsContext(), print, &m_owner);
+        details->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(details, &DetailsWindow::detailGraph, details,
+            [this, details](const PointGraph &graph) {
+                GraphWindow window(m_sports, Settings::current(), m_state.AppDir, details);
+                window.showPointGraph(graph);
+                Platform::instance().runModal(window, [&window] { window.exec(); });
+            });
+        details->open();
+    } catch (const std::exception &error) {
+        reportError(error, &m_owner);
+    }
+}
+
+DetailsContext FeatureWindows::detailsContext() const
+{
+    DetailsContext context;
+    context.database = m_data.database();
+    context.workoutNumber = m_data.value(QStringLiteral("Workout No")).toLongLong();
+    context.workoutDate = m_data.value(QStringLiteral("Date")).toDouble();
+    context.sport = m_sports.item(m_state.CurrentSport);
+    context.metric = m_state.Metric;
+    context.decimalSeparator = m_state.decimalPoint();
+    context.graphWholeYear = m_state.GraphYear;
+    return context;
 }

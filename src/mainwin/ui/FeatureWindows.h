@@ -1,41 +1,68 @@
 #pragma once
 
+#include "analysis/core/PointGraph.h"
+#include "details/core/DetailsContext.h"
+
 #include <QStringList>
 
 class AppState;
 class DataControl;
+class DatabaseFiles;
 class QueryHost;
 class QWidget;
+class RecordEditor;
 class SportList;
 
 // Opens the windows that work on the main record set: totals, the sport and
-// field graphs, query by example and reports. Each gets the open database,
-// the record set and the option values it reads, never the main window.
-// The caller has committed any pending edit; errors are shown by their
-// description in a warning box and leave the main window as it was.
+// field graphs, the details, query by example, reports and import. Each gets
+// the open database, the record set and the option values it reads, never
+// the main window. Each first commits the pending edit and does nothing when
+// that is refused; errors are shown by their description in a warning box
+// and leave the main window as it was.
 class FeatureWindows
 {
 public:
-    FeatureWindows(QWidget &owner, DataControl &data, const SportList &sports, AppState &state,
+    struct Records
+    {
+        DataControl &data;
+        RecordEditor &editor;
+        DatabaseFiles &files;
+    };
+
+    FeatureWindows(QWidget &owner, const Records &records, const SportList &sports, AppState &state,
         QueryHost &queryHost);
 
     void showTotals();
-    // The graph of the sport at GraphSport (its count + 1 for all sports).
-    void showSportGraph();
-    // The weight (GraphKind 1) or heart-rate (GraphKind 2) graph.
-    void showFieldGraph();
+    // The graph of the sport at that position of the list (its count + 1 for
+    // all sports); it becomes GraphSport.
+    void showSportGraph(int sport);
+    // The weight or heart-rate graph; the kind becomes GraphKind.
+    void showFieldGraph(GraphKind kind);
+    // The details of the current workout, in a window modal over the owner
+    // that goes when it closes; its detail graphs open over it.
+    void showDetails();
     void startQueryByExample();
     void showReport();
-    // Imports the files the user chooses; true when workouts were added.
-    bool importWorkouts();
-    bool importFolder();
+    // Imports the files the user chooses, or every workout file below the
+    // folder the user chooses; the new workouts take their places in the
+    // date order.
+    void importWorkouts();
+    void importFolder();
 
 private:
     bool hasCurrentRecord() const;
+    bool commit();
+    bool chooseFilesAndImport();
+    bool chooseFolderAndImport();
+    // True when workouts were added.
     bool importPaths(const QStringList &paths);
+    // The current workout as the details window receives it.
+    DetailsContext detailsContext() const;
 
     QWidget &m_owner;
     DataControl &m_data;
+    RecordEditor &m_editor;
+    DatabaseFiles &m_files;
     const SportList &m_sports;
     AppState &m_state;
     QueryHost &m_queryHost;

@@ -5,12 +5,11 @@
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
+#include "db/core/DataControl.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
-#include "db/core/DataControl.h"
-#include "mainwin/ui/MainWindow.h"
-#include "mainwin/ui/RecordEditor.h"
+#include "mainwin/ui/WindowStates.h"
 
 #include "mainwin/ui/DateBox.h"
 
@@ -36,9 +35,10 @@ void tag(QObject *object, int number)
 
 } // namespace
 
-FindByDateDialog::FindByDateDialog(MainWindow &window)
-    : QDialog(&window)
-    , m_window(window)
+FindByDateDialog::FindByDateDialog(DataControl &data, WindowStates &states, QWidget *parent)
+    : QDialog(parent)
+    , m_data(data)
+    , m_states(states)
 {
     setObjectName(QStringLiteral("frm_Find"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -92,7 +92,7 @@ void FindByDateDialog::moveToDate()
         showMessage(Strings::text(ValidDate), MsgStyle::Exclamation, {}, this);
         return;
     }
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     const Recordset *records = data->recordset();
     if (!records || !data->hasRecords())
         return;
@@ -100,9 +100,9 @@ void FindByDateDialog::moveToDate()
     const QString dateField = QStringLiteral("Date");
     data->moveLast();
     if (data->value(dateField).toDouble() > target) {
-        m_window.setDownButtonsEnabled(false);
+        m_states.setDownButtonsEnabled(false);
         if (records->recordCount() > 1)
-            m_window.setUpButtonsEnabled(true);
+            m_states.setUpButtonsEnabled(true);
         return;
     }
     data->moveFirst();
@@ -118,7 +118,7 @@ void FindByDateDialog::moveToDate()
 void FindByDateDialog::findInQuery(double target, double newest)
 {
     // Day by day towards the newest workout until one has a workout.
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     while (target <= newest) {
         data->findLast(QStringLiteral("[Date] = ") + DateSerial::toSqlText(target));
         if (!data->recordset()->noMatch())

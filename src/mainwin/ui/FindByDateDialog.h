@@ -6,7 +6,8 @@
 
 class QLabel;
 class QPushButton;
-class MainWindow;
+class DataControl;
+class WindowStates;
 
 // The find-by-date window: modeless, owned by the main window, gone when
 // closed. search() makes the workout of the chosen date (or the nearest one the
@@ -16,7 +17,7 @@ class FindByDateDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FindByDateDialog(MainWindow &window);
+    FindByDateDialog(DataControl &data, WindowStates &states, QWidget *parent);
 
     DateBox *dateEdit() const { return m_date; }
     QPushButton *goButton() const { return m_go; }
@@ -28,7 +29,8 @@ private:
     void moveToDate();
     void findInQuery(double target, double newest);
 
-    MainWindow &m_window;
+    DataControl &m_data;
+    WindowStates &m_states;
     QLabel *m_label = nullptr;
     DateBox *m_date = nullptr;
     QPushButton *m_go = nullptr;

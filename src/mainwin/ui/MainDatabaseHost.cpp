@@ -1,12 +1,20 @@
 #include "mainwin/ui/MainDatabaseHost.h"
 
+#include "app/core/AppState.h"
 #include "db/core/DataControl.h"
-#include "mainwin/ui/MainWindow.h"
+#include "mainwin/ui/DatabaseFiles.h"
+#include "mainwin/ui/RecordEditor.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
-MainDatabaseHost::MainDatabaseHost(MainWindow &window)
+MainDatabaseHost::MainDatabaseHost(
+    QWidget &window, AppState &state, DataControl &data, RecordEditor &editor, DatabaseFiles &files)
     : m_window(window)
+    , m_state(state)
+    , m_data(data)
+    , m_editor(editor)
+    , m_files(files)
 {
 }
 
@@ -22,28 +30,28 @@ QWidget *MainDatabaseHost::ownerWindow()
 
 QString MainDatabaseHost::appDir() const
 {
-    return m_window.state().AppDir;
+    return m_state.AppDir;
 }
 
 QString MainDatabaseHost::dataFileName() const
 {
-    return m_window.state().DataFileName;
+    return m_state.DataFileName;
 }
 
 bool MainDatabaseHost::commitPendingChanges()
 {
-    return m_window.commitPendingChanges();
+    return m_editor.commitPendingChanges();
 }
 
 void MainDatabaseHost::closeDatabase()
 {
-    m_window.dataControl()->closeDatabase();
-    m_window.state().DatabaseOpen = false;
+    m_data.closeDatabase();
+    m_state.DatabaseOpen = false;
 }
 
 void MainDatabaseHost::reopenDatabase()
 {
-    m_window.reopenDatabase();
+    m_files.reopen();
 }
 
 void MainDatabaseHost::setBusy(bool busy)

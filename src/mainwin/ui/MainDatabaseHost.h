@@ -2,13 +2,17 @@
 
 #include "db/core/DatabaseHost.h"
 
-class MainWindow;
+class AppState;
+class DataControl;
+class DatabaseFiles;
+class RecordEditor;
 
 // The main window as the File menu's maintenance commands see it.
 class MainDatabaseHost : public DatabaseHost
 {
 public:
-    explicit MainDatabaseHost(MainWindow &window);
+    MainDatabaseHost(QWidget &window, AppState &state, DataControl &data, RecordEditor &editor,
+        DatabaseFiles &files);
     ~MainDatabaseHost() override;
 
     QWidget *ownerWindow() override;
@@ -21,6 +25,10 @@ public:
     void setBusy(bool busy) override;
 
 private:
-    MainWindow &m_window;
+    QWidget &m_window;
+    AppState &m_state;
+    DataControl &m_data;
+    RecordEditor &m_editor;
+    DatabaseFiles &m_files;
     bool m_busy = false;
 };

@@ -1,36 +1,41 @@
 #include "mainwin/ui/MainOptionsHost.h"
 
+#include "app/core/AppState.h"
 #include "db/core/DataControl.h"
-#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/MainWindowLayout.h"
+#include "mainwin/ui/SportCatalog.h"
 #include "sports/core/SportMenuEntry.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
 
-MainOptionsHost::MainOptionsHost(MainWindow &window, MainWindowLayout &layout)
-    : m_window(window)
+MainOptionsHost::MainOptionsHost(AppState &state, SportCatalog &sports, CommandBar &bar,
+    const DataControl &data, MainWindowLayout &layout)
+    : m_state(state)
+    , m_sports(sports)
+    , m_bar(bar)
+    , m_data(data)
     , m_layout(layout)
 {
 }
 
 AppState &MainOptionsHost::appState()
 {
-    return m_window.state();
+    return m_state;
 }
 
 const SportList &MainOptionsHost::sports() const
 {
-    return m_window.sports();
+    return m_sports.list();
 }
 
 void MainOptionsHost::setToolTipsShown(bool shown)
 {
-    m_window.commandBar()->setDisplayToolTips(shown);
+    m_bar.setDisplayToolTips(shown);
 }
 
 bool MainOptionsHost::fieldsEnabled() const
 {
-    return m_window.state().DatabaseOpen && m_window.dataControl()->hasRecords();
+    return m_state.DatabaseOpen && m_data.hasRecords();
 }
 
 void MainOptionsHost::setWeightShown(bool shown)
@@ -45,17 +50,16 @@ void MainOptionsHost::setHeartRateShown(bool shown)
 
 void MainOptionsHost::setDefaultGraphText(const QString &text)
 {
-    if (CommandTool *tool
-        = m_window.commandBar()->tool(QLatin1String(SportMenus::DefaultGraphTool)))
+    if (CommandTool *tool = m_bar.tool(QLatin1String(SportMenus::DefaultGraphTool)))
         tool->setToolTipText(text);
 }
 
 void MainOptionsHost::reloadSports()
 {
-    m_window.loadSports();
+    m_sports.load();
 }
 
 void MainOptionsHost::updateSport(int position, const Sport &sport)
 {
-    m_window.setSport(position, sport);
+    m_sports.setSport(position, sport);
 }

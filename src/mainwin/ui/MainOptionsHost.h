@@ -2,14 +2,17 @@
 
 #include "options/core/OptionsHost.h"
 
-class MainWindow;
+class CommandBar;
+class DataControl;
 class MainWindowLayout;
+class SportCatalog;
 
 // What the options dialog may change in the main window.
 class MainOptionsHost : public OptionsHost
 {
 public:
-    MainOptionsHost(MainWindow &window, MainWindowLayout &layout);
+    MainOptionsHost(AppState &state, SportCatalog &sports, CommandBar &bar, const DataControl &data,
+        MainWindowLayout &layout);
 
     AppState &appState() override;
     const SportList &sports() const override;
@@ -24,6 +27,9 @@ private:
     // The optional field boxes take input only while workouts are shown.
     bool fieldsEnabled() const;
 
-    MainWindow &m_window;
+    AppState &m_state;
+    SportCatalog &m_sports;
+    CommandBar &m_bar;
+    const DataControl &m_data;
     MainWindowLayout &m_layout;
 };

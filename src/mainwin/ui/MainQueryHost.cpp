@@ -1,43 +1,66 @@
 #include "mainwin/ui/MainQueryHost.h"
 
-#include "db/core/WorkoutFile.h"
+#include "app/core/AppState.h"
+#include "app/core/Messages.h"
 #include "db/core/DataControl.h"
-#include "mainwin/ui/MainWindow.h"
+#include "db/core/WorkoutFile.h"
+#include "mainwin/core/CommandName.h"
+#include "mainwin/ui/DatabaseFiles.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/WindowStates.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
 
-MainQueryHost::MainQueryHost(MainWindow &window)
-    : m_window(window)
+MainQueryHost::MainQueryHost(
+    AppState &state, DataControl &data, DatabaseFiles &files, const Views &views)
+    : m_state(state)
+    , m_data(data)
+    , m_files(files)
+    , m_views(views)
 {
+}
+
+void MainQueryHost::endQueryByExample()
+{
+    try {
+        m_files.reopen();
+        m_views.states.apply(StateTable::Routine::EndQBE);
+        m_state.SavedBookmark.clear();
+        m_state.QueryOrder = 0;
+        if (m_data.hasRecords())
+            m_views.panel.dateEdit()->setFocus();
+    } catch (const std::exception &error) {
+        reportError(error, &m_views.window);
+    }
 }
 
 QueryHost::Opened MainQueryHost::openQuery(const QString &statement)
 {
-    const bool opened = m_window.openDatabase(statement, WorkoutFile::UpdatableQuery);
-    m_window.state().DatabaseOpen = m_window.dataControl()->database() != nullptr;
-    if (!opened || !m_window.dataControl()->hasRecordset())
+    const bool opened = m_files.openDatabase(statement, WorkoutFile::UpdatableQuery);
+    m_state.DatabaseOpen = m_data.database() != nullptr;
+    if (!opened || !m_data.hasRecordset())
         return Opened::Failed;
-    return m_window.dataControl()->hasRecords() ? Opened::Matched : Opened::NoMatch;
+    return m_data.hasRecords() ? Opened::Matched : Opened::NoMatch;
 }
 
 void MainQueryHost::enterQueryMode(QuerySortOrder order)
 {
-    m_window.applyState(StateTable::Routine::QueryApplied);
-    m_window.state().SavedBookmark.clear();
+    m_views.states.apply(StateTable::Routine::QueryApplied);
+    m_state.SavedBookmark.clear();
     // Find by date and reports walk the workouts in date order.
     if (order != QuerySortOrder::Date) {
-        for (const char *name : {"abFind", "abReport"})
-            if (CommandTool *tool = m_window.commandBar()->tool(QLatin1String(name)))
+        for (const char *name : {CommandName::FindByDate, CommandName::Report})
+            if (CommandTool *tool = m_views.bar.tool(QLatin1String(name)))
                 tool->setEnabled(false);
     }
 }
 
 void MainQueryHost::showWholeTable()
 {
-    m_window.reopenDatabase();
+    m_files.reopen();
 }
 
 void MainQueryHost::setQueryOrder(QuerySortOrder order)
 {
-    m_window.state().QueryOrder = int(order);
+    m_state.QueryOrder = int(order);
 }

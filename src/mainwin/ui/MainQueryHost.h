@@ -2,7 +2,13 @@
 
 #include "query/core/QueryHost.h"
 
-class MainWindow;
+class AppState;
+class CommandBar;
+class DataControl;
+class DatabaseFiles;
+class RecordPanel;
+class WindowStates;
+class QWidget;
 
 // The main window as the query dialog sees it: the record source switches
 // between a query result and the whole workout table, and query mode turns
@@ -10,7 +16,19 @@ class MainWindow;
 class MainQueryHost : public QueryHost
 {
 public:
-    explicit MainQueryHost(MainWindow &window);
+    struct Views
+    {
+        QWidget &window;
+        CommandBar &bar;
+        RecordPanel &panel;
+        WindowStates &states;
+    };
+
+    MainQueryHost(AppState &state, DataControl &data, DatabaseFiles &files, const Views &views);
+
+    // End Query: back to the whole table in date order, and to the
+    // record view's date when there are workouts.
+    void endQueryByExample();
 
     Opened openQuery(const QString &statement) override;
     void enterQueryMode(QuerySortOrder order) override;
@@ -18,5 +36,8 @@ public:
     void setQueryOrder(QuerySortOrder order) override;
 
 private:
-    MainWindow &m_window;
+    AppState &m_state;
+    DataControl &m_data;
+    DatabaseFiles &m_files;
+    Views m_views;
 };

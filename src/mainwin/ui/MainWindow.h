@@ -1,57 +1,56 @@
 #pragma once
 
 #include "app/core/AppState.h"
-#include "details/core/DetailsContext.h"
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/core/StateTable.h"
 #include "sports/core/SportList.h"
-#include "sports/core/SportLoader.h"
 #include "sports/ui/SportImageList.h"
 
 #include <QMainWindow>
 #include <memory>
 
-class WindowSizeLimits;
 class CommandBar;
 class CommandDispatcher;
-class CommandTool;
 class ContextHelp;
 class DataControl;
 class DatabaseCommands;
 class DatabaseFiles;
 class FeatureWindows;
-class MainQueryHost;
 class Hourglass;
 class InstanceLock;
 class MainDatabaseHost;
+class MainQueryHost;
 class MainWindowLayout;
 class OptionsHost;
 class QTabWidget;
 class RecentFileMenu;
 class RecordEditor;
+class RecordGridView;
 class RecordNavigator;
 class RecordPanel;
-class ToolbarLayouts;
-class WindowStates;
-class RecordGridView;
 class RecordViewMouse;
+class SportCatalog;
 class StatusHelp;
+class ToolbarLayouts;
+class WindowSizeLimits;
+class WindowStates;
 
-// The main window. It owns the application state, the command bar,
-// the tab strip with the record view and the grid, the data control with the
-// one open workout database, and the window utilities that keep its size.
+// The main window. It owns the application state, the command bar, the tab
+// strip with the record view and the grid, the data control with the one
+// open workout database, and the helpers that do the work; it only builds
+// and wires them. Each helper receives the parts it uses:
+//  - WindowStates: the rows of the state table on the bar, panel and grid;
+//  - RecordEditor: loading, validating, storing and deleting the record;
+//  - RecordNavigator: the moves, the bookmark, find by date, repositioning;
+//  - DatabaseFiles: new, open, recent and close, with the recent-file list;
+//  - ToolbarLayouts: the layout files of the command bar;
+//  - FeatureWindows: totals, graphs, details, query, reports and import;
+//  - CommandDispatcher: the bar's events, by the action table built here;
+//  - SportCatalog: the sport list, its pictures and menu tools.
 //
 // Life: the constructor builds the window as designed, with the locale's
 // decimal separator and an empty sport list; load() runs the start-up steps;
-// closing the window runs unload(); the destructor releases the rest. The
-// main window itself only wires: the command table, the state table, the
-// recent-file list and the placement rules are data and rules of the core
-// library, and the database files, the command dispatch, the window states,
-// the window's size and shape and the toolbar layouts are helper objects of
-// their own.
-//
-// The public routines keep the names the rest of the program calls them by.
-// Those of features that are not in yet do nothing visible.
+// closing the window runs unload(); the destructor releases the rest.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -75,111 +74,45 @@ public:
     RecordGridView *gridView() const { return m_grid; }
     WindowSizeLimits *minMax() const;
     const RecentFileList &recentFiles() const { return m_recent; }
-    // The sport list and the sport pictures.
-    const SportList &sports() const { return m_sports; }
-    SportImageList &sportImages() { return m_sportImages; }
+    const SportList &sports() const;
+    SportImageList &sportImages();
     QString helpFile() const { return m_helpFile; }
     // "Veltro [Data View]": the title while no database is open.
     QString title() const;
 
-    // Commands and states.
-    void dispatchCommand(CommandTool *tool);
-    // Switches tools and panel as the state table's row says.
-    void applyState(StateTable::Routine routine);
-    // Runs each time the data control reports another current record.
-    void onReposition();
-    void showNoDatabaseState();
-    void showNoRecordState();
-    void enableRecordDatabase();
-    void setUpButtonsEnabled(bool enabled);
-    void setDownButtonsEnabled(bool enabled);
-    void disableBookmark();
-    void updateEditMenu();
-    void saveToolbarChanges();
-    void restoreDefaultToolbars();
-    void showFieldGraph();
-    void showSportGraph();
-    void showHelpTopic(int kind);
-    void openWebPage(const QString &address);
-    void toggleLockKey(int which);
-    void endQueryByExample();
+    // The helpers, for whoever drives the window's commands directly.
+    RecordEditor *recordEditor() const { return m_editor; }
+    RecordNavigator *navigator() const { return m_navigator; }
+    WindowStates *windowStates() const { return m_states.get(); }
+    DatabaseFiles *databaseFiles() const { return m_files.get(); }
+    CommandDispatcher *commandDispatcher() const { return m_dispatcher.get(); }
+    SportCatalog *sportCatalog() const { return m_sports.get(); }
 
-    // Database files.
-    void createNewDatabase();
-    bool openDatabase(const QString &source, short kind);
-    // DatabaseOpen = openDatabase("Athlete", 0), as every caller that goes
-    // back to the whole table does it.
-    bool reopenDatabase();
-    void openDatabaseFile();
-    void openRecentFile(const QString &caption);
-    void closeDatabase();
-    int addRecentFile(const QString &path);
-    void loadRecentFiles();
-    void saveRecentFiles();
-    void checkDatabaseVersion();
-    void openTemplatesTable();
-
-    // Record editing, navigation, frequent records and the dialogs.
-    bool commitPendingChanges();
-    bool saveRecord();
-    void loadRecordIntoView();
-    void newRecord();
-    void cancelChanges();
-    void deleteRecord();
-    void selectSportImage();
-    void showRecordPace();
-    void showDetails();
-    // The current workout as the details window receives it.
-    DetailsContext detailsContext() const;
-    void setBookmark();
-    void returnToBookmark();
-    void moveToFirst();
-    void movePageUp();
-    void moveUp();
-    void moveDown();
-    void movePageDown();
-    void moveToLast();
-    void findByDate();
-    void startQueryByExample();
-    void showTotals();
-    void printReport();
-    void showOptions();
     // What the options dialog changes in this window.
     std::unique_ptr<OptionsHost> makeOptionsHost();
-    void showTemplates();
-    void insertTemplate(const QString &name);
-    void appendFromDatabase();
-    void importWorkouts();
-    void importFolder();
-    void compactDatabaseFile();
-    void repairDatabaseFile();
-    void showAbout();
-    void loadSports();
-    // Replaces the sport at that position of the sport list.
-    void setSport(int position, const Sport &sport);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class DatabaseFiles;
-    friend class ToolbarLayouts;
-
     void buildWindow();
+    void buildHelpers();
+    void wireHelpers();
+    void wireViews();
+    void setCommandActions();
     void loadSteps(Hourglass &hourglass);
     void prepareAppDir();
     void watchContextHelp();
     void useStartFile();
-    void placeFindWindow();
-    void removeSportTools();
-    void wireViews();
+
+    void showOptions();
+    void showTemplates();
+    void showAbout();
+    void showHelpTopic(bool contents);
 
     AppState m_state;
     RecentFileList m_recent;
-    SportLoader m_sportLoader;
-    SportList m_sports;
-    SportImageList m_sportImages;
     QString m_helpFile;
     QString m_startFile;
     ContextHelp *m_contextHelp = nullptr;
@@ -198,13 +131,14 @@ private:
     RecordViewMouse *m_viewMouse = nullptr;
 
     std::unique_ptr<InstanceLock> m_instance;
+    std::unique_ptr<SportCatalog> m_sports;
     std::unique_ptr<RecentFileMenu> m_recentMenu;
     std::unique_ptr<WindowStates> m_states;
     std::unique_ptr<DatabaseFiles> m_files;
     std::unique_ptr<ToolbarLayouts> m_layouts;
-    std::unique_ptr<CommandDispatcher> m_dispatcher;
     std::unique_ptr<MainDatabaseHost> m_host;
     std::unique_ptr<DatabaseCommands> m_commands;
     std::unique_ptr<MainQueryHost> m_queryHost;
     std::unique_ptr<FeatureWindows> m_features;
+    std::unique_ptr<CommandDispatcher> m_dispatcher;
 };

@@ -1,11 +1,12 @@
 #include "mainwin/ui/MainWindowLayout.h"
 
 #include "app/core/Settings.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/core/WindowPlacement.h"
-#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "winutil/ui/CommandBar.h"
 #include "winutil/ui/ProportionalResizer.h"
 #include "winutil/ui/Twips.h"
 #include "winutil/ui/WindowSizeLimits.h"
@@ -118,11 +119,11 @@ void MainWindowLayout::showOptionalFields(bool weight, bool heartRate)
     };
     if (weight) {
         m_panel->setWeightVisible(true);
-        show(RecordGridModel::weightGroup(), WeightGroupTwips, "abGweight");
+        show(RecordGridModel::weightGroup(), WeightGroupTwips, CommandName::GraphWeight);
     }
     if (heartRate) {
         m_panel->setHeartRateVisible(true);
-        show(RecordGridModel::heartRateGroup(), HeartRateGroupTwips, "abGheartrate");
+        show(RecordGridModel::heartRateGroup(), HeartRateGroupTwips, CommandName::GraphHeartRate);
     }
 }
 
@@ -131,7 +132,7 @@ void MainWindowLayout::setWeightShown(bool shown, bool enabled)
     m_panel->setWeightVisible(shown);
     setFieldEnabled(m_panel->fieldEdit(WeightBox), shown && enabled);
     m_grid->setGroupVisible(RecordGridModel::weightGroup(), shown, int(WeightGroupTwips));
-    if (CommandTool *tool = m_bar->tool(QStringLiteral("abGweight")))
+    if (CommandTool *tool = m_bar->tool(QLatin1String(CommandName::GraphWeight)))
         tool->setVisible(shown);
 }
 
@@ -140,7 +141,7 @@ void MainWindowLayout::setHeartRateShown(bool shown, bool enabled)
     m_panel->setHeartRateVisible(shown);
     setFieldEnabled(m_panel->fieldEdit(HeartRateBox), shown && enabled);
     m_grid->setGroupVisible(RecordGridModel::heartRateGroup(), shown, int(HeartRateGroupTwips));
-    if (CommandTool *tool = m_bar->tool(QStringLiteral("abGheartrate")))
+    if (CommandTool *tool = m_bar->tool(QLatin1String(CommandName::GraphHeartRate)))
         tool->setVisible(shown);
 }
 

@@ -1,12 +1,13 @@
 #include "mainwin/ui/RecentFileMenu.h"
 
 #include "app/core/Strings.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/RecentFileList.h"
 #include "winutil/ui/CommandBar.h"
 
 namespace {
 enum : int { OpensThisDatabase = 3268 };
-constexpr char Separator[] = "abMRUSep";
+constexpr const char *Separator = CommandName::RecentFileSeparator;
 } // namespace
 
 RecentFileMenu::RecentFileMenu(CommandBar *bar)
@@ -16,7 +17,7 @@ RecentFileMenu::RecentFileMenu(CommandBar *bar)
 
 QString RecentFileMenu::toolName(int i)
 {
-    return QStringLiteral("MRUFile") + QString::number(i);
+    return QLatin1String(CommandName::RecentFilePrefix) + QString::number(i);
 }
 
 void RecentFileMenu::show(const RecentFileList &list)

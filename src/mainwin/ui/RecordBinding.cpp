@@ -1,6 +1,8 @@
 #include "mainwin/ui/RecordBinding.h"
 
 #include "app/core/AppState.h"
+#include "app/core/NumericText.h"
+#include "db/core/DataControl.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
 #include "db/core/DataControl.h"
@@ -162,7 +164,7 @@ QVariant RecordBinding::boxValue(int box) const
         return text;
     const double number = NumericText::value(text, separator);
     if (isWholeNumberBox(box))
-        return qRound(number);
+        return NumericText::wholeFieldValue(number);
     return number;
 }
 

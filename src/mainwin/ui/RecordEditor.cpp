@@ -7,12 +7,14 @@
 #include "app/core/Strings.h"
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordValidation.h"
-#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordBinding.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "mainwin/ui/SportCatalog.h"
+#include "mainwin/ui/WindowStates.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
 
@@ -60,16 +62,23 @@ void reportEditError(const std::exception &error, QWidget *owner)
     reportError(error, owner);
 }
 
-RecordEditor::RecordEditor(MainWindow &window)
+RecordEditor::RecordEditor(RecordPanel &panel, DataControl &data, AppState &state,
+    SportCatalog &sports, CommandBar &bar, WindowStates &states, QWidget &window)
     : QObject(&window)
+    , m_panel(panel)
+    , m_data(data)
+    , m_state(state)
+    , m_sports(sports)
+    , m_bar(bar)
+    , m_states(states)
     , m_window(window)
 {
-    m_binding = new RecordBinding(
-        window.recordPanel(), window.dataControl(), window.state(), window.sports(), this);
-    connect(window.dataControl(), &DataControl::validate, this, &RecordEditor::validate);
+    m_binding = new RecordBinding(&panel, &data, state, sports.list(), this);
+    connect(&data, &DataControl::validate, this, &RecordEditor::validate);
     connect(m_binding, &RecordBinding::timeOrDistanceChanged, this, &RecordEditor::showRecordPace);
     connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
-    connect(m_binding, &RecordBinding::undoAvailable, this, [this] { enableTool("abUndo", true); });
+    connect(m_binding, &RecordBinding::undoAvailable, this,
+        [this] { enableTool(CommandName::Undo, true); });
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -79,7 +88,7 @@ RecordEditor::~RecordEditor() = default;
 int RecordEditor::sportOf(const QString &storedName) const
 {
     const QString name = storedName.trimmed();
-    const SportList &sports = m_window.sports();
+    const SportList &sports = m_sports.list();
     for (int i = 1; i <= sports.count(); ++i)
         if (sports.item(i).sportName() == name)
             return i;
@@ -88,14 +97,14 @@ int RecordEditor::sportOf(const QString &storedName) const
 
 QString RecordEditor::currentSportName() const
 {
-    const int sport = m_window.state().CurrentSport;
-    const SportList &sports = m_window.sports();
+    const int sport = m_state.CurrentSport;
+    const SportList &sports = m_sports.list();
     return sport >= 1 && sport <= sports.count() ? sports.item(sport).sportName() : QString();
 }
 
 void RecordEditor::showWorkoutType(bool training, bool racing)
 {
-    RecordPanel *panel = m_window.recordPanel();
+    RecordPanel *panel = &m_panel;
     if (training)
         panel->workoutTypeButton(0)->setChecked(true);
     else if (racing || !panel->workoutTypeButton(1)->isChecked())
@@ -104,14 +113,14 @@ void RecordEditor::showWorkoutType(bool training, bool racing)
 
 void RecordEditor::loadRecordIntoView()
 {
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     const Recordset *records = data->recordset();
     if (!records || !records->hasCurrent())
         return;
     m_loadingRecord = true;
     // The window may have moved the record set itself (past the end, say).
     m_binding->showValues();
-    m_window.state().CurrentSport = sportOf(data->value(field("Sport")).toString());
+    m_state.CurrentSport = sportOf(data->value(field("Sport")).toString());
     const bool training = data->value(field("Training")).toBool();
     showWorkoutType(training, !training);
     selectSportImage();
@@ -120,14 +129,14 @@ void RecordEditor::loadRecordIntoView()
 
 void RecordEditor::selectSportImage()
 {
-    const int current = m_window.state().CurrentSport;
-    const SportList &sports = m_window.sports();
+    const int current = m_state.CurrentSport;
+    const SportList &sports = m_sports.list();
     if (current < 1 || current > sports.count())
         return;
     const Sport &sport = sports.item(current);
-    RecordPanel *panel = m_window.recordPanel();
-    panel->sportPicture()->setPixmap(m_window.sportImages().pixmap(sport.image()));
-    const bool metric = m_window.state().Metric;
+    RecordPanel *panel = &m_panel;
+    panel->sportPicture()->setPixmap(m_sports.images().pixmap(sport.image()));
+    const bool metric = m_state.Metric;
     const int length = sport.length();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
@@ -149,23 +158,23 @@ void RecordEditor::selectSportImage()
 
 void RecordEditor::showRecordPace()
 {
-    const int current = m_window.state().CurrentSport;
-    const SportList &sports = m_window.sports();
+    const int current = m_state.CurrentSport;
+    const SportList &sports = m_sports.list();
     if (current < 1 || current > sports.count())
         return;
     const Sport &sport = sports.item(current);
-    const RecordPanel *panel = m_window.recordPanel();
+    const RecordPanel *panel = &m_panel;
     const RecordBoxes boxes {panel->boxText(DistanceBox), panel->boxText(HoursBox),
         panel->boxText(MinutesBox), panel->boxText(SecondsBox)};
-    const RecordPace pace = computeRecordPace(boxes, sport.length(), sport.pace(),
-        m_window.state().Metric, m_binding->decimalSeparator());
+    const RecordPace pace = computeRecordPace(
+        boxes, sport.length(), sport.pace(), m_state.Metric, m_binding->decimalSeparator());
     m_binding->showPace(pace, !m_loadingRecord);
 }
 
 void RecordEditor::pictureClicked(Qt::MouseButton button)
 {
-    AppState &state = m_window.state();
-    const int count = m_window.sports().count();
+    AppState &state = m_state;
+    const int count = m_sports.list().count();
     if (count == 0 || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     if (button == Qt::LeftButton)
@@ -179,13 +188,13 @@ void RecordEditor::pictureClicked(Qt::MouseButton button)
 
 void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 {
-    AppState &state = m_window.state();
-    DataControl *data = m_window.dataControl();
+    AppState &state = m_state;
+    DataControl *data = &m_data;
     if (action != DataControl::Update && !save && data->editMode() != EditMode::Adding) {
         state.RecordInvalid = false;
         return;
     }
-    RecordPanel *panel = m_window.recordPanel();
+    RecordPanel *panel = &m_panel;
     RecordValidation::Input input;
     input.dateValid = panel->dateEdit()->date().isValid();
     input.minutes = panel->boxText(MinutesBox);
@@ -221,10 +230,10 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 
 bool RecordEditor::typeOrSportDiffers() const
 {
-    const Recordset *records = m_window.dataControl()->recordset();
+    const Recordset *records = m_data.recordset();
     if (!records || !records->hasCurrent())
         return false;
-    const RecordPanel *panel = m_window.recordPanel();
+    const RecordPanel *panel = &m_panel;
     return records->value(field("Training")).toBool() != panel->workoutTypeButton(0)->isChecked()
         || records->value(field("Racing")).toBool() != panel->workoutTypeButton(1)->isChecked()
         || records->value(field("Sport")).toString() != currentSportName();
@@ -232,8 +241,8 @@ bool RecordEditor::typeOrSportDiffers() const
 
 void RecordEditor::writeTypeAndSport()
 {
-    DataControl *data = m_window.dataControl();
-    const RecordPanel *panel = m_window.recordPanel();
+    DataControl *data = &m_data;
+    const RecordPanel *panel = &m_panel;
     data->setValue(field("Training"), panel->workoutTypeButton(0)->isChecked());
     data->setValue(field("Racing"), panel->workoutTypeButton(1)->isChecked());
     data->setValue(field("Sport"), currentSportName());
@@ -241,30 +250,29 @@ void RecordEditor::writeTypeAndSport()
 
 void RecordEditor::enableTool(const char *name, bool enabled)
 {
-    if (CommandTool *tool = m_window.commandBar()->tool(QLatin1String(name)))
+    if (CommandTool *tool = m_bar.tool(QLatin1String(name)))
         tool->setEnabled(enabled);
 }
 
 void RecordEditor::enableFrequentCombo()
 {
-    if (CommandTool *combo
-        = m_window.commandBar()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+    if (CommandTool *combo = m_bar.tool(QLatin1String(MainCommandLayout::FrequentCombo)))
         combo->setEnabled(combo->itemCount() > 0);
 }
 
 bool RecordEditor::commitPendingChanges()
 {
     Hourglass hourglass;
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     try {
         if (!data->recordset())
             return true;
         if (data->editMode() == EditMode::Adding) {
-            if (!saveRecord() || m_window.state().RecordInvalid)
+            if (!saveRecord() || m_state.RecordInvalid)
                 return false;
-            enableTool("abSave", false);
-            enableTool("abInsert", true);
-            enableTool("abDelete", true);
+            enableTool(CommandName::Save, false);
+            enableTool(CommandName::Insert, true);
+            enableTool(CommandName::Delete, true);
             enableFrequentCombo();
         } else if (typeOrSportDiffers() || data->editMode() == EditMode::Editing) {
             // Typed changes are stored here too, so that no command that
@@ -283,7 +291,7 @@ bool RecordEditor::commitPendingChanges()
 bool RecordEditor::saveRecord()
 {
     Hourglass hourglass;
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     try {
         writeTypeAndSport();
         data->updateRecord();
@@ -316,8 +324,8 @@ void RecordEditor::newRecord()
 
 void RecordEditor::startNewRecord()
 {
-    DataControl *data = m_window.dataControl();
-    AppState &state = m_window.state();
+    DataControl *data = &m_data;
+    AppState &state = m_state;
     const Recordset *records = data->recordset();
     if (!records)
         return;
@@ -330,23 +338,23 @@ void RecordEditor::startNewRecord()
     data->setValue(field("Sport"), currentSportName());
     data->setValue(field("Training"), true);
     if (!hadRecords)
-        m_window.enableRecordDatabase();
-    RecordPanel *panel = m_window.recordPanel();
+        m_states.enableRecordDatabase();
+    RecordPanel *panel = &m_panel;
     m_binding->setDate(QDate::currentDate());
     panel->dateEdit()->setFocus();
     panel->dateEdit()->update();
     panel->workoutTypeButton(0)->setChecked(true);
     selectSportImage();
-    enableTool("abInsert", false);
-    enableTool("abSave", true);
-    enableTool("abDelete", false);
+    enableTool(CommandName::Insert, false);
+    enableTool(CommandName::Save, true);
+    enableTool(CommandName::Delete, false);
     enableTool(MainCommandLayout::FrequentCombo, false);
 }
 
 void RecordEditor::cancelChanges()
 {
-    DataControl *data = m_window.dataControl();
-    AppState &state = m_window.state();
+    DataControl *data = &m_data;
+    AppState &state = m_state;
     try {
         if (!data->recordset())
             return;
@@ -361,14 +369,14 @@ void RecordEditor::cancelChanges()
                 data->setBookmark(state.InsertOrigin);
             state.CurrentSport = sportOf(data->value(field("Sport")).toString());
             selectSportImage();
-            enableTool("abInsert", true);
-            enableTool("abDelete", true);
+            enableTool(CommandName::Insert, true);
+            enableTool(CommandName::Delete, true);
             enableFrequentCombo();
-            enableTool("abSave", false);
+            enableTool(CommandName::Save, false);
             data->updateRecord();
         } else {
-            m_window.showNoRecordState();
-            enableTool("abSave", false);
+            m_states.showNoRecordState();
+            enableTool(CommandName::Save, false);
         }
     } catch (const std::exception &error) {
         reportEditError(error, &m_window);
@@ -386,7 +394,7 @@ void RecordEditor::deleteRecord()
         if (showMessage(question, style, Strings::text(ConfirmDeletion), &m_window)
             != MsgResult::Ok)
             return;
-        DataControl *data = m_window.dataControl();
+        DataControl *data = &m_data;
         const Recordset *records = data->recordset();
         if (!records || !records->hasCurrent()) {
             hourglass.restore();
@@ -404,16 +412,16 @@ void RecordEditor::deleteRecord()
 
 void RecordEditor::afterDelete(const QByteArray &deleted)
 {
-    AppState &state = m_window.state();
+    AppState &state = m_state;
     if (!state.SavedBookmark.isEmpty() && deleted == state.SavedBookmark) {
-        enableTool("abReturn", false);
+        enableTool(CommandName::ReturnToBookmark, false);
         state.SavedBookmark.clear();
     }
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     const Recordset *records = data->recordset();
     const int left = records->recordCount();
     if (left == 0) {
-        m_window.onReposition();
+        Q_EMIT allRecordsDeleted();
     } else if (left == 1) {
         data->moveFirst();
     } else if (records->bof()) {
@@ -428,7 +436,7 @@ void RecordEditor::afterDelete(const QByteArray &deleted)
 
 void RecordEditor::insertTemplate(const QString &name)
 {
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     try {
         if (data->editMode() == EditMode::Editing)
             data->updateRecord();
@@ -444,7 +452,7 @@ void RecordEditor::insertTemplate(const QString &name)
 
 void RecordEditor::fillFromTemplate(const QString &name)
 {
-    DataControl *data = m_window.dataControl();
+    DataControl *data = &m_data;
     const std::optional<FrequentTemplates::Template> found
         = FrequentTemplates(*data->database()).find(name);
     if (!found)
@@ -454,11 +462,11 @@ void RecordEditor::fillFromTemplate(const QString &name)
     // template's values.
     if (data->editMode() != EditMode::Adding)
         return;
-    AppState &state = m_window.state();
+    AppState &state = m_state;
     state.CurrentSport = sportOf(found->sport.toString());
     selectSportImage();
     data->setValue(field("Sport"), currentSportName());
-    RecordPanel *panel = m_window.recordPanel();
+    RecordPanel *panel = &m_panel;
     if (found->training.toBool())
         panel->workoutTypeButton(0)->setChecked(true);
     if (found->racing.toBool())

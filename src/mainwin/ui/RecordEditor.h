@@ -5,20 +5,26 @@
 #include <QObject>
 #include <exception>
 
+class AppState;
+class CommandBar;
 class RecordBinding;
-class MainWindow;
+class RecordPanel;
+class SportCatalog;
+class WindowStates;
+class QWidget;
 
 // The record editing of the main window: loading a record's sport and
 // workout type into the view, the sport picture and units, the derived
 // total time and pace, the validation the data control asks for before a
 // record is left or stored, and the Insert, Save, Cancel and Delete
-// commands with the commit most other commands run first. The window's
-// routines of the same names call in here.
+// commands with the commit most other commands run first. Messages are
+// owned by the window given.
 class RecordEditor : public QObject
 {
     Q_OBJECT
 public:
-    explicit RecordEditor(MainWindow &window);
+    RecordEditor(RecordPanel &panel, DataControl &data, AppState &state, SportCatalog &sports,
+        CommandBar &bar, WindowStates &states, QWidget &window);
     ~RecordEditor() override;
 
     RecordBinding *binding() const { return m_binding; }
@@ -37,6 +43,10 @@ public:
     // it do not count), else 7, the sport of anything unknown.
     int sportOf(const QString &storedName) const;
 
+Q_SIGNALS:
+    // The last workout was deleted; the window shows that no record is left.
+    void allRecordsDeleted();
+
 private:
     void validate(DataControl::Action action, bool save, bool *cancel);
     void pictureClicked(Qt::MouseButton button);
@@ -50,7 +60,13 @@ private:
     void afterDelete(const QByteArray &deleted);
     void fillFromTemplate(const QString &name);
 
-    MainWindow &m_window;
+    RecordPanel &m_panel;
+    DataControl &m_data;
+    AppState &m_state;
+    SportCatalog &m_sports;
+    CommandBar &m_bar;
+    WindowStates &m_states;
+    QWidget &m_window;
     RecordBinding *m_binding = nullptr;
     bool m_loadingRecord = false;
 };

@@ -1,28 +1,65 @@
 #include "mainwin/ui/RecordNavigator.h"
 
+#include "app/core/AppState.h"
 #include "app/core/Messages.h"
-#include "db/core/Recordset.h"
 #include "db/core/DataControl.h"
+#include "db/core/Recordset.h"
+#include "mainwin/core/CommandName.h"
+#include "mainwin/core/RepositionRules.h"
+#include "mainwin/ui/FindByDateDialog.h"
+#include "mainwin/ui/RecordEditor.h"
+#include "mainwin/ui/WindowStates.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
-#include "mainwin/ui/FindByDateDialog.h"
-#include "mainwin/ui/MainWindow.h"
-#include "mainwin/ui/RecordEditor.h"
 
-RecordNavigator::RecordNavigator(MainWindow &window)
+#include <QMainWindow>
+
+RecordNavigator::RecordNavigator(DataControl &data, AppState &state, CommandBar &bar,
+    WindowStates &states, RecordEditor &editor, QMainWindow &window)
     : QObject(&window)
+    , m_data(data)
+    , m_state(state)
+    , m_bar(bar)
+    , m_states(states)
+    , m_editor(editor)
     , m_window(window)
 {
 }
 
-DataControl *RecordNavigator::data() const
+void RecordNavigator::onReposition()
 {
-    return m_window.dataControl();
+    Recordset *records = m_data.recordset();
+    if (!records)
+        return;
+    RepositionRules::Position at;
+    at.queryOrder = records->type() != RecordsetType::Table;
+    at.count = records->recordCount();
+    at.absolutePosition = records->absolutePosition();
+    at.percentPosition = records->percentPosition();
+    at.onRecord = records->hasCurrent();
+    at.pastEnd = records->eof();
+    const RepositionRules::Outcome outcome = RepositionRules::decide(at);
+    if (outcome.noRecords) {
+        m_states.setUpButtonsEnabled(false);
+        m_states.setDownButtonsEnabled(false);
+        m_states.disableBookmark();
+        m_states.setEnabled({QLatin1String(CommandName::Cancel)}, false);
+        m_states.showNoRecordState();
+        return;
+    }
+    if (outcome.enableRecordDatabase)
+        m_states.enableRecordDatabase();
+    if (outcome.moveToLast)
+        records->moveLast();
+    m_states.setUpButtonsEnabled(outcome.up);
+    m_states.setDownButtonsEnabled(outcome.down);
+    if (outcome.loadRecord)
+        m_editor.loadRecordIntoView();
 }
 
 template <typename Move> void RecordNavigator::run(Move move)
 {
-    if (!m_window.commitPendingChanges())
+    if (!m_editor.commitPendingChanges())
         return;
     try {
         if (data()->recordset())
@@ -36,8 +73,8 @@ void RecordNavigator::moveToFirst()
 {
     run([this](DataControl &data, Recordset &) {
         data.moveFirst();
-        m_window.setUpButtonsEnabled(false);
-        m_window.setDownButtonsEnabled(true);
+        m_states.setUpButtonsEnabled(false);
+        m_states.setDownButtonsEnabled(true);
     });
 }
 
@@ -45,8 +82,8 @@ void RecordNavigator::moveToLast()
 {
     run([this](DataControl &data, Recordset &) {
         data.moveLast();
-        m_window.setUpButtonsEnabled(true);
-        m_window.setDownButtonsEnabled(false);
+        m_states.setUpButtonsEnabled(true);
+        m_states.setDownButtonsEnabled(false);
     });
 }
 
@@ -56,7 +93,7 @@ void RecordNavigator::moveUp()
         data.movePrevious();
         if (records.bof()) {
             data.moveFirst();
-            m_window.setUpButtonsEnabled(false);
+            m_states.setUpButtonsEnabled(false);
         }
     });
 }
@@ -67,7 +104,7 @@ void RecordNavigator::moveDown()
         data.moveNext();
         if (records.eof()) {
             data.moveLast();
-            m_window.setDownButtonsEnabled(false);
+            m_states.setDownButtonsEnabled(false);
         }
     });
 }
@@ -75,10 +112,10 @@ void RecordNavigator::moveDown()
 void RecordNavigator::movePageUp()
 {
     run([this](DataControl &data, Recordset &records) {
-        data.move(-m_window.state().ScrollByAmount);
+        data.move(-m_state.ScrollByAmount);
         if (records.bof()) {
             data.moveFirst();
-            m_window.setUpButtonsEnabled(false);
+            m_states.setUpButtonsEnabled(false);
         }
     });
 }
@@ -86,24 +123,24 @@ void RecordNavigator::movePageUp()
 void RecordNavigator::movePageDown()
 {
     run([this](DataControl &data, Recordset &records) {
-        data.move(m_window.state().ScrollByAmount);
+        data.move(m_state.ScrollByAmount);
         if (records.eof()) {
             data.moveLast();
-            m_window.setDownButtonsEnabled(false);
+            m_states.setDownButtonsEnabled(false);
         }
     });
 }
 
 void RecordNavigator::setBookmark()
 {
-    if (!m_window.commitPendingChanges())
+    if (!m_editor.commitPendingChanges())
         return;
     try {
         const Recordset *records = data()->recordset();
         if (!records)
             return;
-        m_window.state().SavedBookmark = records->bookmark();
-        if (CommandTool *tool = m_window.commandBar()->tool(QStringLiteral("abReturn")))
+        m_state.SavedBookmark = records->bookmark();
+        if (CommandTool *tool = m_bar.tool(QLatin1String(CommandName::ReturnToBookmark)))
             tool->setEnabled(true);
     } catch (const std::exception &error) {
         reportError(error, &m_window);
@@ -112,10 +149,10 @@ void RecordNavigator::setBookmark()
 
 void RecordNavigator::returnToBookmark()
 {
-    if (!m_window.commitPendingChanges())
+    if (!m_editor.commitPendingChanges())
         return;
     try {
-        const QByteArray bookmark = m_window.state().SavedBookmark;
+        const QByteArray bookmark = m_state.SavedBookmark;
         if (!bookmark.isEmpty() && data()->recordset())
             data()->setBookmark(bookmark);
     } catch (const std::exception &error) {
@@ -125,11 +162,11 @@ void RecordNavigator::returnToBookmark()
 
 void RecordNavigator::findByDate()
 {
-    if (!m_window.commitPendingChanges())
+    if (!m_editor.commitPendingChanges())
         return;
     try {
         if (!m_find)
-            m_find = new FindByDateDialog(m_window);
+            m_find = new FindByDateDialog(m_data, m_states, &m_window);
         m_find->show();
         placeFindWindow();
         m_find->raise();

@@ -3,17 +3,27 @@
 #include <QObject>
 #include <QPointer>
 
+class AppState;
+class CommandBar;
 class DataControl;
 class FindByDateDialog;
-class MainWindow;
+class QMainWindow;
+class RecordEditor;
+class WindowStates;
 
 // The main window's moves through its record set (newest first), the one
-// bookmark, and the find-by-date window, of which at most one is open.
+// bookmark, and the find-by-date window, of which at most one is open; and
+// what the window shows each time the data control reports another current
+// record. Every move commits the pending record first.
 class RecordNavigator : public QObject
 {
     Q_OBJECT
 public:
-    explicit RecordNavigator(MainWindow &window);
+    RecordNavigator(DataControl &data, AppState &state, CommandBar &bar, WindowStates &states,
+        RecordEditor &editor, QMainWindow &window);
+
+    // The tools and the view for the record set's new position.
+    void onReposition();
 
     void moveToFirst();
     void moveUp();
@@ -31,8 +41,13 @@ public:
 
 private:
     template <typename Move> void run(Move move);
-    DataControl *data() const;
+    DataControl *data() const { return &m_data; }
 
-    MainWindow &m_window;
+    DataControl &m_data;
+    AppState &m_state;
+    CommandBar &m_bar;
+    WindowStates &m_states;
+    RecordEditor &m_editor;
+    QMainWindow &m_window;
     QPointer<FindByDateDialog> m_find;
 };

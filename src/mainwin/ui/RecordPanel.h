@@ -12,7 +12,7 @@ class QRadioButton;
 // The record view (object name fraHolder): one control per field of the current
 // workout, placed at fixed positions of a designed panel and kept in
 // proportion by the main window's ProportionalResizer objects as the panel changes
-// size. Controls of the classic control arrays carry the array's name and
+// size. Controls that form a numbered series carry the series' name and
 // their index as object name ("txtdbRecord0" … "txtdbRecord8", "lblRecord0"
 // … "lblRecord14", "optWorkType0", "optWorkType1") and the index in the
 // dynamic property "Index"; captions are Tags of the string table.

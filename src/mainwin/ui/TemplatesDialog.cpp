@@ -7,12 +7,13 @@
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
 #include "db/core/DataControl.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/ui/RecordPanel.h"
+#include "sports/core/SportList.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
-#include "mainwin/ui/MainWindow.h"
-#include "mainwin/ui/RecordPanel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,17 +53,17 @@ QPushButton *button(QWidget *parent, const char *name, int caption)
 
 } // namespace
 
-TemplatesDialog::TemplatesDialog(MainWindow &window)
-    : QDialog(&window)
-    , m_window(window)
+TemplatesDialog::TemplatesDialog(const Record &record, CommandBar &bar, QWidget *parent)
+    : QDialog(parent)
+    , m_record(record)
+    , m_bar(bar)
 {
     setObjectName(QStringLiteral("frm_Frequent"));
     setModal(true);
     tag(this, FrequentCaption);
     buildControls();
     applyCaptions(this);
-    if (CommandTool *combo
-        = window.commandBar()->tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+    if (CommandTool *combo = bar.tool(QLatin1String(MainCommandLayout::FrequentCombo)))
         m_list->addItems(combo->items());
     m_delete->setEnabled(false);
     adjustSize();
@@ -117,7 +118,7 @@ void TemplatesDialog::addCurrentWorkout()
     Hourglass hourglass;
     try {
         addTemplate(name);
-        m_window.dataControl()->updateControls();
+        m_record.data.updateControls();
     } catch (const std::exception &error) {
         hourglass.restore();
         reportError(error, this);
@@ -126,14 +127,14 @@ void TemplatesDialog::addCurrentWorkout()
 
 void TemplatesDialog::addTemplate(const QString &name)
 {
-    Database *database = m_window.dataControl()->database();
+    Database *database = m_record.data.database();
     if (!database)
         return;
-    const AppState &state = m_window.state();
-    const RecordPanel *panel = m_window.recordPanel();
+    const AppState &state = m_record.state;
+    const RecordPanel *panel = &m_record.panel;
     FrequentTemplates::Boxes boxes;
-    if (state.CurrentSport >= 1 && state.CurrentSport <= m_window.sports().count())
-        boxes.sport = m_window.sports().item(state.CurrentSport).sportName();
+    if (state.CurrentSport >= 1 && state.CurrentSport <= m_record.sports.count())
+        boxes.sport = m_record.sports.item(state.CurrentSport).sportName();
     boxes.training = panel->workoutTypeButton(0)->isChecked();
     boxes.racing = panel->workoutTypeButton(1)->isChecked();
     boxes.distance = panel->boxText(0);
@@ -161,7 +162,7 @@ void TemplatesDialog::deleteSelected()
     Hourglass hourglass;
     try {
         QListWidgetItem *selected = m_list->currentItem();
-        Database *database = m_window.dataControl()->database();
+        Database *database = m_record.data.database();
         if (!selected || !database || !FrequentTemplates(*database).remove(selected->text())) {
             hourglass.restore();
             showMessage(Strings::text(NotFound), MsgStyle::Exclamation, {}, this);
@@ -186,7 +187,7 @@ void TemplatesDialog::done(int result)
 
 void TemplatesDialog::rebuildCombo()
 {
-    CommandBar *bar = m_window.commandBar();
+    CommandBar *bar = &m_bar;
     CommandTool *combo = bar->tool(QLatin1String(MainCommandLayout::FrequentCombo));
     if (!combo)
         return;
@@ -195,6 +196,6 @@ void TemplatesDialog::rebuildCombo()
     for (int row = 0; row < m_list->count(); ++row)
         combo->addItem(m_list->item(row)->text());
     // While a query is shown the list stays off, as Query by Example is then.
-    const CommandTool *query = bar->tool(QStringLiteral("abQbe"));
+    const CommandTool *query = bar->tool(QLatin1String(CommandName::QueryByExample));
     combo->setEnabled(m_list->count() > 0 && query && query->isEnabled());
 }

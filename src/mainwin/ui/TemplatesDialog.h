@@ -6,7 +6,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class MainWindow;
+class AppState;
+class CommandBar;
+class DataControl;
+class RecordPanel;
+class SportList;
 
 // The frequent-records window: saves the record view's workout as a named
 // template of the open database and deletes templates. Modal, owned by the
@@ -18,7 +22,16 @@ class TemplatesDialog : public QDialog
 public:
     static constexpr int NameLength = 15;
 
-    explicit TemplatesDialog(MainWindow &window);
+    struct Record
+    {
+        DataControl &data;
+        const AppState &state;
+        const RecordPanel &panel;
+        const SportList &sports;
+    };
+
+    // The record is what "Add" saves; the bar holds the toolbar's list.
+    TemplatesDialog(const Record &record, CommandBar &bar, QWidget *parent);
 
     QLineEdit *nameEdit() const { return m_name; }
     QListWidget *templateList() const { return m_list; }
@@ -35,7 +48,8 @@ private:
     void addTemplate(const QString &name);
     void rebuildCombo();
 
-    MainWindow &m_window;
+    Record m_record;
+    CommandBar &m_bar;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_savedLabel = nullptr;
     QLineEdit *m_name = nullptr;

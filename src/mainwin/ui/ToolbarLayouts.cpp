@@ -1,26 +1,37 @@
 #include "mainwin/ui/ToolbarLayouts.h"
 
 #include "app/core/FileExists.h"
-#include "winutil/ui/CommandBar.h"
+#include "app/core/Messages.h"
+
+#include "app/core/AppState.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/ui/DatabaseFiles.h"
-#include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecentFileMenu.h"
+#include "mainwin/ui/SportCatalog.h"
+#include "mainwin/ui/WindowStates.h"
+#include "winutil/ui/CommandBar.h"
+#include <QMainWindow>
 
 #include <QFile>
 
-ToolbarLayouts::ToolbarLayouts(MainWindow &window)
-    : m_window(window)
+ToolbarLayouts::ToolbarLayouts(CommandBar &bar, AppState &state, const RunTimeTools &tools,
+    DatabaseFiles &files, WindowStates &states)
+    : m_bar(bar)
+    , m_state(state)
+    , m_tools(tools)
+    , m_files(files)
+    , m_states(states)
 {
 }
 
 QString ToolbarLayouts::path(const char *file) const
 {
-    return m_window.state().AppDir + QLatin1String(file);
+    return m_state.AppDir + QLatin1String(file);
 }
 
 void ToolbarLayouts::loadAtStart()
 {
-    CommandBar *bar = m_window.commandBar();
+    CommandBar *bar = &m_bar;
     if (!fileExists(path(LayoutFile)))
         bar->saveLayout(path(LayoutFile));
     if (fileExists(path(UserChangesFile)))
@@ -32,45 +43,54 @@ void ToolbarLayouts::loadAtStart()
 void ToolbarLayouts::saveMenuUsage()
 {
     // A start-up that failed before the folder was known has nowhere to write.
-    if (m_window.state().AppDir.isEmpty())
+    if (m_state.AppDir.isEmpty())
         return;
-    m_window.commandBar()->saveMenuUsage(path(MenuUsageFile));
+    m_bar.saveMenuUsage(path(MenuUsageFile));
 }
 
 void ToolbarLayouts::saveToolbarChanges()
 {
-    m_window.commandBar()->saveUserChanges(path(UserChangesFile));
+    m_bar.saveUserChanges(path(UserChangesFile));
     rebuildRunTimeTools();
 }
 
 void ToolbarLayouts::rebuildRunTimeTools()
 {
-    m_window.m_recentMenu->show(m_window.m_recent);
-    m_window.m_recentMenu->setFirstChecked(m_window.state().DatabaseOpen);
-    m_window.loadSports();
+    m_tools.recentMenu.show(m_tools.recent);
+    m_tools.recentMenu.setFirstChecked(m_state.DatabaseOpen);
+    m_tools.sports.load();
+}
+
+void ToolbarLayouts::closeDatabase()
+{
+    try {
+        m_files.closeDatabase();
+    } catch (const std::exception &error) {
+        reportError(error, m_bar.host());
+    }
 }
 
 void ToolbarLayouts::restoreDefaultToolbars()
 {
-    AppState &state = m_window.state();
+    AppState &state = m_state;
     const bool wasOpen = state.DatabaseOpen;
     if (wasOpen)
-        m_window.closeDatabase();
-    CommandBar *bar = m_window.commandBar();
+        closeDatabase();
+    CommandBar *bar = &m_bar;
     if (fileExists(path(LayoutFile))) {
-        m_window.removeSportTools();
+        m_tools.sports.removeMenuTools();
         bar->loadLayout(path(LayoutFile));
         rebuildRunTimeTools();
-        if (CommandTool *weight = bar->tool(QStringLiteral("abGweight")))
+        if (CommandTool *weight = bar->tool(QLatin1String(CommandName::GraphWeight)))
             weight->setVisible(state.ShowWeight);
-        if (CommandTool *heartRate = bar->tool(QStringLiteral("abGheartrate")))
+        if (CommandTool *heartRate = bar->tool(QLatin1String(CommandName::GraphHeartRate)))
             heartRate->setVisible(state.ShowHeartRate);
         bar->recalcLayout();
     }
     if (fileExists(path(UserChangesFile)))
         QFile::remove(path(UserChangesFile));
     if (wasOpen)
-        m_window.m_files->reopen();
+        m_files.reopen();
     else
-        m_window.showNoDatabaseState();
+        m_states.showNoDatabaseState();
 }

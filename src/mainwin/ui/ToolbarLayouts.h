@@ -2,7 +2,13 @@
 
 #include <QString>
 
-class MainWindow;
+class AppState;
+class CommandBar;
+class DatabaseFiles;
+class RecentFileList;
+class RecentFileMenu;
+class SportCatalog;
+class WindowStates;
 
 // The main window's command-bar layout files in the application folder: the
 // designed layout ("VtLayout.tb2"), written at start when missing and read
@@ -17,7 +23,17 @@ public:
     static constexpr char UserChangesFile[] = "VtUserChanges.tb2";
     static constexpr char MenuUsageFile[] = "VtMenuUsage.tb2";
 
-    explicit ToolbarLayouts(MainWindow &window);
+    struct RunTimeTools
+    {
+        const RecentFileList &recent;
+        RecentFileMenu &recentMenu;
+        SportCatalog &sports;
+    };
+
+    // Restoring the default toolbars closes the open database around the
+    // change and shows the window's state afterwards.
+    ToolbarLayouts(CommandBar &bar, AppState &state, const RunTimeTools &tools,
+        DatabaseFiles &files, WindowStates &states);
 
     void loadAtStart();
     void saveMenuUsage();
@@ -28,6 +44,11 @@ public:
 
 private:
     void rebuildRunTimeTools();
+    void closeDatabase();
 
-    MainWindow &m_window;
+    CommandBar &m_bar;
+    AppState &m_state;
+    RunTimeTools m_tools;
+    DatabaseFiles &m_files;
+    WindowStates &m_states;
 };

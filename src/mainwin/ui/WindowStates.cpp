@@ -1,7 +1,8 @@
 #include "mainwin/ui/WindowStates.h"
 
-#include "winutil/ui/CommandBar.h"
+#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "winutil/ui/CommandBar.h"
 
 WindowStates::WindowStates(CommandBar *bar, RecordPanel *panel, QWidget *grid)
     : m_bar(bar)
@@ -45,5 +46,47 @@ void WindowStates::applyPanel(StateTable::Panel panel)
         m_panel->enableAll();
         m_grid->setEnabled(true);
         return;
+    }
+}
+
+void WindowStates::showNoRecordState()
+{
+    apply(StateTable::Routine::NoRecordState);
+    Q_EMIT noRecordStateShown();
+}
+
+void WindowStates::showNoDatabaseState()
+{
+    apply(StateTable::Routine::NoDatabaseState);
+    clearFrequentCombo();
+    Q_EMIT noDatabaseStateShown();
+}
+
+void WindowStates::enableRecordDatabase()
+{
+    apply(StateTable::Routine::EnableRecordDatabase);
+}
+
+void WindowStates::setUpButtonsEnabled(bool enabled)
+{
+    setEnabled(StateTable::upGroup(), enabled);
+}
+
+void WindowStates::setDownButtonsEnabled(bool enabled)
+{
+    setEnabled(StateTable::downGroup(), enabled);
+}
+
+void WindowStates::disableBookmark()
+{
+    setEnabled(StateTable::bookmarkTools(), false);
+}
+
+void WindowStates::clearFrequentCombo()
+{
+    if (CommandTool *combo = m_bar->tool(QLatin1String(MainCommandLayout::FrequentCombo))) {
+        combo->clearItems();
+        combo->setComboText(QString());
+        combo->setEnabled(false);
     }
 }

@@ -2,9 +2,8 @@
 
 #include <QString>
 
-// What the about box says about the operating system, in the shape of the
-// classic version record: major and minor version, build number, platform
-// family and a service-pack text.
+// What the about box says about the operating system: major and minor
+// version, build number, platform family and a service-pack text.
 struct OSVersionInfo
 {
     enum Platform : int {

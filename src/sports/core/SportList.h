@@ -10,8 +10,8 @@
 // names; user sports are keyed by their settings number ("8", "9", …). Keys
 // compare without regard to case and are unique.
 //
-// A position or key that is not in the collection is an AppError (9 and 5,
-// the numbers the classic collection used), as is adding a key twice (457).
+// A position or key that is not in the collection is an AppError (9 for a
+// position, 5 for a key), as is adding a key twice (457).
 // References returned by add() and item() stay valid until the collection
 // next changes.
 class SportList

@@ -1,7 +1,7 @@
 #include "winutil/ui/CommandBand.h"
 
 #include "app/core/Strings.h"
-#include "winutil/ui/CommandBar.h"
+#include "winutil/ui/CommandBarView.h"
 #include "winutil/ui/CommandTool.h"
 #include "winutil/ui/StatusPane.h"
 
@@ -17,13 +17,19 @@ namespace {
 constexpr int MoreToolsText = 4113;
 }
 
-CommandBand::CommandBand(CommandBar *bar, const QString &name, Kind kind)
-    : QObject(bar)
+CommandBand::CommandBand(const CommandBarView &bar, const QString &name, Kind kind, QObject *parent)
+    : QObject(parent)
     , m_bar(bar)
     , m_kind(kind)
 {
     setObjectName(name);
     createWidget();
+}
+
+void CommandBand::attachPopup(CommandTool *tool, CommandBand *band)
+{
+    CommandBand *popup = band && band->kind() == Kind::Popup ? band : nullptr;
+    tool->setPopup(popup, popup ? popup->menu() : nullptr, popup ? popup->name() : QString());
 }
 
 CommandBand::~CommandBand()
@@ -34,7 +40,7 @@ CommandBand::~CommandBand()
 
 void CommandBand::createWidget()
 {
-    QMainWindow *host = m_bar->host();
+    QMainWindow *host = m_bar.host();
     switch (m_kind) {
     case Kind::MenuBar:
         m_menuBar = new QMenuBar(host);
@@ -44,7 +50,7 @@ void CommandBand::createWidget()
     case Kind::Popup:
         m_menu = new QMenu(host);
         m_menu->setObjectName(name());
-        connect(m_menu, &QMenu::aboutToShow, this, [this] { m_bar->bandOpening(this); });
+        connect(m_menu, &QMenu::aboutToShow, this, [this] { Q_EMIT opening(this); });
         connect(m_menu, &QMenu::hovered, this, &CommandBand::highlighted);
         break;
     case Kind::Toolbar:
@@ -66,12 +72,12 @@ void CommandBand::highlighted(QAction *action)
     const QWidget *w = widget();
     const QAction *active = m_menu ? m_menu->activeAction() : m_menuBar->activeAction();
     if (w->isVisible() && active == action)
-        m_bar->actionHighlighted(action);
+        Q_EMIT actionHighlighted(action);
 }
 
 void CommandBand::createToolBar()
 {
-    QMainWindow *host = m_bar->host();
+    QMainWindow *host = m_bar.host();
     m_toolBar = new QToolBar(host);
     m_toolBar->setFloatable(false);
     host->addToolBar(Qt::TopToolBarArea, m_toolBar);
@@ -80,13 +86,13 @@ void CommandBand::createToolBar()
     m_moreTools->setAutoRaise(true);
     m_moreTools->setArrowType(Qt::DownArrow);
     m_moreTools->setToolTip(Strings::text(MoreToolsText));
-    connect(m_moreTools, &QToolButton::clicked, this, [this] { m_bar->customize(this); });
+    connect(m_moreTools, &QToolButton::clicked, this, [this] { Q_EMIT customizeRequested(); });
     m_moreToolsAction = m_toolBar->addWidget(m_moreTools);
     // The user may also hide the toolbar from the main window's own menu; the
     // toggle follows explicit showing and hiding only, not the main window's.
     connect(m_toolBar->toggleViewAction(), &QAction::toggled, this,
         [this](bool shown) { m_visible = shown; });
-    watch(m_moreTools, m_bar->moreToolsTool());
+    watch(m_moreTools, m_bar.moreToolsTool());
 }
 
 QMenu *CommandBand::menu() const
@@ -148,7 +154,7 @@ void CommandBand::setVisible(bool visible)
 
 Qt::ToolBarArea CommandBand::dockArea() const
 {
-    return m_toolBar ? m_bar->host()->toolBarArea(m_toolBar) : Qt::TopToolBarArea;
+    return m_toolBar ? m_bar.host()->toolBarArea(m_toolBar) : Qt::TopToolBarArea;
 }
 
 void CommandBand::setDockArea(Qt::ToolBarArea area)
@@ -156,7 +162,7 @@ void CommandBand::setDockArea(Qt::ToolBarArea area)
     if (!m_toolBar || area == dockArea())
         return;
     const bool visible = m_visible;
-    m_bar->host()->addToolBar(area, m_toolBar);
+    m_bar.host()->addToolBar(area, m_toolBar);
     setVisible(visible);
 }
 
@@ -267,7 +273,7 @@ void CommandBand::setEntries(const QList<BandEntry> &entries)
             disconnect(slot.tool, &QObject::destroyed, this, &CommandBand::dropDeletedTools);
     m_entries.clear();
     for (const BandEntry &entry : entries)
-        if (CommandTool *t = m_bar->tool(entry.tool); t && !tools().contains(t))
+        if (CommandTool *t = m_bar.tool(entry.tool); t && !tools().contains(t))
             place(count(), t, entry.beginGroup);
     rebuild();
 }
@@ -317,7 +323,7 @@ void CommandBand::rebuild()
     }
     if (m_toolBar) {
         m_toolBar->addAction(m_moreToolsAction);
-        watch(m_moreTools, m_bar->moreToolsTool());
+        watch(m_moreTools, m_bar.moreToolsTool());
     }
 }
 
@@ -368,13 +374,13 @@ bool CommandBand::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::Enter:
-        m_bar->pointerEntered(it.value());
+        Q_EMIT pointerEntered(it.value());
         break;
     case QEvent::Leave:
-        m_bar->pointerLeft(it.value());
+        Q_EMIT pointerLeft(it.value());
         break;
     case QEvent::ToolTip:
-        return !m_bar->displayToolTips();
+        return !m_bar.displayToolTips();
     default:
         break;
     }

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
-class CommandBar;
+class CommandBarView;
 class CommandTool;
 class QAction;
 class QMenu;
@@ -28,12 +28,17 @@ class CommandBand : public QObject
 public:
     using Kind = BandKind;
 
-    CommandBand(CommandBar *bar, const QString &name, Kind kind);
+    // The band's widget goes on the bar's host window; the band finds the
+    // tools of its entries by name in the bar.
+    CommandBand(const CommandBarView &bar, const QString &name, Kind kind, QObject *parent);
     ~CommandBand() override;
+
+    // The tool opens that band; only a popup band can be opened, any other
+    // band (or none) clears it.
+    static void attachPopup(CommandTool *tool, CommandBand *band);
 
     QString name() const { return objectName(); }
     Kind kind() const { return m_kind; }
-    CommandBar *bar() const { return m_bar; }
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
@@ -74,6 +79,16 @@ public:
     // Tools the bar does not know are left out.
     void setEntries(const QList<BandEntry> &entries);
 
+Q_SIGNALS:
+    void pointerEntered(CommandTool *tool);
+    void pointerLeft(CommandTool *tool);
+    // A menu entry of this band is highlighted.
+    void actionHighlighted(QAction *action);
+    // The popup is about to be shown.
+    void opening(CommandBand *band);
+    // The toolbar's "more tools" button was clicked.
+    void customizeRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -96,7 +111,7 @@ private:
     void addPane(CommandTool *tool);
     void watch(QWidget *widget, CommandTool *tool);
 
-    CommandBar *m_bar;
+    const CommandBarView &m_bar;
     Kind m_kind;
     QString m_caption;
     bool m_visible = true;

@@ -24,7 +24,7 @@ CommandBar::~CommandBar()
     if (m_client)
         m_client->removeEventFilter(this);
     for (CommandTool *t : std::as_const(m_toolOrder))
-        t->setPopupBand(nullptr);
+        CommandBand::attachPopup(t, nullptr);
     // Bands before tools: a band that outlived its tools would rebuild itself
     // while the bar is half gone.
     qDeleteAll(m_bandOrder);
@@ -71,7 +71,12 @@ CommandBand *CommandBar::addBand(const QString &name, BandKind kind, const QStri
     for (CommandBand *b : std::as_const(m_bandOrder))
         if (single && b->kind() == kind)
             return nullptr;
-    auto *b = new CommandBand(this, name, kind);
+    auto *b = new CommandBand(*this, name, kind, this);
+    connect(b, &CommandBand::pointerEntered, this, &CommandBar::pointerEntered);
+    connect(b, &CommandBand::pointerLeft, this, &CommandBar::pointerLeft);
+    connect(b, &CommandBand::actionHighlighted, this, &CommandBar::actionHighlighted);
+    connect(b, &CommandBand::opening, this, &CommandBar::bandOpening);
+    connect(b, &CommandBand::customizeRequested, this, [this, b] { customize(b); });
     b->setCaption(caption);
     m_bands.insert(name, b);
     m_bandOrder.append(b);
@@ -200,7 +205,10 @@ ToolbarCustomizeDialog *CommandBar::customize(CommandBand *toolbar)
         m_dialog->activateWindow();
         return m_dialog;
     }
-    m_dialog = new ToolbarCustomizeDialog(this, toolbar->name(), m_host);
+    m_dialog = new ToolbarCustomizeDialog(*this, toolbar->name(), m_host);
+    connect(m_dialog, &ToolbarCustomizeDialog::resetRequested, this, &CommandBar::requestReset);
+    connect(
+        m_dialog, &ToolbarCustomizeDialog::customizeFinished, this, &CommandBar::finishCustomize);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_dialog->open();
     return m_dialog;
@@ -249,7 +257,7 @@ bool CommandBar::applyLayout(const CommandLayout &incoming)
     for (const ToolDef &entry : incoming.tools) {
         CommandTool *t = addTool(entry.id, entry.name, entry.kind);
         t->applyDefinition(entry, true);
-        t->setPopupBand(band(entry.popup));
+        CommandBand::attachPopup(t, band(entry.popup));
     }
     for (const BandDef &entry : incoming.bands) {
         CommandBand *b = band(entry.name);
@@ -302,7 +310,7 @@ void CommandBar::applyUserChanges(const CommandLayout &changes)
             const ToolDef *def = changes.tool(e.tool);
             if (!tool(e.tool) && def) {
                 addTool(def->id, def->name, def->kind)->applyDefinition(*def, false);
-                tool(def->name)->setPopupBand(band(def->popup));
+                CommandBand::attachPopup(tool(def->name), band(def->popup));
             }
         }
         b->setEntries(entry.tools);

@@ -2,6 +2,7 @@
 
 #include "winutil/core/CommandLayout.h"
 #include "winutil/ui/CommandBand.h"
+#include "winutil/ui/CommandBarView.h"
 #include "winutil/ui/CommandTool.h"
 
 #include <QHash>
@@ -28,30 +29,30 @@ class ToolbarCustomizeDialog;
 // - the menu usage: how often each tool was clicked.
 // Loading a file that is missing or malformed returns false and leaves the
 // bar as it was; it never raises error().
-class CommandBar : public QObject
+class CommandBar : public QObject, public CommandBarView
 {
     Q_OBJECT
 public:
     explicit CommandBar(QMainWindow *host);
     ~CommandBar() override;
 
-    QMainWindow *host() const { return m_host; }
+    QMainWindow *host() const override { return m_host; }
 
     // Tools. Adding a name the bar already has gives back that tool.
     CommandTool *addTool(int id, const QString &name, ToolKind kind = ToolKind::Button);
-    CommandTool *tool(const QString &name) const { return m_tools.value(name); }
-    QList<CommandTool *> tools() const { return m_toolOrder; }
+    CommandTool *tool(const QString &name) const override { return m_tools.value(name); }
+    QList<CommandTool *> tools() const override { return m_toolOrder; }
     // Takes the tool off every band and deletes it.
     bool removeTool(const QString &name);
     // The bar's own tool behind every toolbar's "more tools" button; it is in
     // no band and not in tools(). Its description is "tbtMoreTools".
-    CommandTool *moreToolsTool() const { return m_moreTools; }
+    CommandTool *moreToolsTool() const override { return m_moreTools; }
 
     // Bands. Nullptr for an empty name, a name in use by another kind of band,
     // or a second menu bar or status band.
     CommandBand *addBand(const QString &name, BandKind kind, const QString &caption = {});
-    CommandBand *band(const QString &name) const { return m_bands.value(name); }
-    QList<CommandBand *> bands() const { return m_bandOrder; }
+    CommandBand *band(const QString &name) const override { return m_bands.value(name); }
+    QList<CommandBand *> bands() const override { return m_bandOrder; }
 
     // Status panes are the tools of the status band; their text is the caption.
     QString paneText(const QString &pane) const;
@@ -61,7 +62,7 @@ public:
     // the pointer leaves (or the tool has no description).
     void setHelpPane(const QString &pane, const QString &idleText);
 
-    bool displayToolTips() const { return m_displayToolTips; }
+    bool displayToolTips() const override { return m_displayToolTips; }
     void setDisplayToolTips(bool display) { m_displayToolTips = display; }
 
     // The control laid out in the main window's central area.
@@ -120,10 +121,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class CommandBand;
-    friend class ToolbarCustomizeDialog;
-
-    // Reports from the bands and the dialog.
+    // Reports from the bands.
     void pointerEntered(CommandTool *tool);
     void pointerLeft(CommandTool *tool);
     void actionHighlighted(QAction *action);

@@ -1,7 +1,5 @@
 #include "winutil/ui/CommandTool.h"
 
-#include "winutil/ui/CommandBand.h"
-
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyle>
@@ -53,10 +51,11 @@ void CommandTool::setWidth(int width)
     Q_EMIT toolChanged();
 }
 
-void CommandTool::setPopupBand(CommandBand *band)
+void CommandTool::setPopup(CommandBand *band, QMenu *menu, const QString &bandName)
 {
-    m_popup = band && band->kind() == BandKind::Popup ? band : nullptr;
-    setMenu(m_popup ? m_popup->menu() : nullptr);
+    m_popup = band;
+    m_popupName = band ? bandName : QString();
+    setMenu(band ? menu : nullptr);
 }
 
 void CommandTool::addItem(const QString &item)
@@ -163,7 +162,7 @@ ToolDef CommandTool::definition() const
     s.visible = isVisible();
     s.checked = m_checked;
     s.width = m_width;
-    s.popup = m_popup ? m_popup->name() : QString();
+    s.popup = m_popupName;
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include <QWidgetAction>
 
 class CommandBand;
+class QMenu;
 class QComboBox;
 
 // A named tool of a command bar. The tool is one action: every band that shows
@@ -54,8 +55,8 @@ public:
     void setWidth(int width);
 
     CommandBand *popupBand() const { return m_popup; }
-    // Only a popup band can be opened; any other band clears it.
-    void setPopupBand(CommandBand *band);
+    // Set through CommandBand::attachPopup(), which checks the band's kind.
+    void setPopup(CommandBand *band, QMenu *menu, const QString &bandName);
 
     // Combo list.
     QStringList items() const { return m_items; }
@@ -98,6 +99,7 @@ private:
     bool m_checked = false;
     int m_width = 0;
     CommandBand *m_popup = nullptr;
+    QString m_popupName;
     QStringList m_items;
     int m_listIndex = -1;
     QString m_comboText;

@@ -1,14 +1,13 @@
 #include "winutil/ui/DesktopPlatform.h"
 
-#include "app/ui/PrinterChoice.h"
 #include "app/core/PrintDocument.h"
+#include "app/ui/PrinterChoice.h"
 #include "help/core/HelpBook.h"
 #include "help/ui/HelpWindow.h"
 
 #include <QApplication>
 #include <exception>
 #include <QClipboard>
-#include <QMimeData>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -17,6 +16,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -108,7 +108,7 @@ qint32 fromQColor(const QColor &color)
     return qint32(color.red()) | (qint32(color.green()) << 8) | (qint32(color.blue()) << 16);
 }
 
-// "*.*" means every file to the classic dialogs, also files without a dot.
+// "*.*" means every file, also files without a dot.
 QString qtPattern(const QString &pattern)
 {
     const QString trimmed = pattern.trimmed();
@@ -178,7 +178,7 @@ std::optional<FileDialogResult> DesktopPlatform::saveFile(const FileDialogReques
 }
 
 // Qt's own dialog rather than the desktop's: it matches patterns without
-// regard to case, as the classic dialogs do ("*.MDB" finds "log.mdb").
+// regard to case ("*.MDB" finds "log.mdb").
 std::optional<FileDialogResult> DesktopPlatform::runFileDialog(
     const FileDialogRequest &request, bool save)
 {
@@ -233,8 +233,8 @@ QPrinter &DesktopPlatform::currentPrinter()
     return *m_printer;
 }
 
-std::optional<QString> DesktopPlatform::inputBox(QWidget *owner, const QString &prompt,
-                                                const QString &title)
+std::optional<QString> DesktopPlatform::inputBox(
+    QWidget *owner, const QString &prompt, const QString &title)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, {}, &ok);

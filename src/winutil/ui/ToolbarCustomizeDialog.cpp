@@ -1,7 +1,9 @@
 #include "winutil/ui/ToolbarCustomizeDialog.h"
 
 #include "app/core/Strings.h"
-#include "winutil/ui/CommandBar.h"
+#include "winutil/ui/CommandBand.h"
+#include "winutil/ui/CommandBarView.h"
+#include "winutil/ui/CommandTool.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +50,7 @@ QLabel *label(int text, QWidget *buddy)
 } // namespace
 
 ToolbarCustomizeDialog::ToolbarCustomizeDialog(
-    CommandBar *bar, const QString &toolbar, QWidget *parent)
+    const CommandBarView &bar, const QString &toolbar, QWidget *parent)
     : QDialog(parent)
     , m_bar(bar)
 {
@@ -143,7 +145,7 @@ void ToolbarCustomizeDialog::readBar()
 {
     m_working.clear();
     m_order.clear();
-    for (const CommandBand *band : m_bar->bands()) {
+    for (const CommandBand *band : m_bar.bands()) {
         if (band->kind() != BandKind::Toolbar)
             continue;
         m_working.insert(band->name(), Toolbar {band->entries(), band->isVisible()});
@@ -154,7 +156,7 @@ void ToolbarCustomizeDialog::readBar()
     const QSignalBlocker blocker(m_toolbarBox);
     m_toolbarBox->clear();
     for (const QString &name : std::as_const(m_order)) {
-        const QString caption = m_bar->band(name)->caption();
+        const QString caption = m_bar.band(name)->caption();
         m_toolbarBox->addItem(caption.isEmpty() ? name : caption, name);
     }
     m_toolbarBox->setCurrentIndex(qMax(0, m_toolbarBox->findData(selectedName)));
@@ -198,12 +200,12 @@ QStringList ToolbarCustomizeDialog::availableTools() const
     // Status panes show state rather than run commands; they stay where
     // they are.
     QStringList excluded = currentTools();
-    for (const CommandBand *band : m_bar->bands())
+    for (const CommandBand *band : m_bar.bands())
         if (band->kind() == BandKind::StatusBar)
             for (const CommandTool *t : band->tools())
                 excluded.append(t->name());
     QStringList names;
-    for (const CommandTool *t : m_bar->tools())
+    for (const CommandTool *t : m_bar.tools())
         if (t->kind() != ToolKind::Separator && !excluded.contains(t->name()))
             names.append(t->name());
     return names;
@@ -211,7 +213,7 @@ QStringList ToolbarCustomizeDialog::availableTools() const
 
 QString ToolbarCustomizeDialog::captionOf(const QString &toolName) const
 {
-    const CommandTool *t = m_bar->tool(toolName);
+    const CommandTool *t = m_bar.tool(toolName);
     QString caption = t ? t->caption() : QString();
     caption.remove(QLatin1Char('&'));
     return caption.isEmpty() ? toolName : caption;
@@ -285,7 +287,7 @@ bool ToolbarCustomizeDialog::hasChanges() const
 
 void ToolbarCustomizeDialog::resetToDefault()
 {
-    m_bar->requestReset();
+    Q_EMIT resetRequested();
     readBar();
     refreshLists(0);
 }
@@ -339,7 +341,7 @@ void ToolbarCustomizeDialog::moveClicked(int step)
 void ToolbarCustomizeDialog::apply()
 {
     for (auto it = m_working.cbegin(); it != m_working.cend(); ++it) {
-        CommandBand *band = m_bar->band(it.key());
+        CommandBand *band = m_bar.band(it.key());
         if (!band || m_original.value(it.key()) == it.value())
             continue;
         band->setEntries(it->tools);
@@ -353,5 +355,5 @@ void ToolbarCustomizeDialog::done(int result)
     if (changed)
         apply();
     QDialog::done(result);
-    m_bar->finishCustomize(changed);
+    Q_EMIT customizeFinished(changed);
 }

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QMap>
 
-class CommandBar;
+class CommandBarView;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -14,14 +14,16 @@ class QPushButton;
 // Lets the user add, remove and order the tools of each toolbar of a command
 // bar, show or hide each toolbar, and ask for the default toolbars. Edits are
 // made on a copy and reach the bar only on OK; the dialog then reports
-// customizeEnd(true) when something changed, otherwise customizeEnd(false).
+// customizeFinished(true) when something changed, otherwise
+// customizeFinished(false), which the bar passes on as customizeEnd().
 // The dialog never blocks: open it with open() or show(), and the operations
 // below are what its buttons do, so tests can drive it directly.
 class ToolbarCustomizeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ToolbarCustomizeDialog(CommandBar *bar, const QString &toolbar, QWidget *parent = nullptr);
+    ToolbarCustomizeDialog(
+        const CommandBarView &bar, const QString &toolbar, QWidget *parent = nullptr);
 
     void selectToolbar(const QString &name);
     QString currentToolbar() const;
@@ -46,6 +48,13 @@ public:
 
     void done(int result) override;
 
+Q_SIGNALS:
+    // The user asked for the default toolbars; the dialog reads the bar again
+    // once the handlers have run.
+    void resetRequested();
+    // After the dialog closed: whether OK applied changes to the bar.
+    void customizeFinished(bool changed);
+
 private:
     struct Toolbar
     {
@@ -68,7 +77,7 @@ private:
     void removeClicked();
     void moveClicked(int step);
 
-    CommandBar *m_bar;
+    const CommandBarView &m_bar;
     QMap<QString, Toolbar> m_working;
     QMap<QString, Toolbar> m_original;
     QStringList m_order;

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr double TwipsPerInch = 1440.0;
-// The classic default when no screen is known: 96 dots per inch.
+// When no screen is known: 96 dots per inch.
 constexpr double FallbackTwipsPerPixel = 15.0;
 } // namespace
 

@@ -1,0 +1,33 @@
+#include "mainwin/ui/SportCatalog.h"
+
+#include "app/core/AppState.h"
+#include "app/core/Settings.h"
+#include "mainwin/ui/SportMenuTools.h"
+#include "sports/core/LoadedSports.h"
+
+SportCatalog::SportCatalog(CommandBar &bar, AppState &state)
+    : m_bar(bar)
+    , m_state(state)
+{
+}
+
+void SportCatalog::load()
+{
+    removeMenuTools();
+    LoadedSports loaded = m_loader.loadSports(Settings::current());
+    m_sports = std::move(loaded.sports);
+    m_images.addUserIcons(loaded.userIcons);
+    m_state.SportCount = m_sports.count();
+    m_state.DefaultSport = loaded.defaultSport;
+    SportMenuTools::apply(&m_bar, loaded);
+}
+
+void SportCatalog::removeMenuTools()
+{
+    SportMenuTools::removeRunTimeTools(&m_bar);
+}
+
+void SportCatalog::setSport(int position, const Sport &sport)
+{
+    m_sports.item(position) = sport;
+}

@@ -141,6 +141,19 @@ void bareReadRow(sqlite3_stmt *s)
     g_sink = sum;
 }
 
+// Bare SQLite's store of one workout: the insert, then the rows around the
+// stored date that a record view shows next.
+void bareStore(sqlite3_stmt *insert, sqlite3_stmt *around, double day)
+{
+    sqlite3_bind_double(insert, 1, day);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+    sqlite3_bind_double(around, 1, day);
+    while (sqlite3_step(around) == SQLITE_ROW)
+        bareReadRow(around);
+    sqlite3_reset(around);
+}
+
 void bareExec(sqlite3 *db, const char *sql)
 {
     char *error = nullptr;
@@ -245,13 +258,7 @@ std::pair<double, double> saveFigures(const QString &path)
                                          "Training, Racing) VALUES (?1, 'Running', 10, 45, 2700, '4:30 MPK', -1, 0)");
         sqlite3_stmt *around = b.prepare("SELECT * FROM Athlete WHERE Date <= ?1 ORDER BY Date DESC, rowid LIMIT 2");
         for (int i = 0; i < Saves; ++i) {
-            sqlite3_bind_double(insert, 1, day);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-            sqlite3_bind_double(around, 1, day);
-            while (sqlite3_step(around) == SQLITE_ROW)
-                bareReadRow(around);
-            sqlite3_reset(around);
+            bareStore(insert, around, day);
         }
         sqlite3_finalize(insert);
         sqlite3_finalize(around);
@@ -326,13 +333,7 @@ StoreFigures storeFigures(const QString &path, int workouts)
     for (int i = 0; i < StoreRounds; ++i) {
         QElapsedTimer t;
         t.start();
-        sqlite3_bind_double(insert, 1, day);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        sqlite3_bind_double(around, 1, day);
-        while (sqlite3_step(around) == SQLITE_ROW)
-            bareReadRow(around);
-        sqlite3_reset(around);
+        bareStore(insert, around, day);
         f.storeBare = std::min(f.storeBare, t.nsecsElapsed() / 1e6);
 
         sqlite3_bind_int(pick, 1, workouts / 3 + i);

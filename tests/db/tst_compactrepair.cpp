@@ -1,3 +1,4 @@
+#include "LeafPages.h"
 #include "WorkoutFixture.h"
 #include "app/core/Strings.h"
 #include "db/core/DbError.h"
@@ -63,19 +64,6 @@ QString valueOf(const QString &path, const QString &sql)
     return s.step() ? (s.isNull(0) ? QStringLiteral("null") : s.text(0)) : QString();
 }
 
-qint64 middleLeafPage(const QString &path, const QString &table)
-{
-    auto db = Database::open(path);
-    SqlStatement pages(db->handle(),
-        QStringLiteral("SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' "
-                       "ORDER BY pageno"));
-    pages.bindText(1, table);
-    QList<qint64> leaves;
-    while (pages.step())
-        leaves << pages.int64(0);
-    return leaves.value(leaves.size() / 2, -1);
-}
-
 // Row by row, what the damaged file still gives: key -> the row's values.
 QMap<qint64, QString> readableRows(const QString &path, const QString &table, qint64 highestKey)
 {
@@ -120,19 +108,6 @@ QList<qint64> keysFound(const QString &path, const QString &table, qint64 highes
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return keys;
-}
-
-QList<qint64> leafPages(const QString &path, const QString &table)
-{
-    auto db = Database::open(path);
-    SqlStatement pages(db->handle(),
-        QStringLiteral("SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' "
-                       "ORDER BY pageno"));
-    pages.bindText(1, table);
-    QList<qint64> leaves;
-    while (pages.step())
-        leaves << pages.int64(0);
-    return leaves;
 }
 
 void overwrite(const QString &path, qint64 at, const QByteArray &bytes)

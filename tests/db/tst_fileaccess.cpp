@@ -1,5 +1,6 @@
 #include "ErrorNumber.h"
 #include "UnprivilegedUser.h"
+#include "LeafPages.h"
 #include "WorkoutFixture.h"
 #include "db/core/AppendProgress.h"
 #include "db/core/DatabaseAppender.h"
@@ -38,20 +39,6 @@ private:
 };
 
 namespace {
-
-// The page number of a leaf page in the middle of a table.
-qint64 middleLeafPage(const QString &path, const QString &table)
-{
-    auto db = Database::open(path);
-    SqlStatement pages(db->handle(),
-        QStringLiteral("SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' "
-                       "ORDER BY pageno"));
-    pages.bindText(1, table);
-    QList<qint64> leaves;
-    while (pages.step())
-        leaves << pages.int64(0);
-    return leaves.value(leaves.size() / 2, -1);
-}
 
 void addCommentedWorkouts(Database &db, int count)
 {

@@ -265,21 +265,29 @@ void paintPages(QPrinter &printer, QPainter &painter, PrintDocument &document)
 }
 } // namespace
 
+// A printer for a document: the named printer (the current one when no name
+// is given) with the current printer's duplex, the document's name and
+// orientation, and the whole paper to paint on.
+void DesktopPlatform::prepare(QPrinter &printer, const QString &printerName, const PrintDocument &document)
+{
+    const QPrinter &current = currentPrinter();
+    printer.setPrinterName(printerName.isEmpty() ? current.printerName() : printerName);
+    printer.setDuplex(current.duplex());
+    printer.setDocName(document.documentName());
+    printer.setPageOrientation(document.orientation());
+    printer.setFullPage(true);
+}
+
 bool DesktopPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &document)
 {
     QPrinter printer(QPrinter::HighResolution);
-    const QPrinter &current = currentPrinter();
-    printer.setPrinterName(setup.printerName.isEmpty() ? current.printerName() : setup.printerName);
-    printer.setDuplex(current.duplex());
+    prepare(printer, setup.printerName, document);
     if (!setup.outputFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(setup.outputFile);
     }
     printer.setCopyCount(qMax(1, setup.copies));
     printer.setCollateCopies(setup.flags & PrintFlag::Collate);
-    printer.setDocName(document.documentName());
-    printer.setPageOrientation(document.orientation());
-    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -296,12 +304,7 @@ bool DesktopPlatform::print(QWidget *, const PrintSetup &setup, PrintDocument &d
 bool DesktopPlatform::printPreview(QWidget *owner, PrintDocument &document)
 {
     QPrinter printer(QPrinter::HighResolution);
-    const QPrinter &current = currentPrinter();
-    printer.setPrinterName(current.printerName());
-    printer.setDuplex(current.duplex());
-    printer.setDocName(document.documentName());
-    printer.setPageOrientation(document.orientation());
-    printer.setFullPage(true);
+    prepare(printer, QString(), document);
     QPrintPreviewDialog dialog(&printer, ownerOrActive(owner));
     dialog.setWindowTitle(document.documentName());
     // The preview paints again whenever the user changes the page setup; an

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QFileDialog;
+class PrintDocument;
 class QPrinter;
 class HelpWindow;
 
@@ -49,6 +50,7 @@ public:
     static QStringList nameFilters(const QString &filter);
 
 private:
+    void prepare(QPrinter &printer, const QString &printerName, const PrintDocument &document);
     std::optional<FileDialogResult> runFileDialog(const FileDialogRequest &request, bool save);
     HelpWindow *helpWindow(const QString &helpFile);
 

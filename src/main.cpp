@@ -12,17 +12,22 @@
 
 namespace {
 
-// The start-up sequence: the main window, loaded and shown, then, when the
-// user wants it, the tip of the day. No splash window: mapping and painting it
-// first only put off the main window. The window returned lives until the
-// application's event loop ends.
+// The start-up sequence: the main window, loaded and shown and painted, then
+// the database opened in it, then, when the user wants it, the tip of the
+// day. No splash window: mapping and painting it first only put off the main
+// window. The window returned lives until the application's event loop ends.
 std::unique_ptr<MainWindow> Main(const QString &startFile)
 {
     auto window = std::make_unique<MainWindow>();
     MoveTrace::attachIfAsked(window->dataControl());
     window->setStartFile(startFile);
-    window->load();
+    window->loadWindow();
     window->show();
+    // The program's own mark; drawing it for the window system can wait
+    // until the window is on the screen.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/misc/veltro-mark.svg")));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    window->openStartDatabase();
 
     if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {
         const AppState &state = window->state();
@@ -57,8 +62,6 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Veltro"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veltro.Veltro"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.veltro.Veltro"),
-        QIcon(QStringLiteral(":/icons/misc/veltro-mark.svg"))));
     DesktopPlatform platform;
     const std::unique_ptr<Settings> settings = Settings::openUserStore();
     Settings::setCurrent(settings.get());

@@ -1,6 +1,7 @@
 #include "MainWindowSession.h"
 #include "app/core/AppError.h"
 #include "db/core/DataControl.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/SportCatalog.h"
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void lastDatabaseReopensOnlyWhenItMay_data();
     void lastDatabaseReopensOnlyWhenItMay();
     void secondInstanceStartsWithoutADatabase();
+    void windowShowsBeforeTheDatabaseOpens();
     void editMenuFollowsTheFocus();
     void statusPaneShowsToolHelp();
     void helpAndWebGoThroughThePlatform();
@@ -412,6 +414,32 @@ void TestMainWindow::secondInstanceStartsWithoutADatabase()
     QVERIFY(session.platform.messages.isEmpty());
     second.reset();
     Session::stop(first);
+}
+
+// The window is whole and placed before the database opens in it; the
+// files it writes at start wait until then too.
+void TestMainWindow::windowShowsBeforeTheDatabaseOpens()
+{
+    Session session;
+    const QString path = session.database("Log.mdb", 2);
+    session.store().write("Database", "LastDataName", path);
+    auto window = std::make_unique<MainWindow>();
+    window->loadWindow();
+    QCOMPARE(window->windowTitle(), DataView);
+    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->dataControl()->database());
+    QVERIFY(!QFile::exists(session.appDir.filePath("VtLayout.tb2")));
+    QVERIFY(!window->commandBar()->tool(QLatin1String(CommandName::Insert))->isEnabled());
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->openStartDatabase();
+    QVERIFY(window->state().DatabaseOpen);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Veltro [%1]").arg(path));
+    QVERIFY(window->commandBar()->tool(QLatin1String(CommandName::Insert))->isEnabled());
+    QVERIFY(QFile::exists(session.appDir.filePath("VtLayout.tb2")));
+    QVERIFY(session.platform.messages.isEmpty());
+    Session::stop(window);
 }
 
 void TestMainWindow::editMenuFollowsTheFocus()

@@ -53,9 +53,13 @@ QString AppDirectory::prepare()
 {
     const QString folder = location();
     QDir().mkpath(folder);
-    for (const QString &from : dataFolders())
-        seed(folder, from);
     return folder;
+}
+
+void AppDirectory::seedFromInstallation(const QString &appDir)
+{
+    for (const QString &from : dataFolders())
+        seed(appDir, from);
 }
 
 int AppDirectory::seed(const QString &appDir, const QString &from)

@@ -36,8 +36,11 @@ public:
     // report templates.
     static QStringList seedPatterns();
 
-    // Creates location() when missing, seeds it and returns it.
+    // Creates location() when missing and returns it.
     static QString prepare();
+    // Seeds `appDir` from every data folder. Nothing the window needs before
+    // it shows comes from the seed files, so this runs once it is shown.
+    static void seedFromInstallation(const QString &appDir);
     // Copies every seed file of `from` that `appDir` lacks; returns how many.
     static int seed(const QString &appDir, const QString &from);
 

@@ -32,27 +32,14 @@ CommandBar *MainCommandBar::create(QMainWindow *host)
     return bar;
 }
 
-bool MainCommandBar::themeHasAllIcons()
-{
-    static const bool all = [] {
-        for (const CommandInfo *info : CommandTable::withIcons())
-            if (!QIcon::hasThemeIcon(QLatin1String(info->icon)))
-                return false;
-        return true;
-    }();
-    return all;
-}
-
-QString MainCommandBar::fallbackIconPath(const QString &name)
+QString MainCommandBar::iconPath(const QString &name)
 {
     return QStringLiteral(":/icons/commands/") + name + QStringLiteral(".svg");
 }
 
 QIcon MainCommandBar::icon(const QString &name)
 {
-    if (themeHasAllIcons())
-        return QIcon::fromTheme(name);
-    return QIcon(fallbackIconPath(name));
+    return QIcon(iconPath(name));
 }
 
 void MainCommandBar::applyIcons(CommandBar *bar)

@@ -14,12 +14,10 @@ class MainCommandBar
 public:
     static CommandBar *create(QMainWindow *host);
 
-    // The picture of a toolbar tool. The desktop's icon theme is used only
-    // when it has a picture for every toolbar tool, so that the toolbar never
-    // mixes two styles; otherwise our own pictures are.
+    // The picture of a toolbar tool: always our own, so that the toolbar looks
+    // the same on every desktop, and no icon theme is read at start.
     static QIcon icon(const QString &name);
-    static bool themeHasAllIcons();
-    static QString fallbackIconPath(const QString &name);
+    static QString iconPath(const QString &name);
 
 private:
     static void applyIcons(CommandBar *bar);

@@ -263,17 +263,36 @@ QString MainWindow::title() const
 
 void MainWindow::load()
 {
+    loadWindow();
+    openStartDatabase();
+}
+
+void MainWindow::loadWindow()
+{
     m_loaded = true;
+    runStartStep([this] { loadWindowSteps(); });
+}
+
+void MainWindow::openStartDatabase()
+{
+    if (!m_loaded || m_state.AppDir.isEmpty())
+        return;
+    runStartStep([this] { openStartDatabaseSteps(); });
+}
+
+// A step that fails says why and leaves the window as far as it got.
+void MainWindow::runStartStep(const std::function<void()> &step)
+{
     Hourglass hourglass;
     try {
-        loadSteps(hourglass);
+        step();
     } catch (const std::exception &error) {
         hourglass.restore();
         reportError(error, this);
     }
 }
 
-void MainWindow::loadSteps(Hourglass &hourglass)
+void MainWindow::loadWindowSteps()
 {
     m_bar->setClientArea(m_tabs);
     m_bar->recalcLayout();
@@ -290,18 +309,25 @@ void MainWindow::loadSteps(Hourglass &hourglass)
     m_bar->setDisplayToolTips(m_state.ShowToolTips);
     m_files->loadRecentFiles();
     m_sports->load();
-    if (fileExists(m_state.DataFileName)) {
-        m_files->reopen();
-    } else {
-        m_state.DatabaseOpen = false;
-        m_states->showNoDatabaseState();
-    }
-    if (m_state.DatabaseOpen)
-        m_files->checkDatabaseVersion();
+    m_state.DatabaseOpen = false;
+    m_states->showNoDatabaseState();
     m_layout->setSizeLimits();
-    hourglass.restore();
     m_layout->showOptionalFields(m_state.ShowWeight, m_state.ShowHeartRate);
     m_layout->place(Settings::current());
+}
+
+// The files the window writes or copies into the application folder, and the
+// database, come after the window is shown: the user sees it at once and
+// watches the database arrive.
+void MainWindow::openStartDatabaseSteps()
+{
+    m_layouts->writeDesignedLayout();
+    AppDirectory::seedFromInstallation(m_state.AppDir);
+    if (!fileExists(m_state.DataFileName))
+        return;
+    m_files->reopen();
+    if (m_state.DatabaseOpen)
+        m_files->checkDatabaseVersion();
 }
 
 // F1 and What's This in every window of the application open the topic of

@@ -7,6 +7,7 @@
 #include "sports/ui/SportImageList.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class CommandBar;
@@ -16,7 +17,6 @@ class DataControl;
 class DatabaseCommands;
 class DatabaseFiles;
 class FeatureWindows;
-class Hourglass;
 class InstanceLock;
 class MainDatabaseHost;
 class MainQueryHost;
@@ -61,7 +61,13 @@ public:
     // A database to open at start in place of the one used last (the
     // command line's); set before load().
     void setStartFile(const QString &path) { m_startFile = path; }
+    // Both halves of the start-up at once.
     void load();
+    // The start-up in two halves around showing the window: everything the
+    // window needs to be shown (bars, settings, placement), then the
+    // application folder's files and the database given or used last.
+    void loadWindow();
+    void openStartDatabase();
     void unload();
     bool isLoaded() const { return m_loaded; }
 
@@ -101,7 +107,9 @@ private:
     void wireHelpers();
     void wireViews();
     void setCommandActions();
-    void loadSteps(Hourglass &hourglass);
+    void runStartStep(const std::function<void()> &step);
+    void loadWindowSteps();
+    void openStartDatabaseSteps();
     void prepareAppDir();
     void watchContextHelp();
     void useStartFile();

@@ -9,6 +9,7 @@
 #include "mainwin/ui/RecentFileMenu.h"
 #include "mainwin/ui/SportCatalog.h"
 #include "mainwin/ui/WindowStates.h"
+#include "winutil/core/CommandBarFile.h"
 #include "winutil/ui/CommandBar.h"
 #include <QMainWindow>
 
@@ -32,12 +33,22 @@ QString ToolbarLayouts::path(const char *file) const
 void ToolbarLayouts::loadAtStart()
 {
     CommandBar *bar = &m_bar;
+    // The design is taken before the user's changes apply; writing it can
+    // wait until the window shows.
     if (!fileExists(path(LayoutFile)))
-        bar->saveLayout(path(LayoutFile));
+        m_designToWrite = bar->layout();
     if (fileExists(path(UserChangesFile)))
         bar->loadUserChanges(path(UserChangesFile));
     if (fileExists(path(MenuUsageFile)))
         bar->loadMenuUsage(path(MenuUsageFile));
+}
+
+void ToolbarLayouts::writeDesignedLayout()
+{
+    if (!m_designToWrite)
+        return;
+    CommandBarFile::writeLayout(path(LayoutFile), *m_designToWrite, CommandBarFile::Content::Layout);
+    m_designToWrite.reset();
 }
 
 void ToolbarLayouts::saveMenuUsage()
@@ -77,6 +88,7 @@ void ToolbarLayouts::restoreDefaultToolbars()
     if (wasOpen)
         closeDatabase();
     CommandBar *bar = &m_bar;
+    writeDesignedLayout();
     if (fileExists(path(LayoutFile))) {
         m_tools.sports.removeMenuTools();
         bar->loadLayout(path(LayoutFile));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "winutil/core/CommandLayout.h"
+
 #include <QString>
+#include <optional>
 
 class AppState;
 class CommandBar;
@@ -11,8 +14,8 @@ class SportCatalog;
 class WindowStates;
 
 // The main window's command-bar layout files in the application folder: the
-// designed layout ("VtLayout.tb2"), written at start when missing and read
-// back by "Use the Default Toolbars"; the user's changes to the toolbars
+// designed layout ("VtLayout.tb2"), taken at start when the file is missing,
+// written once the window shows, and read back by "Use the Default Toolbars"; the user's changes to the toolbars
 // ("VtUserChanges.tb2"), read at start and written when a customisation ends
 // with changes; and the menu usage ("VtMenuUsage.tb2"), read at start and
 // written when the window closes.
@@ -36,6 +39,8 @@ public:
         DatabaseFiles &files, WindowStates &states);
 
     void loadAtStart();
+    // Writes the designed layout taken by loadAtStart(), if it was missing.
+    void writeDesignedLayout();
     void saveMenuUsage();
     void saveToolbarChanges();
     void restoreDefaultToolbars();
@@ -51,4 +56,5 @@ private:
     RunTimeTools m_tools;
     DatabaseFiles &m_files;
     WindowStates &m_states;
+    std::optional<CommandLayout> m_designToWrite;
 };

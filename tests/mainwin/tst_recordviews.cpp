@@ -102,10 +102,10 @@ void TestRecordViews::optionalFieldsShowInBothViews()
     session.store().write("StartUp", "Heart Rate", heartRate ? "True" : "False");
     auto window = shown(session);
     RecordPanel *panel = window->recordPanel();
-    QCOMPARE(panel->fieldEdit(4)->isVisible(), weight);
-    QCOMPARE(panel->fieldLabel(7)->isVisible(), weight);
-    QCOMPARE(panel->fieldEdit(5)->isVisible(), heartRate);
-    QCOMPARE(panel->fieldLabel(8)->isVisible(), heartRate);
+    QCOMPARE(panel->fieldEdit(RecordField::Weight)->isVisible(), weight);
+    QCOMPARE(panel->fieldLabel(RecordLabel::Weight)->isVisible(), weight);
+    QCOMPARE(panel->fieldEdit(RecordField::HeartRate)->isVisible(), heartRate);
+    QCOMPARE(panel->fieldLabel(RecordLabel::HeartRate)->isVisible(), heartRate);
     QCOMPARE(window->gridView()->isColumnHidden(WeightColumn), !weight);
     QCOMPARE(window->gridView()->isColumnHidden(HeartRateColumn), !heartRate);
     // No database, no rows: the grid waits disabled.
@@ -146,8 +146,8 @@ void TestRecordViews::resizeKeepsThePanelInProportion()
     RecordPanel *panel = window->recordPanel();
     QTRY_VERIFY(panel->width() > 0);
     QTest::qWait(50);
-    QList<QWidget *> watched
-        = {panel->fieldEdit(0), panel->fieldEdit(8), panel->dateEdit(), panel->workoutTypeGroup()};
+    QList<QWidget *> watched = {panel->fieldEdit(RecordField::Distance),
+        panel->fieldEdit(RecordField::Comments), panel->dateEdit(), panel->workoutTypeGroup()};
     QList<QRectF> before;
     for (QWidget *w : watched)
         before.append(relative(w));
@@ -184,17 +184,19 @@ void TestRecordViews::paneNamesTheControlUnderThePointer()
         return pane(*window);
     };
     QCOMPARE(over(panel, background(panel)), QStringLiteral("Record View."));
-    QCOMPARE(over(panel->fieldLabel(0)), QStringLiteral("Record View"));
+    QCOMPARE(over(panel->fieldLabel(RecordLabel::Date)), QStringLiteral("Record View"));
     QCOMPARE(over(panel, background(panel)), QStringLiteral("Record View."));
-    QCOMPARE(over(panel->fieldEdit(0)), QStringLiteral("Enter distance (ex. 100.09)."));
-    QCOMPARE(over(panel->fieldEdit(3)), QStringLiteral("Enter number seconds (ex. 34.99)."));
-    QCOMPARE(over(panel->fieldEdit(7)),
+    QCOMPARE(over(panel->fieldEdit(RecordField::Distance)),
+        QStringLiteral("Enter distance (ex. 100.09)."));
+    QCOMPARE(over(panel->fieldEdit(RecordField::Seconds)),
+        QStringLiteral("Enter number seconds (ex. 34.99)."));
+    QCOMPARE(over(panel->fieldEdit(RecordField::Workout)),
         QStringLiteral("Enter description of workout. Double click for details."));
     QCOMPARE(over(panel->dateEdit()), QStringLiteral("Enter the date of the workout."));
     QCOMPARE(over(panel->workoutTypeButton(1)), QStringLiteral("Competition workout."));
     QCOMPARE(over(panel->workoutTypeGroup(), {3, 3}), QStringLiteral("Select workout type."));
-    QCOMPARE(over(panel->fieldLabel(3)), QStringLiteral("Pace of workout."));
-    QCOMPARE(over(panel->fieldLabel(14)), QStringLiteral("Distance units."));
+    QCOMPARE(over(panel->fieldLabel(RecordLabel::Pace)), QStringLiteral("Pace of workout."));
+    QCOMPARE(over(panel->fieldLabel(RecordLabel::DistanceUnit)), QStringLiteral("Distance units."));
     QCOMPARE(over(panel->sportPicture()), QStringLiteral("Workout sport icon."));
     QCOMPARE(over(window->viewTabs()->tabBar()), QStringLiteral("Select Record or Grid View."));
     window->viewTabs()->setCurrentIndex(1);
@@ -209,14 +211,14 @@ void TestRecordViews::doubleClicksAskForGraphs()
     session.store().write("StartUp", "Heart Rate", "True");
     auto window = shown(session);
     RecordPanel *panel = window->recordPanel();
-    QTest::mouseDClick(panel->fieldEdit(5), Qt::LeftButton);
+    QTest::mouseDClick(panel->fieldEdit(RecordField::HeartRate), Qt::LeftButton);
     QCOMPARE(window->state().GraphKind, 2);
-    QTest::mouseDClick(panel->fieldEdit(4), Qt::LeftButton);
+    QTest::mouseDClick(panel->fieldEdit(RecordField::Weight), Qt::LeftButton);
     QCOMPARE(window->state().GraphKind, 1);
     auto *mouse = window->findChild<RecordViewMouse *>();
     QVERIFY(mouse);
     QSignalSpy details(mouse, &RecordViewMouse::details);
-    auto *workout = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(7));
+    auto *workout = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(RecordField::Workout));
     QTest::mouseDClick(workout->viewport(), Qt::LeftButton);
     QCOMPARE(details.count(), 1);
     window->close();
@@ -226,7 +228,8 @@ void TestRecordViews::droppedTextIsInsertedWhereItFalls()
 {
     Session session;
     auto window = shown(session);
-    auto *workout = qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(7));
+    auto *workout
+        = qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(RecordField::Workout));
     QVERIFY(workout);
     workout->setEnabled(true);
     workout->setPlainText(QStringLiteral("Easy run"));

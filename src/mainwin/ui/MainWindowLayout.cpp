@@ -23,9 +23,6 @@ constexpr double WeightGroupTwips = 1000;
 constexpr double HeartRateGroupTwips = 1100;
 constexpr double SportPictureTwips = 600;
 constexpr double LocationLabelTwips = 555;
-constexpr int LocationLabel = 11;
-constexpr int WeightBox = 4;
-constexpr int HeartRateBox = 5;
 
 void setFieldEnabled(QWidget *box, bool enabled)
 {
@@ -92,7 +89,7 @@ void MainWindowLayout::stretch()
     const QRect picture
         = Twips::toPixels(m_window, QRectF(0, 0, SportPictureTwips, SportPictureTwips));
     m_panel->sportPicture()->resize(picture.size());
-    QLabel *location = m_panel->fieldLabel(LocationLabel);
+    QLabel *location = m_panel->fieldLabel(RecordLabel::Location);
     location->resize(
         location->width(), Twips::toPixels(m_window, QRectF(0, 0, 0, LocationLabelTwips)).height());
     m_panel->setUpdatesEnabled(true);
@@ -130,7 +127,7 @@ void MainWindowLayout::showOptionalFields(bool weight, bool heartRate)
 void MainWindowLayout::setWeightShown(bool shown, bool enabled)
 {
     m_panel->setWeightVisible(shown);
-    setFieldEnabled(m_panel->fieldEdit(WeightBox), shown && enabled);
+    setFieldEnabled(m_panel->fieldEdit(RecordField::Weight), shown && enabled);
     m_grid->setGroupVisible(RecordGridModel::weightGroup(), shown, int(WeightGroupTwips));
     if (CommandTool *tool = m_bar->tool(QLatin1String(CommandName::GraphWeight)))
         tool->setVisible(shown);
@@ -139,7 +136,7 @@ void MainWindowLayout::setWeightShown(bool shown, bool enabled)
 void MainWindowLayout::setHeartRateShown(bool shown, bool enabled)
 {
     m_panel->setHeartRateVisible(shown);
-    setFieldEnabled(m_panel->fieldEdit(HeartRateBox), shown && enabled);
+    setFieldEnabled(m_panel->fieldEdit(RecordField::HeartRate), shown && enabled);
     m_grid->setGroupVisible(RecordGridModel::heartRateGroup(), shown, int(HeartRateGroupTwips));
     if (CommandTool *tool = m_bar->tool(QLatin1String(CommandName::GraphHeartRate)))
         tool->setVisible(shown);

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,29 +49,31 @@ const LabelDesign Labels[] = {
     {0, {168, 54, 84, 22}}, // distance unit
 };
 
-// Text boxes txtdbRecord0 … txtdbRecord8: position and input limit (0: none).
-struct BoxDesign
-{
-    QRect rect;
-    int maxLength;
+// Text boxes txtdbRecord0 … txtdbRecord8.
+const QRect Boxes[] = {
+    {FieldLeft, 52, 72, 26}, // distance
+    {FieldLeft, 90, 36, 26}, // hours
+    {132, 90, 36, 26}, // minutes
+    {174, 90, 52, 26}, // seconds
+    {FieldLeft, 146, 60, 26}, // weight
+    {240, 146, 44, 26}, // heart rate
+    {FieldLeft, 184, WideFieldWidth, 44}, // location
+    {FieldLeft, 236, WideFieldWidth, 44}, // workout
+    {FieldLeft, 288, WideFieldWidth, 46}, // comments
 };
 
-const BoxDesign Boxes[] = {
-    {{FieldLeft, 52, 72, 26}, 6}, // distance
-    {{FieldLeft, 90, 36, 26}, 2}, // hours
-    {{132, 90, 36, 26}, 2}, // minutes
-    {{174, 90, 52, 26}, 5}, // seconds
-    {{FieldLeft, 146, 60, 26}, 5}, // weight
-    {{240, 146, 44, 26}, 3}, // heart rate
-    {{FieldLeft, 184, WideFieldWidth, 44}, 255}, // location
-    {{FieldLeft, 236, WideFieldWidth, 44}, 255}, // workout
-    {{FieldLeft, 288, WideFieldWidth, 46}, 0}, // comments
+// The caption whose accelerator leads to the field's box; none for the
+// minutes and seconds, which share the hours' caption.
+const QHash<RecordField, RecordLabel> CaptionOf = {
+    {RecordField::Distance, RecordLabel::Distance},
+    {RecordField::Hours, RecordLabel::Time},
+    {RecordField::Weight, RecordLabel::Weight},
+    {RecordField::HeartRate, RecordLabel::HeartRate},
+    {RecordField::Location, RecordLabel::Location},
+    {RecordField::Workout, RecordLabel::Workout},
+    {RecordField::Comments, RecordLabel::Comments},
 };
 
-// The label each box answers to through its accelerator.
-constexpr int BuddyOf[] = {1, 2, -1, -1, 7, 8, 11, 12, 13};
-
-constexpr int LineBoxCount = 6;
 constexpr int PaceTip = 2107;
 constexpr int WorkoutTypeCaption = 2098;
 constexpr int TrainingCaption = 2099;
@@ -104,7 +107,7 @@ QSize RecordPanel::designSize()
 
 void RecordPanel::buildLabels()
 {
-    for (int i = 0; i < LabelCount; ++i) {
+    for (int i = 0; i < RecordLabels::Count; ++i) {
         auto *label = new QLabel(this);
         nameIndexed(label, "lblRecord", i);
         label->setGeometry(Labels[i].rect);
@@ -114,34 +117,36 @@ void RecordPanel::buildLabels()
         m_labels.append(label);
     }
     // Labels take no tooltip from their Tag.
-    m_labels[3]->setToolTip(Strings::text(PaceTip));
-    for (int i : {4, 5, 6})
-        m_labels[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_labels[11]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_labels[11]->setContentsMargins(0, 3, 0, 0);
-    m_labels[10]->hide();
+    fieldLabel(RecordLabel::Pace)->setToolTip(Strings::text(PaceTip));
+    for (auto caption :
+        {RecordLabel::HoursCaption, RecordLabel::MinutesCaption, RecordLabel::SecondsCaption})
+        fieldLabel(caption)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fieldLabel(RecordLabel::Location)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fieldLabel(RecordLabel::Location)->setContentsMargins(0, 3, 0, 0);
+    fieldLabel(RecordLabel::TotalTime)->hide();
 }
 
 void RecordPanel::buildBoxes()
 {
-    for (int i = 0; i < TextBoxCount; ++i) {
+    for (RecordField field : RecordFields::TextBoxes) {
+        const int index = RecordFields::boxIndex(field);
         QWidget *box = nullptr;
-        if (i < LineBoxCount) {
+        if (RecordFields::isNumber(field)) {
             auto *line = new QLineEdit(this);
-            line->setMaxLength(Boxes[i].maxLength);
+            line->setMaxLength(RecordFields::inputLimit(field));
             line->setAlignment(Qt::AlignRight);
             box = line;
         } else {
             auto *text = new QPlainTextEdit(this);
             text->setTabChangesFocus(true);
             text->setVerticalScrollBarPolicy(
-                i == 8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+                field == RecordField::Comments ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
             box = text;
         }
-        nameIndexed(box, "txtdbRecord", i);
-        box->setGeometry(Boxes[i].rect);
-        if (BuddyOf[i] >= 0)
-            m_labels[BuddyOf[i]]->setBuddy(box);
+        nameIndexed(box, "txtdbRecord", index);
+        box->setGeometry(Boxes[index]);
+        if (CaptionOf.contains(field))
+            fieldLabel(CaptionOf.value(field))->setBuddy(box);
         m_boxes.append(box);
     }
 }
@@ -152,7 +157,7 @@ void RecordPanel::buildDateAndType()
     m_date->setObjectName(QStringLiteral("dcalDate"));
     m_date->setCalendarPopup(true);
     m_date->setGeometry(FieldLeft, 14, 210, 26);
-    m_labels[0]->setBuddy(m_date);
+    fieldLabel(RecordLabel::Date)->setBuddy(m_date);
 
     m_workoutType = new QGroupBox(this);
     m_workoutType->setObjectName(QStringLiteral("fraWorkoutType"));
@@ -173,7 +178,7 @@ void RecordPanel::buildDateAndType()
 
 void RecordPanel::buildSport()
 {
-    QLabel *caption = m_labels[9];
+    QLabel *caption = fieldLabel(RecordLabel::Sport);
     QFont font = caption->font();
     font.setPointSize(SportCaptionPoints);
     font.setBold(true);
@@ -186,20 +191,27 @@ void RecordPanel::buildSport()
     m_sport->setGeometry(505, 54, 40, 40);
 }
 
-QString RecordPanel::boxText(int index) const
+QWidget *RecordPanel::fieldEdit(RecordField field) const
 {
-    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(index)))
+    if (field == RecordField::Date)
+        return m_date;
+    return m_boxes.value(RecordFields::boxIndex(field));
+}
+
+QString RecordPanel::boxText(RecordField field) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(field)))
         return line->text();
-    if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(index)))
+    if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(field)))
         return text->toPlainText();
     return {};
 }
 
-void RecordPanel::setBoxText(int index, const QString &value)
+void RecordPanel::setBoxText(RecordField field, const QString &value)
 {
-    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(index)))
+    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(field)))
         line->setText(value);
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(index)))
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(field)))
         text->setPlainText(value);
 }
 
@@ -229,9 +241,9 @@ void RecordPanel::clearAndDisable()
         button->setEnabled(false);
     }
     group->setExclusive(true);
-    for (int i = 0; i < TextBoxCount; ++i) {
-        setBoxText(i, QString());
-        m_boxes[i]->setEnabled(false);
+    for (RecordField field : RecordFields::TextBoxes) {
+        setBoxText(field, QString());
+        fieldEdit(field)->setEnabled(false);
     }
     setBoxColours(false);
     m_date->showBlank();
@@ -264,14 +276,14 @@ void RecordPanel::setBoxColours(bool enabled)
 
 void RecordPanel::setWeightVisible(bool visible)
 {
-    m_boxes[4]->setVisible(visible);
-    m_labels[7]->setVisible(visible);
+    fieldEdit(RecordField::Weight)->setVisible(visible);
+    fieldLabel(RecordLabel::Weight)->setVisible(visible);
 }
 
 void RecordPanel::setHeartRateVisible(bool visible)
 {
-    m_boxes[5]->setVisible(visible);
-    m_labels[8]->setVisible(visible);
+    fieldEdit(RecordField::HeartRate)->setVisible(visible);
+    fieldLabel(RecordLabel::HeartRate)->setVisible(visible);
 }
 
 void RecordPanel::resizeEvent(QResizeEvent *event)

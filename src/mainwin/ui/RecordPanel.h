@@ -7,20 +7,24 @@
 #include <QFrame>
 #include <QList>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-// The record view (object name fraHolder): one control per field of the current
-// workout, placed at fixed positions of a designed panel and kept in
-// proportion by the main window's ProportionalResizer objects as the panel changes
-// size. Controls that form a numbered series carry the series' name and
-// their index as object name ("txtdbRecord0" … "txtdbRecord8", "lblRecord0"
-// … "lblRecord14", "optWorkType0", "optWorkType1") and the index in the
-// dynamic property "Index"; captions are Tags of the string table. The text
-// boxes are addressed by their RecordField (numbered in the series by
-// RecordFields::boxIndex()), the labels by their RecordLabel; the number
-// boxes take one line each, location, workout and comments several.
+// The record view (object name fraHolder): one control per field of the
+// current workout, laid out in a grid of caption and field columns. Boxes keep
+// the height of their font (one line, or two for location, workout and
+// comments) and number boxes the width of their input limit; the extra width
+// of a larger panel goes to the free-text boxes and, in proportion, to the
+// columns, the extra height to the space between the rows.
+//
+// Controls that form a numbered series carry the series' name and their
+// index as object name ("txtdbRecord0" … "txtdbRecord8", "lblRecord0" …
+// "lblRecord14", "optWorkType0", "optWorkType1") and the index in the dynamic
+// property "Index"; captions are Tags of the string table. The text boxes
+// are addressed by their RecordField (numbered in the series by
+// RecordFields::boxIndex()), the labels by their RecordLabel.
 //
 // The panel only shows; binding, key filters and the rules of editing
 // belong to the record editing.
@@ -29,9 +33,6 @@ class RecordPanel : public QFrame
     Q_OBJECT
 public:
     explicit RecordPanel(QWidget *parent = nullptr);
-
-    // The panel's designed size, the one its controls' positions refer to.
-    static QSize designSize();
 
     // The field's box; the date picker for the date.
     QWidget *fieldEdit(RecordField field) const;
@@ -45,12 +46,6 @@ public:
     QString boxText(RecordField field) const;
     void setBoxText(RecordField field, const QString &text);
 
-    // The children the proportional resizing moves: the nine boxes, the
-    // fifteen labels, the date picker, the workout-type frame and the sport
-    // picture.
-    QList<QWidget *> stretchedControls() const;
-    QList<QWidget *> workoutTypeButtons() const;
-
     // Sport picture and workout type cleared, the boxes emptied; everything
     // disabled and the boxes in the button-face colour. enableAll() undoes
     // the disabling and gives the boxes the window colour back.
@@ -60,19 +55,18 @@ public:
     void setWeightVisible(bool visible);
     void setHeartRateVisible(bool visible);
 
-Q_SIGNALS:
-    // The panel changed size, or showed again after a time out of sight.
-    void resized();
-
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildLabels();
     void buildBoxes();
     void buildDateAndType();
     void buildSport();
+    void buildLayout();
+    void placeTopRows(QGridLayout *grid);
+    void placeTextRows(QGridLayout *grid);
+    void fitToFont();
     void setBoxColours(bool enabled);
 
     QList<QWidget *> m_boxes;

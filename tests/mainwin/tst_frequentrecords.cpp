@@ -33,9 +33,9 @@ private Q_SLOTS:
 
 namespace {
 
-QLineEdit *box(MainWindow &window, int index)
+QLineEdit *box(MainWindow &window, RecordField field)
 {
-    return qobject_cast<QLineEdit *>(window.recordPanel()->fieldEdit(index));
+    return qobject_cast<QLineEdit *>(window.recordPanel()->fieldEdit(field));
 }
 
 CommandTool *combo(MainWindow &window)
@@ -95,8 +95,10 @@ void TestFrequentRecords::saveATemplateAndInsertFromIt()
     auto window = session.start(session.database("w.mdb", 1));
     QVERIFY(!combo(*window)->isEnabled());
     window->recordPanel()->workoutTypeButton(1)->setChecked(true);
-    box(*window, 3)->setText(QStringLiteral("12"));
-    QTest::keyClicks(qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(6)), "Park");
+    box(*window, RecordField::Seconds)->setText(QStringLiteral("12"));
+    QTest::keyClicks(
+        qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(RecordField::Location)),
+        "Park");
 
     QVERIFY(window->recordEditor()->commitPendingChanges());
     const auto owned = templatesDialog(*window);
@@ -115,9 +117,9 @@ void TestFrequentRecords::saveATemplateAndInsertFromIt()
     choose(*window, QStringLiteral("Morning run and"));
     QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QVERIFY(!combo(*window)->isEnabled());
-    QCOMPARE(box(*window, 0)->text(), QStringLiteral("10"));
-    QCOMPARE(box(*window, 2)->text(), QStringLiteral("45"));
-    QCOMPARE(box(*window, 3)->text(), QStringLiteral("12"));
+    QCOMPARE(box(*window, RecordField::Distance)->text(), QStringLiteral("10"));
+    QCOMPARE(box(*window, RecordField::Minutes)->text(), QStringLiteral("45"));
+    QCOMPARE(box(*window, RecordField::Seconds)->text(), QStringLiteral("12"));
     QVERIFY(window->recordPanel()->workoutTypeButton(1)->isChecked());
     command(*window, "abSave");
     QVERIFY(session.platform.messages.isEmpty());
@@ -164,8 +166,10 @@ void TestFrequentRecords::timePartsOfATemplate()
     QFETCH(QVariantList, stored);
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 1));
+    const RecordField timeBoxes[]
+        = {RecordField::Hours, RecordField::Minutes, RecordField::Seconds};
     for (int i = 0; i < 3; ++i)
-        box(*window, i + 1)->setText(time[i]);
+        box(*window, timeBoxes[i])->setText(time[i]);
     saveTemplate(*window, QStringLiteral("T"));
     const auto found = templateNamed(*window, QStringLiteral("T"));
     QVERIFY(found);
@@ -220,12 +224,12 @@ void TestFrequentRecords::pendingInvalidRecordTakesTheTemplate()
     auto window = session.start(session.database("w.mdb", 1));
     saveTemplate(*window, QStringLiteral("Ten"));
     command(*window, "abInsert");
-    box(*window, 2)->setText(QStringLiteral("60"));
+    box(*window, RecordField::Minutes)->setText(QStringLiteral("60"));
     choose(*window, QStringLiteral("Ten"));
     QCOMPARE(session.platform.messageTexts(), QStringList {"Minutes must be less than 60"});
     QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
-    QCOMPARE(box(*window, 0)->text(), QStringLiteral("10"));
-    QCOMPARE(box(*window, 2)->text(), QStringLiteral("45"));
+    QCOMPARE(box(*window, RecordField::Distance)->text(), QStringLiteral("10"));
+    QCOMPARE(box(*window, RecordField::Minutes)->text(), QStringLiteral("45"));
     session.platform.clear();
     command(*window, "abSave");
     QVERIFY(session.platform.messages.isEmpty());

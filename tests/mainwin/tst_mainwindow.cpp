@@ -90,8 +90,10 @@ void TestMainWindow::firstRunOpensNoDatabase()
     }
 
     RecordPanel *panel = window->recordPanel();
-    QVERIFY(panel->fieldEdit(4)->isHidden() && panel->fieldLabel(7)->isHidden());
-    QVERIFY(panel->fieldEdit(5)->isHidden() && panel->fieldLabel(8)->isHidden());
+    QVERIFY(panel->fieldEdit(RecordField::Weight)->isHidden()
+        && panel->fieldLabel(RecordLabel::Weight)->isHidden());
+    QVERIFY(panel->fieldEdit(RecordField::HeartRate)->isHidden()
+        && panel->fieldLabel(RecordLabel::HeartRate)->isHidden());
     QVERIFY(window->gridView()->isColumnHidden(WeightColumn));
     QVERIFY(window->gridView()->isColumnHidden(HeartRateColumn));
     QVERIFY(!tool(*window, "abGweight")->isVisible());
@@ -101,7 +103,7 @@ void TestMainWindow::firstRunOpensNoDatabase()
     QCOMPARE(window->viewTabs()->tabText(0), QStringLiteral("Record View"));
     QCOMPARE(window->viewTabs()->tabText(1), QStringLiteral("Grid View"));
     QCOMPARE(window->viewTabs()->currentWidget(), panel);
-    QCOMPARE(panel->fieldLabel(0)->text(), QStringLiteral("&Date:"));
+    QCOMPARE(panel->fieldLabel(RecordLabel::Date)->text(), QStringLiteral("&Date:"));
     QCOMPARE(window->gridView()->model()->headerData(0, Qt::Horizontal).toString(),
         QStringLiteral("Date"));
     QCOMPARE(window->gridView()->model()->headerData(4, Qt::Horizontal).toString(),
@@ -122,8 +124,10 @@ void TestMainWindow::optionalFieldsFollowTheSettings()
     session.store().write("StartUp", "Heart Rate", "True");
     auto window = session.start();
     RecordPanel *panel = window->recordPanel();
-    QVERIFY(!panel->fieldEdit(4)->isHidden() && !panel->fieldLabel(7)->isHidden());
-    QVERIFY(!panel->fieldEdit(5)->isHidden() && !panel->fieldLabel(8)->isHidden());
+    QVERIFY(!panel->fieldEdit(RecordField::Weight)->isHidden()
+        && !panel->fieldLabel(RecordLabel::Weight)->isHidden());
+    QVERIFY(!panel->fieldEdit(RecordField::HeartRate)->isHidden()
+        && !panel->fieldLabel(RecordLabel::HeartRate)->isHidden());
     RecordGridView *grid = window->gridView();
     QVERIFY(!grid->isColumnHidden(WeightColumn));
     QVERIFY(!grid->isColumnHidden(HeartRateColumn));
@@ -451,7 +455,8 @@ void TestMainWindow::editMenuFollowsTheFocus()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QMenu *editMenu = window->commandBar()->band("mnuEdit")->menu();
 
-    auto *distance = qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(0));
+    auto *distance
+        = qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(RecordField::Distance));
     distance->setFocus();
     distance->setText("12.5");
     distance->selectAll();

@@ -98,7 +98,8 @@ void TestNavigation::movesSetTheNavigationGroups()
         QCOMPARE(position(*window), step.position);
         QCOMPARE(groups(*window), QLatin1String(step.groups));
         QCOMPARE(currentDate(*window), 40004.0 - step.position);
-        QCOMPARE(qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(2))->text(),
+        QCOMPARE(qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(RecordField::Minutes))
+                     ->text(),
             QStringLiteral("45"));
     }
     QVERIFY(session.platform.messages.isEmpty());
@@ -192,7 +193,8 @@ void TestNavigation::typedInvalidChangesStopTheMoves()
     auto window = session.start(session.database("three.mdb", 3));
     FindByDateDialog *find = openFind(*window); // open before the record goes wrong
     QVERIFY(find != nullptr);
-    auto *seconds = qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(3));
+    auto *seconds
+        = qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(RecordField::Seconds));
     QTest::keyClicks(seconds, "75");
     // Go shows the validation message, then the cancellation, and stays.
     session.platform.clear();

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void unitKeysConvertTheDistance_data();
     void unitKeysConvertTheDistance();
     void clearedNumberBoxReadsZero();
+    void everyBoxWritesItsOwnField_data();
+    void everyBoxWritesItsOwnField();
     void wholeNumberFieldsRoundHalvesAwayFromZero_data();
     void wholeNumberFieldsRoundHalvesAwayFromZero();
     void changedWorkoutTypeIsStoredOnLeaving();
@@ -40,17 +42,25 @@ private Q_SLOTS:
     void longCommentShowsItsStartAndIsKept();
 };
 
+// Texts put into boxes, in order.
+using BoxTexts = QList<std::pair<RecordField, QString>>;
+// The box a refusal puts the focus in; none when the record is stored.
+using Focus = std::optional<RecordField>;
+Q_DECLARE_METATYPE(RecordField)
+Q_DECLARE_METATYPE(BoxTexts)
+Q_DECLARE_METATYPE(Focus)
+
 namespace {
 
-QLineEdit *box(MainWindow &window, int index)
+QLineEdit *box(MainWindow &window, RecordField field)
 {
-    return qobject_cast<QLineEdit *>(window.recordPanel()->fieldEdit(index));
+    return qobject_cast<QLineEdit *>(window.recordPanel()->fieldEdit(field));
 }
 
 // Types into a box as the user does, key by key.
-void type(MainWindow &window, int index, const QString &text)
+void type(MainWindow &window, RecordField field, const QString &text)
 {
-    QLineEdit *line = box(window, index);
+    QLineEdit *line = box(window, field);
     line->selectAll();
     QTest::keyClicks(line, text);
 }
@@ -88,13 +98,16 @@ void TestRecordEditing::newWorkoutShowsItsPaceAndIsStoredInDateOrder()
     QVERIFY(!toolEnabled(*window, "abDelete"));
     QCOMPARE(window->recordPanel()->dateEdit()->date(), QDate::currentDate());
     command(*window, "abSrunning");
-    type(*window, 0, "10");
-    type(*window, 1, "0");
-    type(*window, 2, "45");
-    type(*window, 3, "30");
-    QCOMPARE(window->recordPanel()->fieldLabel(3)->text(), QStringLiteral("4:33 MPK"));
-    QCOMPARE(window->recordPanel()->fieldLabel(14)->text(), QStringLiteral("Kilometers"));
-    QCOMPARE(window->recordPanel()->fieldLabel(10)->text(), QStringLiteral("2730"));
+    type(*window, RecordField::Distance, "10");
+    type(*window, RecordField::Hours, "0");
+    type(*window, RecordField::Minutes, "45");
+    type(*window, RecordField::Seconds, "30");
+    QCOMPARE(
+        window->recordPanel()->fieldLabel(RecordLabel::Pace)->text(), QStringLiteral("4:33 MPK"));
+    QCOMPARE(window->recordPanel()->fieldLabel(RecordLabel::DistanceUnit)->text(),
+        QStringLiteral("Kilometers"));
+    QCOMPARE(
+        window->recordPanel()->fieldLabel(RecordLabel::TotalTime)->text(), QStringLiteral("2730"));
 
     command(*window, "abSave");
     QVERIFY2(
@@ -113,14 +126,14 @@ void TestRecordEditing::newWorkoutShowsItsPaceAndIsStoredInDateOrder()
     // An older workout is stored at its place in date order and stays current.
     command(*window, "abInsert");
     window->recordPanel()->dateEdit()->setDate(QDate::currentDate().addDays(-1));
-    type(*window, 0, "5");
-    type(*window, 2, "30");
+    type(*window, RecordField::Distance, "5");
+    type(*window, RecordField::Minutes, "30");
     command(*window, "abSave");
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
     QCOMPARE(position(*window), 1);
     QCOMPARE(current(*window, "Distance").toDouble(), 5.0);
-    QCOMPARE(box(*window, 0)->text(), QStringLiteral("5"));
+    QCOMPARE(box(*window, RecordField::Distance)->text(), QStringLiteral("5"));
     QVERIFY(toolEnabled(*window, "abFirst") && toolEnabled(*window, "abLast"));
 }
 
@@ -144,7 +157,7 @@ void TestRecordEditing::cancelledInsertGoesBack()
     const int before = workouts ? position(*window) : -1;
 
     command(*window, "abInsert");
-    type(*window, 0, "7");
+    type(*window, RecordField::Distance, "7");
     command(*window, "abCancel");
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(window->dataControl()->editMode(), EditMode::None);
@@ -153,12 +166,12 @@ void TestRecordEditing::cancelledInsertGoesBack()
     QCOMPARE(window->dataControl()->recordset()->recordCount(), workouts);
     if (workouts == 0) {
         QVERIFY(!toolEnabled(*window, "abDelete"));
-        QVERIFY(!window->recordPanel()->fieldEdit(0)->isEnabled());
-        QCOMPARE(box(*window, 0)->text(), QString());
+        QVERIFY(!window->recordPanel()->fieldEdit(RecordField::Distance)->isEnabled());
+        QCOMPARE(box(*window, RecordField::Distance)->text(), QString());
     } else {
         QCOMPARE(position(*window), before);
         QVERIFY(toolEnabled(*window, "abDelete"));
-        QCOMPARE(box(*window, 0)->text(), QStringLiteral("10"));
+        QCOMPARE(box(*window, RecordField::Distance)->text(), QStringLiteral("10"));
     }
 }
 
@@ -203,49 +216,52 @@ void TestRecordEditing::deleteAsksAndMovesOn()
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 0);
     QVERIFY(toolEnabled(*window, "abInsert"));
     QVERIFY(!toolEnabled(*window, "abDelete") && !toolEnabled(*window, "abFind"));
-    QVERIFY(!window->recordPanel()->fieldEdit(0)->isEnabled());
+    QVERIFY(!window->recordPanel()->fieldEdit(RecordField::Distance)->isEnabled());
     QCOMPARE(session.platform.messages.size(), 4);
 }
 
 void TestRecordEditing::validationRefusesWithOneMessage_data()
 {
-    QTest::addColumn<QStringList>("texts"); // box index, text, box index, text …
+    using F = RecordField;
+    QTest::addColumn<BoxTexts>("texts");
     QTest::addColumn<QString>("message"); // empty: stored
-    QTest::addColumn<int>("focus");
-    QTest::newRow("minutes 59") << QStringList {"2", "59"} << QString() << -1;
-    QTest::newRow("minutes 60") << QStringList {"2", "60"} << MinutesMessage << 2;
-    QTest::newRow("seconds 59.99") << QStringList {"3", "59.99"} << QString() << -1;
-    QTest::newRow("seconds 60") << QStringList {"3", "60"}
-                                << QStringLiteral("Seconds must be less than 60") << 3;
-    QTest::newRow("seconds text") << QStringList {"3", "x"}
+    QTest::addColumn<Focus>("focus");
+    QTest::newRow("minutes 59") << BoxTexts {{F::Minutes, "59"}} << QString() << Focus();
+    QTest::newRow("minutes 60") << BoxTexts {{F::Minutes, "60"}} << MinutesMessage
+                                << Focus(F::Minutes);
+    QTest::newRow("seconds 59.99") << BoxTexts {{F::Seconds, "59.99"}} << QString() << Focus();
+    QTest::newRow("seconds 60") << BoxTexts {{F::Seconds, "60"}}
+                                << QStringLiteral("Seconds must be less than 60")
+                                << Focus(F::Seconds);
+    QTest::newRow("seconds text") << BoxTexts {{F::Seconds, "x"}}
                                   << QStringLiteral("You must enter a numeric value for seconds.")
-                                  << 3;
-    QTest::newRow("weight") << QStringList {"4", "heavy"}
-                            << QStringLiteral("You must enter a numeric value for weight.") << 4;
-    QTest::newRow("distance") << QStringList {"0", "far"}
+                                  << Focus(F::Seconds);
+    QTest::newRow("weight") << BoxTexts {{F::Weight, "heavy"}}
+                            << QStringLiteral("You must enter a numeric value for weight.")
+                            << Focus(F::Weight);
+    QTest::newRow("distance") << BoxTexts {{F::Distance, "far"}}
                               << QStringLiteral("You must enter a numeric value for distance.")
-                              << 0;
+                              << Focus(F::Distance);
     QTest::newRow("the last failure is shown")
-        << QStringList {"2", "75", "4", "heavy", "3", "61"}
-        << QStringLiteral("Seconds must be less than 60") << 3;
+        << BoxTexts {{F::Minutes, "75"}, {F::Weight, "heavy"}, {F::Seconds, "61"}}
+        << QStringLiteral("Seconds must be less than 60") << Focus(F::Seconds);
 }
 
 void TestRecordEditing::validationRefusesWithOneMessage()
 {
-    QFETCH(QStringList, texts);
+    QFETCH(BoxTexts, texts);
     QFETCH(QString, message);
-    QFETCH(int, focus);
+    QFETCH(Focus, focus);
     EditingSession session;
     session.store().setBoolean(SettingsKey::Weight, true);
     auto window = session.start(session.database("w.mdb", 1));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     command(*window, "abInsert");
-    for (int i = 0; i + 1 < texts.size(); i += 2) {
-        QString text = texts[i + 1];
+    for (auto [field, text] : texts) {
         text.replace(u'.', sep(*window));
         // Set as a paste would: the key filter would refuse the letters.
-        window->recordPanel()->setBoxText(texts[i].toInt(), text);
+        window->recordPanel()->setBoxText(field, text);
     }
     command(*window, "abSave");
     if (message.isEmpty()) {
@@ -260,8 +276,9 @@ void TestRecordEditing::validationRefusesWithOneMessage()
     QVERIFY(window->state().RecordInvalid);
     QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 1);
-    QCOMPARE(window->focusWidget(), window->recordPanel()->fieldEdit(focus));
-    QCOMPARE(box(*window, focus)->selectedText(), box(*window, focus)->text());
+    QVERIFY(focus);
+    QCOMPARE(window->focusWidget(), window->recordPanel()->fieldEdit(*focus));
+    QCOMPARE(box(*window, *focus)->selectedText(), box(*window, *focus)->text());
 }
 
 void TestRecordEditing::invalidNewRecordBlocksEveryMove()
@@ -270,7 +287,7 @@ void TestRecordEditing::invalidNewRecordBlocksEveryMove()
     auto window = session.start(session.database("w.mdb", 3));
     command(*window, "abPrevious");
     command(*window, "abInsert");
-    type(*window, 2, "60");
+    type(*window, RecordField::Minutes, "60");
     RecordNavigator *navigator = window->navigator();
     const QList<void (RecordNavigator::*)()> moves = {&RecordNavigator::moveToFirst,
         &RecordNavigator::moveUp, &RecordNavigator::moveDown, &RecordNavigator::moveToLast,
@@ -289,7 +306,7 @@ void TestRecordEditing::invalidNewRecordBlocksEveryMove()
 
     // Put right, the record is stored and the moves work again.
     session.platform.clear();
-    type(*window, 2, "50");
+    type(*window, RecordField::Minutes, "50");
     command(*window, "abFirst");
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 4);
@@ -336,10 +353,10 @@ void TestRecordEditing::unitKeysConvertTheDistance()
     auto window = session.start(session.database("w.mdb", 1));
     command(*window, "abInsert");
     command(*window, sportTool);
-    QCOMPARE(box(*window, 0)->text(), QString());
+    QCOMPARE(box(*window, RecordField::Distance)->text(), QString());
     typed.replace(u'.', sep(*window));
-    QTest::keyClicks(box(*window, 0), typed);
-    QCOMPARE(box(*window, 0)->text(), expected.replace(u'.', sep(*window)));
+    QTest::keyClicks(box(*window, RecordField::Distance), typed);
+    QCOMPARE(box(*window, RecordField::Distance)->text(), expected.replace(u'.', sep(*window)));
     QVERIFY(session.platform.messages.isEmpty());
 }
 
@@ -349,17 +366,18 @@ void TestRecordEditing::clearedNumberBoxReadsZero()
     session.store().setBoolean(SettingsKey::Weight, true);
     auto window = session.start(session.database("w.mdb", 1));
     // Loading leaves an empty weight empty.
-    QCOMPARE(box(*window, 4)->text(), QString());
+    QCOMPARE(box(*window, RecordField::Weight)->text(), QString());
     QCOMPARE(window->dataControl()->editMode(), EditMode::None);
 
-    QLineEdit *minutes = box(*window, 2);
+    QLineEdit *minutes = box(*window, RecordField::Minutes);
     QCOMPARE(minutes->text(), QStringLiteral("45"));
     minutes->selectAll();
     QTest::keyClick(minutes, Qt::Key_Backspace);
     QCOMPARE(minutes->text(), QStringLiteral("0"));
     QCOMPARE(window->dataControl()->editMode(), EditMode::Editing);
     QCOMPARE(window->dataControl()->value("Timeminute").toInt(), 0);
-    QCOMPARE(window->recordPanel()->fieldLabel(10)->text(), QStringLiteral("0"));
+    QCOMPARE(
+        window->recordPanel()->fieldLabel(RecordLabel::TotalTime)->text(), QStringLiteral("0"));
 
     // Cancel brings the stored record back.
     command(*window, "abCancel");
@@ -369,26 +387,92 @@ void TestRecordEditing::clearedNumberBoxReadsZero()
 
 void TestRecordEditing::wholeNumberFieldsRoundHalvesAwayFromZero_data()
 {
-    QTest::addColumn<int>("box");
+    QTest::addColumn<RecordField>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("stored");
-    QTest::newRow("hours 2.5") << 1 << "2.5"
+    QTest::newRow("hours 2.5") << RecordField::Hours << "2.5"
                                << "Timehour" << 3;
-    QTest::newRow("hours 3.5") << 1 << "3.5"
+    QTest::newRow("hours 3.5") << RecordField::Hours << "3.5"
                                << "Timehour" << 4;
-    QTest::newRow("hours 2.49") << 1 << "2.49"
+    QTest::newRow("hours 2.49") << RecordField::Hours << "2.49"
                                 << "Timehour" << 2;
-    QTest::newRow("minutes 10.5") << 2 << "10.5"
+    QTest::newRow("minutes 10.5") << RecordField::Minutes << "10.5"
                                   << "Timeminute" << 11;
-    QTest::newRow("heart rate 140.5") << 5 << "140.5"
+    QTest::newRow("heart rate 140.5") << RecordField::HeartRate << "140.5"
                                       << "Heart Rate" << 141;
+}
+
+void TestRecordEditing::everyBoxWritesItsOwnField_data()
+{
+    QTest::addColumn<RecordField>("field");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("distance") << RecordField::Distance << "txtdbRecord0"
+                              << "Distance"
+                              << "12.5";
+    QTest::newRow("hours") << RecordField::Hours << "txtdbRecord1"
+                           << "Timehour"
+                           << "2";
+    QTest::newRow("minutes") << RecordField::Minutes << "txtdbRecord2"
+                             << "Timeminute"
+                             << "7";
+    QTest::newRow("seconds") << RecordField::Seconds << "txtdbRecord3"
+                             << "Timesec"
+                             << "30.5";
+    QTest::newRow("weight") << RecordField::Weight << "txtdbRecord4"
+                            << "Weight"
+                            << "70.5";
+    QTest::newRow("heart rate") << RecordField::HeartRate << "txtdbRecord5"
+                                << "Heart Rate"
+                                << "150";
+    QTest::newRow("location") << RecordField::Location << "txtdbRecord6"
+                              << "Route"
+                              << "Park";
+    QTest::newRow("workout") << RecordField::Workout << "txtdbRecord7"
+                             << "Workout"
+                             << "Hills";
+    QTest::newRow("comments") << RecordField::Comments << "txtdbRecord8"
+                              << "Comments"
+                              << "Windy";
+}
+
+// The box a field is addressed by is the one of its object name, and what
+// the user types there goes into that field and no other.
+void TestRecordEditing::everyBoxWritesItsOwnField()
+{
+    QFETCH(RecordField, field);
+    QFETCH(QString, objectName);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    EditingSession session;
+    session.store().setBoolean(SettingsKey::Weight, true);
+    session.store().setBoolean(SettingsKey::HeartRate, true);
+    auto window = session.start(session.database("w.mdb", 1));
+    QWidget *edit = window->recordPanel()->fieldEdit(field);
+    QCOMPARE(edit, window->findChild<QWidget *>(objectName));
+    const QStringList fields = {"Distance", "Timehour", "Timeminute", "Timesec", "Weight",
+        "Heart Rate", "Route", "Workout", "Comments"};
+    QVariantList before;
+    for (const QString &name : fields)
+        before.append(window->dataControl()->value(name));
+
+    QVERIFY(QMetaObject::invokeMethod(edit, "selectAll"));
+    QTest::keyClicks(edit, QString(typed).replace(u'.', sep(*window)));
+    for (int i = 0; i < fields.size(); ++i) {
+        const QVariant now = window->dataControl()->value(fields[i]);
+        if (fields[i] == stored)
+            QCOMPARE(now.toString(), typed);
+        else
+            QVERIFY2(now == before[i], qPrintable(fields[i]));
+    }
 }
 
 // Pasted decimals in a whole-number box are stored rounded, halves up.
 void TestRecordEditing::wholeNumberFieldsRoundHalvesAwayFromZero()
 {
-    QFETCH(int, box);
+    QFETCH(RecordField, box);
     QFETCH(QString, text);
     QFETCH(QString, field);
     QFETCH(int, stored);
@@ -429,7 +513,8 @@ void TestRecordEditing::storedSportIsFoundByItsTrimmedName()
     auto window = session.start(session.database(
         "w.mdb", {{40000, QStringLiteral("Curling")}, {40001, QStringLiteral("Swimming  ")}}));
     QCOMPARE(window->state().CurrentSport, 3);
-    QCOMPARE(window->recordPanel()->fieldLabel(14)->text(), QStringLiteral("Yards"));
+    QCOMPARE(window->recordPanel()->fieldLabel(RecordLabel::DistanceUnit)->text(),
+        QStringLiteral("Yards"));
     command(*window, "abPrevious");
     QCOMPARE(window->state().CurrentSport, 7);
     QVERIFY(session.platform.messages.isEmpty());
@@ -452,9 +537,9 @@ void TestRecordEditing::sportPictureClicksChangeTheSport()
     for (int i = 0; i < 4; ++i)
         QTest::mouseClick(picture, Qt::LeftButton);
     QCOMPARE(window->state().CurrentSport, 5); // Weights: no distance
-    QVERIFY(window->recordPanel()->fieldEdit(0)->isHidden());
-    QVERIFY(window->recordPanel()->fieldLabel(3)->isHidden());
-    QCOMPARE(window->recordPanel()->fieldLabel(14)->text(), QString());
+    QVERIFY(window->recordPanel()->fieldEdit(RecordField::Distance)->isHidden());
+    QVERIFY(window->recordPanel()->fieldLabel(RecordLabel::Pace)->isHidden());
+    QCOMPARE(window->recordPanel()->fieldLabel(RecordLabel::DistanceUnit)->text(), QString());
     QCOMPARE(window->dataControl()->value("Pace").toString(), QString());
 
     // Not stored until the record is committed.
@@ -485,7 +570,8 @@ void TestRecordEditing::longCommentShowsItsStartAndIsKept()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    auto *comments = qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(8));
+    auto *comments
+        = qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(RecordField::Comments));
     QVERIFY(comments->isReadOnly());
     QCOMPARE(comments->toolTip(), Strings::text(TextId::CommentShownInPart));
     const QString shown = comments->toPlainText();
@@ -499,7 +585,7 @@ void TestRecordEditing::longCommentShowsItsStartAndIsKept()
     }
     QVERIFY(inGrid);
 
-    type(*window, 0, "12");
+    type(*window, RecordField::Distance, "12");
     command(*window, "abSave");
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(current(*window, "Distance").toDouble(), 12.0);

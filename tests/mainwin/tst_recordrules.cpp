@@ -4,8 +4,10 @@
 
 #include <QTest>
 
-using Box = RecordValidation::Box;
-Q_DECLARE_METATYPE(RecordValidation::Box)
+// The box a refusal puts the focus in; none when the record passes.
+using Focus = std::optional<RecordField>;
+Q_DECLARE_METATYPE(Focus)
+Q_DECLARE_METATYPE(RecordField)
 
 class TestRecordRules : public QObject
 {
@@ -56,26 +58,56 @@ void TestRecordRules::validation_data()
     QTest::addColumn<bool>("distanceShown");
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<Box>("focus");
-    QTest::newRow("all fine") << true << "59" << "70.5" << "10" << true << "59.99" << "" << Box::None;
-    QTest::newRow("empty boxes pass") << true << "" << "" << "" << true << "" << "" << Box::None;
-    QTest::newRow("minutes 60") << true << "60" << "" << "" << true << "" << "Minutes must be less than 60"
-                                << Box::Minutes;
-    QTest::newRow("seconds 60") << true << "" << "" << "" << true << "60" << "Seconds must be less than 60"
-                                << Box::Seconds;
-    QTest::newRow("seconds not numeric") << true << "" << "" << "" << true << "5x"
-                                         << "You must enter a numeric value for seconds." << Box::Seconds;
-    QTest::newRow("bad date") << false << "" << "" << "" << true << "" << "Please enter a valid date." << Box::Date;
-    QTest::newRow("bad weight") << true << "" << "7o" << "" << true << ""
-                                << "You must enter a numeric value for weight." << Box::Weight;
-    QTest::newRow("bad distance") << true << "" << "" << "1..2" << true << ""
-                                  << "You must enter a numeric value for distance." << Box::Distance;
-    QTest::newRow("hidden bad distance is silent") << true << "" << "" << "x" << false << "" << "" << Box::None;
+    QTest::addColumn<Focus>("focus");
+    using F = RecordField;
+    QTest::newRow("all fine") << true << "59"
+                              << "70.5"
+                              << "10" << true << "59.99"
+                              << "" << Focus();
+    QTest::newRow("empty boxes pass") << true << ""
+                                      << ""
+                                      << "" << true << ""
+                                      << "" << Focus();
+    QTest::newRow("minutes 60") << true << "60"
+                                << ""
+                                << "" << true << ""
+                                << "Minutes must be less than 60" << Focus(F::Minutes);
+    QTest::newRow("seconds 60") << true << ""
+                                << ""
+                                << "" << true << "60"
+                                << "Seconds must be less than 60" << Focus(F::Seconds);
+    QTest::newRow("seconds not numeric")
+        << true << ""
+        << ""
+        << "" << true << "5x"
+        << "You must enter a numeric value for seconds." << Focus(F::Seconds);
+    QTest::newRow("bad date") << false << ""
+                              << ""
+                              << "" << true << ""
+                              << "Please enter a valid date." << Focus(F::Date);
+    QTest::newRow("bad weight") << true << ""
+                                << "7o"
+                                << "" << true << ""
+                                << "You must enter a numeric value for weight." << Focus(F::Weight);
+    QTest::newRow("bad distance") << true << ""
+                                  << ""
+                                  << "1..2" << true << ""
+                                  << "You must enter a numeric value for distance."
+                                  << Focus(F::Distance);
+    QTest::newRow("hidden bad distance is silent") << true << ""
+                                                   << ""
+                                                   << "x" << false << ""
+                                                   << "" << Focus();
     // The last failing check decides the message.
-    QTest::newRow("date and seconds") << false << "" << "" << "" << true << "75"
-                                      << "Seconds must be less than 60" << Box::Seconds;
-    QTest::newRow("minutes and weight") << true << "99" << "x" << "" << true << ""
-                                        << "You must enter a numeric value for weight." << Box::Weight;
+    QTest::newRow("date and seconds") << false << ""
+                                      << ""
+                                      << "" << true << "75"
+                                      << "Seconds must be less than 60" << Focus(F::Seconds);
+    QTest::newRow("minutes and weight")
+        << true << "99"
+        << "x"
+        << "" << true << ""
+        << "You must enter a numeric value for weight." << Focus(F::Weight);
 }
 
 void TestRecordRules::validation()
@@ -87,7 +119,7 @@ void TestRecordRules::validation()
     QFETCH(bool, distanceShown);
     QFETCH(QString, seconds);
     QFETCH(QString, message);
-    QFETCH(Box, focus);
+    QFETCH(Focus, focus);
     RecordValidation::Input in;
     in.dateValid = dateValid;
     in.minutes = minutes;
@@ -104,16 +136,15 @@ void TestRecordRules::validation()
 
 void TestRecordRules::keys_data()
 {
-    QTest::addColumn<int>("box");
+    QTest::addColumn<RecordField>("field");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("metric");
     QTest::addColumn<int>("unit");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QString>("replaced"); // "-" when the text stays
-    const int D = int(RecordKeyFilter::Box::Distance), H = int(RecordKeyFilter::Box::Hours),
-              S = int(RecordKeyFilter::Box::Seconds), T = int(RecordKeyFilter::Box::Text),
-              R = int(RecordKeyFilter::Box::HeartRate);
+    const RecordField D = RecordField::Distance, H = RecordField::Hours, S = RecordField::Seconds,
+                      T = RecordField::Location, R = RecordField::HeartRate;
     QTest::newRow("digit") << D << "5" << "1" << true << 2 << true << "-";
     QTest::newRow("first point") << D << "." << "1" << true << 2 << true << "-";
     QTest::newRow("second point") << D << "." << "1.5" << true << 2 << false << "-";
@@ -138,7 +169,7 @@ void TestRecordRules::keys_data()
 
 void TestRecordRules::keys()
 {
-    QFETCH(int, box);
+    QFETCH(RecordField, field);
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(bool, metric);
@@ -148,7 +179,7 @@ void TestRecordRules::keys()
     RecordKeyFilter::Context c;
     c.metric = metric;
     c.lengthUnit = unit;
-    const RecordKeyFilter::Result r = RecordKeyFilter::filter(RecordKeyFilter::Box(box), key.at(0), text, c);
+    const RecordKeyFilter::Result r = RecordKeyFilter::filter(field, key.at(0), text, c);
     QCOMPARE(r.accept, accept);
     QCOMPARE(r.replace, replaced != QLatin1String("-"));
     if (r.replace)

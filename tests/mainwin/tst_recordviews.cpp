@@ -1,12 +1,14 @@
 #include "MainWindowSession.h"
-#include "db/core/Recordset.h"
 #include "db/core/DataControl.h"
+#include "db/core/Recordset.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/MainWindow.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/RecordViewMouse.h"
+#include "winutil/ui/WindowSizeLimits.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,14 +16,15 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 // The two views of the main window on a real window: which fields show, the
-// same workout current in both, the panel's proportions, the status pane's
-// help under the pointer, double clicks and dropped text.
+// same workout current in both, the panel's layout as the window grows, the
+// status pane's help under the pointer, double clicks and dropped text.
 class TestRecordViews : public QObject
 {
     Q_OBJECT
@@ -29,7 +32,9 @@ private Q_SLOTS:
     void optionalFieldsShowInBothViews_data();
     void optionalFieldsShowInBothViews();
     void gridRowBecomesTheCurrentWorkout();
-    void resizeKeepsThePanelInProportion();
+    void resizeKeepsTheArrangement();
+    void boxesKeepTheirNaturalHeight_data();
+    void boxesKeepTheirNaturalHeight();
     void paneNamesTheControlUnderThePointer();
     void doubleClicksAskForGraphs();
     void droppedTextIsInsertedWhereItFalls();
@@ -74,12 +79,47 @@ QPoint background(RecordPanel *panel)
     return {};
 }
 
-QRectF relative(QWidget *child)
+// The panel's controls the user sees, each with its place in the panel.
+QList<QWidget *> shownControls(RecordPanel *panel)
 {
-    const QSizeF size = child->parentWidget()->size();
-    const QRect g = child->geometry();
-    return {g.x() / size.width(), g.y() / size.height(), g.width() / size.width(),
-        g.height() / size.height()};
+    QList<QWidget *> shown;
+    for (QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(panel))
+            shown.append(child);
+    return shown;
+}
+
+// The boxes of the record view: the date, the text boxes, the workout type.
+QList<QWidget *> boxes(RecordPanel *panel)
+{
+    QList<QWidget *> list {panel->dateEdit(), panel->workoutTypeGroup()};
+    for (RecordField field : RecordFields::TextBoxes)
+        list.append(panel->fieldEdit(field));
+    return list;
+}
+
+// Fails on a shown control outside the panel or on top of another one.
+void verifyInsideAndApart(RecordPanel *panel)
+{
+    const QList<QWidget *> shown = shownControls(panel);
+    for (QWidget *control : shown) {
+        QVERIFY2(panel->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        for (QWidget *other : shown)
+            QVERIFY2(control == other || !control->geometry().intersects(other->geometry()),
+                qPrintable(control->objectName() + QLatin1Char('/') + other->objectName()));
+    }
+}
+
+// Waits until the window has taken that size and its layouts have settled.
+// The offscreen screen is smaller than many a desktop; the window's limits,
+// taken from that screen, give way to sizes a larger screen would allow.
+void resizeTo(MainWindow &window, const QSize &size)
+{
+    window.minMax()->destroy();
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -102,10 +142,10 @@ void TestRecordViews::optionalFieldsShowInBothViews()
     session.store().write("StartUp", "Heart Rate", heartRate ? "True" : "False");
     auto window = shown(session);
     RecordPanel *panel = window->recordPanel();
-    QCOMPARE(panel->fieldEdit(4)->isVisible(), weight);
-    QCOMPARE(panel->fieldLabel(7)->isVisible(), weight);
-    QCOMPARE(panel->fieldEdit(5)->isVisible(), heartRate);
-    QCOMPARE(panel->fieldLabel(8)->isVisible(), heartRate);
+    QCOMPARE(panel->fieldEdit(RecordField::Weight)->isVisible(), weight);
+    QCOMPARE(panel->fieldLabel(RecordLabel::Weight)->isVisible(), weight);
+    QCOMPARE(panel->fieldEdit(RecordField::HeartRate)->isVisible(), heartRate);
+    QCOMPARE(panel->fieldLabel(RecordLabel::HeartRate)->isVisible(), heartRate);
     QCOMPARE(window->gridView()->isColumnHidden(WeightColumn), !weight);
     QCOMPARE(window->gridView()->isColumnHidden(HeartRateColumn), !heartRate);
     // No database, no rows: the grid waits disabled.
@@ -139,37 +179,96 @@ void TestRecordViews::gridRowBecomesTheCurrentWorkout()
     window->close();
 }
 
-void TestRecordViews::resizeKeepsThePanelInProportion()
+// A larger window keeps every control in its row and column: the same
+// order across and down, the free-text boxes as wide as the panel allows,
+// and the sport picture at its size.
+void TestRecordViews::resizeKeepsTheArrangement()
 {
     Session session;
+    session.store().write("StartUp", "Weight", "True");
+    session.store().write("StartUp", "Heart Rate", "True");
     auto window = shown(session);
     RecordPanel *panel = window->recordPanel();
     QTRY_VERIFY(panel->width() > 0);
-    QTest::qWait(50);
-    QList<QWidget *> watched
-        = {panel->fieldEdit(0), panel->fieldEdit(8), panel->dateEdit(), panel->workoutTypeGroup()};
-    QList<QRectF> before;
-    for (QWidget *w : watched)
-        before.append(relative(w));
-
-    const QSize panelBefore = panel->size();
-    window->resize(window->width() * 13 / 10, window->height() * 12 / 10);
-    QTRY_VERIFY(panel->width() > panelBefore.width() && panel->height() > panelBefore.height());
-    QTest::qWait(50);
-    for (int i = 0; i < watched.size(); ++i) {
-        const QRectF after = relative(watched[i]);
-        const double tolerance = 2.0 / panel->width();
-        QVERIFY2(qAbs(after.x() - before[i].x()) < tolerance, qPrintable(watched[i]->objectName()));
-        QVERIFY2(qAbs(after.width() - before[i].width()) < 2 * tolerance,
-            qPrintable(watched[i]->objectName()));
-        QVERIFY2(qAbs(after.y() - before[i].y()) < 2.0 / panel->height(),
-            qPrintable(watched[i]->objectName()));
-    }
-    // The sport picture keeps its fixed size.
+    verifyInsideAndApart(panel);
+    const QList<QWidget *> controls = shownControls(panel);
+    QHash<QWidget *, QRect> before;
+    for (QWidget *control : controls)
+        before.insert(control, control->geometry());
+    const int rightMargin
+        = panel->width() - panel->fieldEdit(RecordField::Comments)->geometry().right();
     const QSize picture = panel->sportPicture()->size();
-    window->resize(window->width() * 11 / 10, window->height());
-    QTest::qWait(50);
+
+    resizeTo(*window, QSize(window->width() * 13 / 10, window->height() * 12 / 10));
+    verifyInsideAndApart(panel);
+    for (QWidget *a : controls) {
+        for (QWidget *b : controls) {
+            const QRect was = before.value(a), other = before.value(b);
+            const QString pair = a->objectName() + QLatin1Char('/') + b->objectName();
+            if (was.right() < other.left())
+                QVERIFY2(a->geometry().right() < b->geometry().left(), qPrintable(pair));
+            if (was.bottom() < other.top())
+                QVERIFY2(a->geometry().bottom() < b->geometry().top(), qPrintable(pair));
+        }
+    }
+    for (RecordField field : {RecordField::Location, RecordField::Workout, RecordField::Comments})
+        QCOMPARE(panel->width() - panel->fieldEdit(field)->geometry().right(), rightMargin);
     QCOMPARE(panel->sportPicture()->size(), picture);
+    window->close();
+}
+
+void TestRecordViews::boxesKeepTheirNaturalHeight_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: the designed size
+    QTest::addColumn<int>("points"); // of the application's font; 0: as it is
+    QTest::newRow("designed size") << QSize() << 0;
+    QTest::newRow("1024x720") << QSize(1024, 720) << 0;
+    QTest::newRow("1024x720, large font") << QSize(1024, 720) << 14;
+}
+
+// However large the window and its font, a box of one line is as tall as its
+// own size hint, and every box is as tall as at the designed size: the extra
+// height goes between the rows. Nothing leaves the panel or overlaps. (The
+// offscreen screen is too small for the designed window in the large font,
+// which is measured at the larger size only.)
+void TestRecordViews::boxesKeepTheirNaturalHeight()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, points);
+    const QFont standard = QApplication::font();
+    if (points) {
+        QFont larger = standard;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+    }
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(standard); });
+    Session session;
+    session.store().write("StartUp", "Weight", "True");
+    session.store().write("StartUp", "Heart Rate", "True");
+    auto window = shown(session);
+    RecordPanel *panel = window->recordPanel();
+    QTRY_VERIFY(panel->width() > 0);
+    QHash<QWidget *, int> designed;
+    for (QWidget *box : boxes(panel))
+        designed.insert(box, box->height());
+
+    if (size.isValid())
+        resizeTo(*window, size);
+    verifyInsideAndApart(panel);
+    for (QWidget *box : boxes(panel)) {
+        const QByteArray name = box->objectName().toLatin1();
+        QVERIFY2(box->isVisible(), name);
+        if (!points)
+            QVERIFY2(box->height() == designed.value(box), name);
+        if (!qobject_cast<QPlainTextEdit *>(box))
+            QVERIFY2(box->height() == box->sizeHint().height(), name);
+    }
+    // Two lines of text show in each free-text box.
+    const int lines = 2 * panel->fontMetrics().lineSpacing();
+    for (RecordField field : {RecordField::Location, RecordField::Workout, RecordField::Comments}) {
+        auto *text = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(field));
+        QVERIFY2(text->viewport()->height() >= lines, qPrintable(text->objectName()));
+    }
     window->close();
 }
 
@@ -184,17 +283,19 @@ void TestRecordViews::paneNamesTheControlUnderThePointer()
         return pane(*window);
     };
     QCOMPARE(over(panel, background(panel)), QStringLiteral("Record View."));
-    QCOMPARE(over(panel->fieldLabel(0)), QStringLiteral("Record View"));
+    QCOMPARE(over(panel->fieldLabel(RecordLabel::Date)), QStringLiteral("Record View"));
     QCOMPARE(over(panel, background(panel)), QStringLiteral("Record View."));
-    QCOMPARE(over(panel->fieldEdit(0)), QStringLiteral("Enter distance (ex. 100.09)."));
-    QCOMPARE(over(panel->fieldEdit(3)), QStringLiteral("Enter number seconds (ex. 34.99)."));
-    QCOMPARE(over(panel->fieldEdit(7)),
+    QCOMPARE(over(panel->fieldEdit(RecordField::Distance)),
+        QStringLiteral("Enter distance (ex. 100.09)."));
+    QCOMPARE(over(panel->fieldEdit(RecordField::Seconds)),
+        QStringLiteral("Enter number seconds (ex. 34.99)."));
+    QCOMPARE(over(panel->fieldEdit(RecordField::Workout)),
         QStringLiteral("Enter description of workout. Double click for details."));
     QCOMPARE(over(panel->dateEdit()), QStringLiteral("Enter the date of the workout."));
     QCOMPARE(over(panel->workoutTypeButton(1)), QStringLiteral("Competition workout."));
     QCOMPARE(over(panel->workoutTypeGroup(), {3, 3}), QStringLiteral("Select workout type."));
-    QCOMPARE(over(panel->fieldLabel(3)), QStringLiteral("Pace of workout."));
-    QCOMPARE(over(panel->fieldLabel(14)), QStringLiteral("Distance units."));
+    QCOMPARE(over(panel->fieldLabel(RecordLabel::Pace)), QStringLiteral("Pace of workout."));
+    QCOMPARE(over(panel->fieldLabel(RecordLabel::DistanceUnit)), QStringLiteral("Distance units."));
     QCOMPARE(over(panel->sportPicture()), QStringLiteral("Workout sport icon."));
     QCOMPARE(over(window->viewTabs()->tabBar()), QStringLiteral("Select Record or Grid View."));
     window->viewTabs()->setCurrentIndex(1);
@@ -209,14 +310,14 @@ void TestRecordViews::doubleClicksAskForGraphs()
     session.store().write("StartUp", "Heart Rate", "True");
     auto window = shown(session);
     RecordPanel *panel = window->recordPanel();
-    QTest::mouseDClick(panel->fieldEdit(5), Qt::LeftButton);
+    QTest::mouseDClick(panel->fieldEdit(RecordField::HeartRate), Qt::LeftButton);
     QCOMPARE(window->state().GraphKind, 2);
-    QTest::mouseDClick(panel->fieldEdit(4), Qt::LeftButton);
+    QTest::mouseDClick(panel->fieldEdit(RecordField::Weight), Qt::LeftButton);
     QCOMPARE(window->state().GraphKind, 1);
     auto *mouse = window->findChild<RecordViewMouse *>();
     QVERIFY(mouse);
     QSignalSpy details(mouse, &RecordViewMouse::details);
-    auto *workout = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(7));
+    auto *workout = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(RecordField::Workout));
     QTest::mouseDClick(workout->viewport(), Qt::LeftButton);
     QCOMPARE(details.count(), 1);
     window->close();
@@ -226,7 +327,8 @@ void TestRecordViews::droppedTextIsInsertedWhereItFalls()
 {
     Session session;
     auto window = shown(session);
-    auto *workout = qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(7));
+    auto *workout
+        = qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(RecordField::Workout));
     QVERIFY(workout);
     workout->setEnabled(true);
     workout->setPlainText(QStringLiteral("Easy run"));

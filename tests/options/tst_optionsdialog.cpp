@@ -153,7 +153,8 @@ private Q_SLOTS:
         store().sync();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
-        QVERIFY(!m_window->recordPanel()->fieldEdit(4)->isVisibleTo(m_window.get()));
+        QVERIFY(
+            !m_window->recordPanel()->fieldEdit(RecordField::Weight)->isVisibleTo(m_window.get()));
         QVERIFY(m_window->commandBar()->displayToolTips());
         QCOMPARE(m_window->sports().count(), 7);
         QCOMPARE(m_window->state().DefaultWeek, QStringLiteral("Sunday"));
@@ -187,7 +188,7 @@ private Q_SLOTS:
         startWindow(
             {{"StartUp", "Weight", "True"}}, database ? QStringLiteral("Three.mdb") : QString());
         QCOMPARE(m_window->state().DatabaseOpen, database);
-        QWidget *weight = m_window->recordPanel()->fieldEdit(4);
+        QWidget *weight = m_window->recordPanel()->fieldEdit(RecordField::Weight);
         CommandTool *graph = m_window->commandBar()->tool(QStringLiteral("abGweight"));
         openDialog();
         page(Display);
@@ -207,7 +208,9 @@ private Q_SLOTS:
         QCOMPARE(weight->isEnabled(), database);
         QVERIFY(columnsShown(RecordGridModel::weightGroup()));
         QVERIFY(graph->isVisible());
-        QVERIFY(m_window->recordPanel()->fieldEdit(5)->isVisibleTo(m_window.get()));
+        QVERIFY(m_window->recordPanel()
+                    ->fieldEdit(RecordField::HeartRate)
+                    ->isVisibleTo(m_window.get()));
         QVERIFY(m_window->commandBar()->tool(QStringLiteral("abGheartrate"))->isVisible());
     }
 

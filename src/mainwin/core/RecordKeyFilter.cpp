@@ -19,28 +19,33 @@ bool isDigit(QChar key)
 
 } // namespace
 
-RecordKeyFilter::Result RecordKeyFilter::filter(Box box, QChar key, const QString &text, const Context &context)
+RecordKeyFilter::Result RecordKeyFilter::filter(
+    RecordField field, QChar key, const QString &text, const Context &context)
 {
     if (key.unicode() < 32)
         return {};
-    switch (box) {
-    case Box::Text: {
+    switch (field) {
+    case RecordField::Date: // the picker takes its own keys
+        return {};
+    case RecordField::Location:
+    case RecordField::Workout:
+    case RecordField::Comments: {
         Result r;
         r.enablesUndo = key == u'.' || key.unicode() == 8;
         return r;
     }
-    case Box::Hours:
-    case Box::Minutes:
-    case Box::HeartRate:
+    case RecordField::Hours:
+    case RecordField::Minutes:
+    case RecordField::HeartRate:
         return isDigit(key) ? Result() : refused();
-    case Box::Seconds:
-    case Box::Weight:
-    case Box::Distance:
+    case RecordField::Seconds:
+    case RecordField::Weight:
+    case RecordField::Distance:
         if (isDigit(key))
             return {};
         if (key == context.decimalSeparator)
             return text.contains(context.decimalSeparator) ? refused() : Result();
-        if (box == Box::Distance)
+        if (field == RecordField::Distance)
             return convertDistance(key, text, context);
         return refused();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwin/core/RecordField.h"
+
 #include <QString>
 
 // What a key typed into one of the record view's boxes does: pass, be
@@ -8,8 +10,6 @@
 class RecordKeyFilter
 {
 public:
-    enum class Box { Distance, Hours, Minutes, Seconds, Weight, HeartRate, Text };
-
     struct Context
     {
         QChar decimalSeparator = u'.';
@@ -25,7 +25,7 @@ public:
         bool enablesUndo = false;
     };
 
-    static Result filter(Box box, QChar key, const QString &text, const Context &context);
+    static Result filter(RecordField field, QChar key, const QString &text, const Context &context);
 
 private:
     static Result convertDistance(QChar key, const QString &text, const Context &context);

@@ -8,31 +8,31 @@
 RecordValidation::Result RecordValidation::check(const Input &in)
 {
     Result r;
-    auto fail = [&r](QString message, Box box) {
+    auto fail = [&r](QString message, RecordField box) {
         r.message = std::move(message);
         r.focus = box;
     };
     const QChar sep = in.decimalSeparator;
     if (!in.dateValid) {
-        fail(Strings::text(2150), Box::Date);
+        fail(Strings::text(2150), RecordField::Date);
         r.resetDateToToday = true;
     }
     // Minutes are taken to the nearest whole number, ties to even, as stored.
     if (NumericText::isNumeric(in.minutes, sep) && std::nearbyint(NumericText::value(in.minutes, sep)) > 59)
-        fail(Strings::text(2151) + QStringLiteral("60"), Box::Minutes);
+        fail(Strings::text(2151) + QStringLiteral("60"), RecordField::Minutes);
     if (!in.weight.isEmpty() && !NumericText::isNumeric(in.weight, sep))
-        fail(Strings::text(2153), Box::Weight);
+        fail(Strings::text(2153), RecordField::Weight);
     if (!in.distance.isEmpty() && !NumericText::isNumeric(in.distance, sep)) {
         if (in.distanceShown)
-            fail(Strings::text(2154), Box::Distance);
+            fail(Strings::text(2154), RecordField::Distance);
         else
             r.clearDistance = true;
     }
     if (!in.seconds.isEmpty()) {
         if (!NumericText::isNumeric(in.seconds, sep))
-            fail(Strings::text(2156), Box::Seconds);
+            fail(Strings::text(2156), RecordField::Seconds);
         else if (NumericText::value(in.seconds, sep) >= 60)
-            fail(Strings::text(2155) + QStringLiteral("60"), Box::Seconds);
+            fail(Strings::text(2155) + QStringLiteral("60"), RecordField::Seconds);
     }
     return r;
 }

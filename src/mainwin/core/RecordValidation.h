@@ -1,6 +1,9 @@
 #pragma once
 
+#include "mainwin/core/RecordField.h"
+
 #include <QString>
+#include <optional>
 
 // The checks a workout passes before it is stored, in their order: date,
 // minutes, weight, distance, seconds. Each failing check replaces the message
@@ -9,8 +12,6 @@
 class RecordValidation
 {
 public:
-    enum class Box { None, Date, Minutes, Weight, Distance, Seconds };
-
     struct Input
     {
         bool dateValid = true;
@@ -25,7 +26,7 @@ public:
     struct Result
     {
         QString message; // empty when the record passes
-        Box focus = Box::None;
+        std::optional<RecordField> focus; // none when the record passes
         bool resetDateToToday = false;
         bool clearDistance = false; // a hidden distance box with a non-number is emptied silently
         bool passed() const { return message.isEmpty(); }

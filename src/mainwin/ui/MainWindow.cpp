@@ -300,7 +300,6 @@ void MainWindow::loadWindowSteps()
     prepareAppDir();
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
-    m_layout->registerStretch();
     m_helpFile = m_state.AppDir + Strings::text(HelpFileName);
     watchContextHelp();
     m_state.loadSettings(Settings::current(), m_instance->otherInstanceRunning());

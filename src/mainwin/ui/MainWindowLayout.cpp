@@ -7,12 +7,9 @@
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "winutil/ui/CommandBar.h"
-#include "winutil/ui/ProportionalResizer.h"
 #include "winutil/ui/Twips.h"
 #include "winutil/ui/WindowSizeLimits.h"
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QMainWindow>
 
 namespace {
@@ -21,11 +18,6 @@ constexpr double MinWidthShare = 0.8855;
 constexpr double MinHeightShare = 0.98;
 constexpr double WeightGroupTwips = 1000;
 constexpr double HeartRateGroupTwips = 1100;
-constexpr double SportPictureTwips = 600;
-constexpr double LocationLabelTwips = 555;
-constexpr int LocationLabel = 11;
-constexpr int WeightBox = 4;
-constexpr int HeartRateBox = 5;
 
 void setFieldEnabled(QWidget *box, bool enabled)
 {
@@ -43,60 +35,13 @@ MainWindowLayout::MainWindowLayout(
     , m_panel(panel)
     , m_grid(grid)
     , m_minMax(std::make_unique<WindowSizeLimits>())
-    , m_panelStretch(std::make_unique<ProportionalResizer>())
-    , m_typeStretch(std::make_unique<ProportionalResizer>())
 {
-    connect(panel, &RecordPanel::resized, this, &MainWindowLayout::stretchSoon);
     window->resize(Twips::toPixels(
         window, QRectF(0, 0, WindowPlacement::DesignedWidth, WindowPlacement::DesignedHeight))
                        .size());
 }
 
 MainWindowLayout::~MainWindowLayout() = default;
-
-void MainWindowLayout::registerStretch()
-{
-    // The controls' places refer to the designed panel; the tab strip may
-    // have sized it already.
-    m_panel->resize(RecordPanel::designSize());
-    m_panelStretch->setMode(ProportionalResizer::Both);
-    m_panelStretch->setClient(m_panel);
-    m_panelStretch->addChildren(m_panel->stretchedControls());
-    m_typeStretch->setMode(ProportionalResizer::Both);
-    m_typeStretch->setClient(m_panel->workoutTypeGroup());
-    m_typeStretch->addChildren(m_panel->workoutTypeButtons());
-}
-
-void MainWindowLayout::stretchSoon()
-{
-    // While the window is shown or laid out the panel passes through sizes
-    // of the tab strip's own choosing. Labels never get narrower than their
-    // captions, so scaling through a small passing size would leave them
-    // wider than designed; the panel is scaled once the sizes have settled.
-    if (m_stretchPending)
-        return;
-    m_stretchPending = true;
-    QMetaObject::invokeMethod(this, &MainWindowLayout::stretch, Qt::QueuedConnection);
-}
-
-void MainWindowLayout::stretch()
-{
-    m_stretchPending = false;
-    // A hidden panel is scaled from the last size it was shown at, once it
-    // shows again.
-    if (m_window->isMinimized() || !m_panel->isVisible() || !m_panelStretch->client())
-        return;
-    m_panel->setUpdatesEnabled(false);
-    m_panelStretch->stretch();
-    m_typeStretch->stretch();
-    const QRect picture
-        = Twips::toPixels(m_window, QRectF(0, 0, SportPictureTwips, SportPictureTwips));
-    m_panel->sportPicture()->resize(picture.size());
-    QLabel *location = m_panel->fieldLabel(LocationLabel);
-    location->resize(
-        location->width(), Twips::toPixels(m_window, QRectF(0, 0, 0, LocationLabelTwips)).height());
-    m_panel->setUpdatesEnabled(true);
-}
 
 void MainWindowLayout::setSizeLimits()
 {
@@ -130,7 +75,7 @@ void MainWindowLayout::showOptionalFields(bool weight, bool heartRate)
 void MainWindowLayout::setWeightShown(bool shown, bool enabled)
 {
     m_panel->setWeightVisible(shown);
-    setFieldEnabled(m_panel->fieldEdit(WeightBox), shown && enabled);
+    setFieldEnabled(m_panel->fieldEdit(RecordField::Weight), shown && enabled);
     m_grid->setGroupVisible(RecordGridModel::weightGroup(), shown, int(WeightGroupTwips));
     if (CommandTool *tool = m_bar->tool(QLatin1String(CommandName::GraphWeight)))
         tool->setVisible(shown);
@@ -139,7 +84,7 @@ void MainWindowLayout::setWeightShown(bool shown, bool enabled)
 void MainWindowLayout::setHeartRateShown(bool shown, bool enabled)
 {
     m_panel->setHeartRateVisible(shown);
-    setFieldEnabled(m_panel->fieldEdit(HeartRateBox), shown && enabled);
+    setFieldEnabled(m_panel->fieldEdit(RecordField::HeartRate), shown && enabled);
     m_grid->setGroupVisible(RecordGridModel::heartRateGroup(), shown, int(HeartRateGroupTwips));
     if (CommandTool *tool = m_bar->tool(QLatin1String(CommandName::GraphHeartRate)))
         tool->setVisible(shown);

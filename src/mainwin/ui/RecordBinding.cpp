@@ -2,13 +2,12 @@
 
 #include "app/core/AppState.h"
 #include "app/core/NumericText.h"
+#include "app/core/Strings.h"
 #include "db/core/DataControl.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
-#include "db/core/DataControl.h"
-#include "app/core/NumericText.h"
-#include "app/core/Strings.h"
 #include "mainwin/core/RecordKeyFilter.h"
+#include "mainwin/core/RecordLabel.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "sports/core/SportList.h"
 
@@ -21,38 +20,15 @@
 
 namespace {
 
-const char *const Fields[RecordBinding::BoxCount] = {"Distance", "Timehour", "Timeminute",
-    "Timesec", "Weight", "Heart Rate", "Route", "Workout", "Comments"};
-
-constexpr int SecondsBox = 3;
-constexpr int NumericBoxCount = 6;
-constexpr int LocationBox = 6;
-constexpr int WorkoutBox = 7;
-constexpr int CommentsBox = 8;
 // A longer comment shows only its start, since laying out megabytes of text
 // would hold up the window; its box is then read-only, so that the stored
 // text is never cut.
 constexpr int ShownCommentLength = 32768;
 constexpr int TextLimit = 255;
-constexpr char BoxProperty[] = "RecordBox";
-
-RecordKeyFilter::Box filterBox(int box)
-{
-    using B = RecordKeyFilter::Box;
-    static const B boxes[NumericBoxCount]
-        = {B::Distance, B::Hours, B::Minutes, B::Seconds, B::Weight, B::HeartRate};
-    return box < NumericBoxCount ? boxes[box] : B::Text;
-}
-
-// Characters a number box takes from the keyboard. The boxes themselves
-// take any length, so that a converted distance ("1609.34") is never cut.
-constexpr int InputLimit[] = {6, 2, 2, 5, 5, 3};
+constexpr char FieldProperty[] = "RecordField";
+// The number boxes take any length, so that a converted distance ("1609.34")
+// is never cut; the key filter keeps typing within the field's input limit.
 constexpr int UnlimitedLength = 32767;
-
-bool isWholeNumberBox(int box)
-{
-    return box == 1 || box == 2 || box == 5;
-}
 
 } // namespace
 
@@ -70,9 +46,9 @@ RecordBinding::RecordBinding(RecordPanel *panel, DataControl *data, const AppSta
     m_panel->sportPicture()->installEventFilter(this);
 }
 
-QString RecordBinding::fieldOf(int box)
+QString RecordBinding::fieldOf(RecordField field)
 {
-    return box >= 0 && box < BoxCount ? QLatin1String(Fields[box]) : QString();
+    return QLatin1String(RecordFields::storedName(field));
 }
 
 QString RecordBinding::formatValue(const QVariant &value, QChar decimalSeparator)
@@ -103,15 +79,15 @@ QChar RecordBinding::decimalSeparator() const
 
 void RecordBinding::connectBoxes()
 {
-    for (int box = 0; box < BoxCount; ++box) {
-        QWidget *widget = m_panel->fieldEdit(box);
-        widget->setProperty(BoxProperty, box);
+    for (RecordField field : RecordFields::TextBoxes) {
+        QWidget *widget = m_panel->fieldEdit(field);
+        widget->setProperty(FieldProperty, int(field));
         widget->installEventFilter(this);
         if (auto *line = qobject_cast<QLineEdit *>(widget)) {
             line->setMaxLength(UnlimitedLength);
-            connect(line, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
+            connect(line, &QLineEdit::textChanged, this, [this, field] { boxChanged(field); });
         } else if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
-            connect(text, &QPlainTextEdit::textChanged, this, [this, box] { boxChanged(box); });
+            connect(text, &QPlainTextEdit::textChanged, this, [this, field] { boxChanged(field); });
     }
 }
 
@@ -125,66 +101,69 @@ void RecordBinding::showValues()
 {
     m_loading = true;
     const QChar separator = decimalSeparator();
-    for (int box = 0; box < BoxCount; ++box) {
-        QString text = formatValue(m_data->value(fieldOf(box)), separator);
-        if (box == CommentsBox)
+    for (RecordField field : RecordFields::TextBoxes) {
+        QString text = formatValue(m_data->value(fieldOf(field)), separator);
+        if (field == RecordField::Comments)
             text = commentShown(text);
-        if (m_panel->boxText(box) != text)
-            m_panel->setBoxText(box, text);
+        if (m_panel->boxText(field) != text)
+            m_panel->setBoxText(field, text);
     }
-    const QVariant date = m_data->value(QStringLiteral("Date"));
+    const QVariant date = m_data->value(fieldOf(RecordField::Date));
     if (date.isValid() && !date.isNull())
         m_panel->dateEdit()->setDate(DateSerial::toDate(date.toDouble()));
-    m_panel->fieldLabel(TotalTimeLabel)
+    m_panel->fieldLabel(RecordLabel::TotalTime)
         ->setText(formatValue(m_data->value(QStringLiteral("Totaltime")), separator));
-    m_panel->fieldLabel(PaceLabel)->setText(m_data->value(QStringLiteral("Pace")).toString());
+    m_panel->fieldLabel(RecordLabel::Pace)
+        ->setText(m_data->value(QStringLiteral("Pace")).toString());
     m_loading = false;
 }
 
 QString RecordBinding::commentShown(const QString &comment)
 {
     const bool inPart = comment.size() > ShownCommentLength;
-    if (auto *box = qobject_cast<QPlainTextEdit *>(m_panel->fieldEdit(CommentsBox))) {
+    if (auto *box = qobject_cast<QPlainTextEdit *>(m_panel->fieldEdit(RecordField::Comments))) {
         box->setReadOnly(inPart);
         box->setToolTip(inPart ? Strings::text(TextId::CommentShownInPart) : QString());
     }
     return inPart ? comment.left(ShownCommentLength) : comment;
 }
 
-QVariant RecordBinding::boxValue(int box) const
+QVariant RecordBinding::boxValue(RecordField field) const
 {
-    const QString text = m_panel->boxText(box);
+    const QString text = m_panel->boxText(field);
     if (text.isEmpty())
         return QVariant();
-    if (box >= NumericBoxCount)
+    if (!RecordFields::isNumber(field))
         return text;
     const QChar separator = decimalSeparator();
     // A text that is no number stays as typed; the validation refuses it.
     if (!NumericText::isNumeric(text, separator))
         return text;
     const double number = NumericText::value(text, separator);
-    if (isWholeNumberBox(box))
+    if (RecordFields::isWholeNumber(field))
         return NumericText::wholeFieldValue(number);
     return number;
 }
 
-void RecordBinding::boxChanged(int box)
+void RecordBinding::boxChanged(RecordField field)
 {
     if (m_loading || !editable())
         return;
     // Location and workout hold 255 characters, pasted text included.
-    const QString text = m_panel->boxText(box);
-    if ((box == LocationBox || box == WorkoutBox) && text.size() > TextLimit) {
-        m_panel->setBoxText(box, text.left(TextLimit));
+    const QString text = m_panel->boxText(field);
+    if ((field == RecordField::Location || field == RecordField::Workout)
+        && text.size() > TextLimit) {
+        m_panel->setBoxText(field, text.left(TextLimit));
         return; // the shortened text comes back here
     }
-    m_data->setValue(fieldOf(box), boxValue(box));
+    m_data->setValue(fieldOf(field), boxValue(field));
     // A cleared number box of an open record reads 0 again.
-    if (box < NumericBoxCount && m_state.DatabaseOpen && m_panel->boxText(box).isEmpty()) {
-        m_panel->setBoxText(box, QStringLiteral("0"));
+    if (RecordFields::isNumber(field) && m_state.DatabaseOpen
+        && m_panel->boxText(field).isEmpty()) {
+        m_panel->setBoxText(field, QStringLiteral("0"));
         return; // the change to "0" has done the rest
     }
-    if (box <= SecondsBox)
+    if (RecordFields::isTimeOrDistance(field))
         Q_EMIT timeOrDistanceChanged();
 }
 
@@ -192,7 +171,7 @@ void RecordBinding::dateChanged(const QDate &date)
 {
     if (m_loading || !editable())
         return;
-    m_data->setValue(QStringLiteral("Date"), DateSerial::fromDate(date));
+    m_data->setValue(fieldOf(RecordField::Date), DateSerial::fromDate(date));
 }
 
 void RecordBinding::setDate(const QDate &date)
@@ -201,7 +180,7 @@ void RecordBinding::setDate(const QDate &date)
     m_panel->dateEdit()->setDate(date);
     m_loading = false;
     if (editable())
-        m_data->setValue(QStringLiteral("Date"), DateSerial::fromDate(date));
+        m_data->setValue(fieldOf(RecordField::Date), DateSerial::fromDate(date));
 }
 
 void RecordBinding::writeIfDiffers(const QString &field, const QVariant &value)
@@ -217,13 +196,14 @@ void RecordBinding::showPace(const RecordPace &pace, bool store)
     const bool write = store && editable();
     if (pace.totalSeconds) {
         const float seconds = *pace.totalSeconds;
-        m_panel->fieldLabel(TotalTimeLabel)->setText(formatValue(seconds, decimalSeparator()));
+        m_panel->fieldLabel(RecordLabel::TotalTime)
+            ->setText(formatValue(seconds, decimalSeparator()));
         if (write && m_data->value(QStringLiteral("Totaltime")).toFloat() != seconds)
             m_data->setValue(QStringLiteral("Totaltime"), seconds);
         else if (write && m_data->value(QStringLiteral("Totaltime")).isNull())
             m_data->setValue(QStringLiteral("Totaltime"), seconds);
     }
-    m_panel->fieldLabel(PaceLabel)->setText(pace.pace);
+    m_panel->fieldLabel(RecordLabel::Pace)->setText(pace.pace);
     if (write)
         writeIfDiffers(QStringLiteral("Pace"), pace.pace);
 }
@@ -237,22 +217,23 @@ bool RecordBinding::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::KeyPress)
         return false;
-    const QVariant box = watched->property(BoxProperty);
-    return box.isValid() && filterKey(box.toInt(), event);
+    const QVariant field = watched->property(FieldProperty);
+    return field.isValid() && filterKey(RecordField(field.toInt()), event);
 }
 
-bool RecordBinding::isFull(int box) const
+bool RecordBinding::isFull(RecordField field) const
 {
-    if (box >= NumericBoxCount)
+    if (!RecordFields::isNumber(field))
         return false;
-    const auto *line = qobject_cast<const QLineEdit *>(m_panel->fieldEdit(box));
-    return line && line->text().size() - line->selectedText().size() >= InputLimit[box];
+    const auto *line = qobject_cast<const QLineEdit *>(m_panel->fieldEdit(field));
+    return line
+        && line->text().size() - line->selectedText().size() >= RecordFields::inputLimit(field);
 }
 
-bool RecordBinding::filterKey(int box, QEvent *event)
+bool RecordBinding::filterKey(RecordField field, QEvent *event)
 {
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_Backspace && box >= NumericBoxCount) {
+    if (key->key() == Qt::Key_Backspace && RecordFields::isText(field)) {
         Q_EMIT undoAvailable();
         return false;
     }
@@ -265,12 +246,12 @@ bool RecordBinding::filterKey(int box, QEvent *event)
     if (m_state.CurrentSport >= 1 && m_state.CurrentSport <= m_sports.count())
         context.lengthUnit = m_sports.item(m_state.CurrentSport).length();
     const RecordKeyFilter::Result result
-        = RecordKeyFilter::filter(filterBox(box), typed.at(0), m_panel->boxText(box), context);
+        = RecordKeyFilter::filter(field, typed.at(0), m_panel->boxText(field), context);
     if (result.enablesUndo)
         Q_EMIT undoAvailable();
     if (result.replace) {
-        m_panel->setBoxText(box, result.newText);
+        m_panel->setBoxText(field, result.newText);
         return true;
     }
-    return !result.accept || isFull(box);
+    return !result.accept || isFull(field);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/PaceFormat.h"
+#include "mainwin/core/RecordField.h"
 
 #include <QObject>
 #include <QVariant>
@@ -25,15 +26,11 @@ class RecordBinding : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int BoxCount = 9;
-    static constexpr int TotalTimeLabel = 10;
-    static constexpr int PaceLabel = 3;
-
     RecordBinding(RecordPanel *panel, DataControl *data, const AppState &state,
         const SportList &sports, QObject *parent = nullptr);
 
-    // The stored field behind the text box numbered `box`.
-    static QString fieldOf(int box);
+    // The stored field behind the field's box.
+    static QString fieldOf(RecordField field);
     // A stored value as a box shows it: numbers without trailing zeros and
     // with the given decimal separator, nothing for null.
     static QString formatValue(const QVariant &value, QChar decimalSeparator);
@@ -62,13 +59,13 @@ protected:
 
 private:
     void connectBoxes();
-    void boxChanged(int box);
+    void boxChanged(RecordField field);
     void dateChanged(const QDate &date);
-    bool filterKey(int box, QEvent *event);
-    bool isFull(int box) const;
+    bool filterKey(RecordField field, QEvent *event);
+    bool isFull(RecordField field) const;
     bool editable() const;
     QString commentShown(const QString &comment);
-    QVariant boxValue(int box) const;
+    QVariant boxValue(RecordField field) const;
     void writeIfDiffers(const QString &field, const QVariant &value);
 
     RecordPanel *m_panel;

@@ -10,6 +10,7 @@
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/core/RecordLabel.h"
 #include "mainwin/core/RecordValidation.h"
 #include "mainwin/ui/RecordBinding.h"
 #include "mainwin/ui/RecordPanel.h"
@@ -38,13 +39,6 @@ enum : int {
 };
 
 constexpr int UnknownSport = 7;
-constexpr int DistanceBox = 0;
-constexpr int HoursBox = 1;
-constexpr int MinutesBox = 2;
-constexpr int SecondsBox = 3;
-constexpr int WeightBox = 4;
-constexpr int DistanceCaption = 1;
-constexpr int UnitLabel = 14;
 constexpr char DateIndex[] = "Date";
 
 QString field(const char *name)
@@ -142,17 +136,17 @@ void RecordEditor::selectSportImage()
     if (hasDistance) {
         const int unit = length == DistanceKind::Long ? (metric ? Kilometers : Miles)
                                                       : (metric ? Meters : Yards);
-        panel->fieldLabel(UnitLabel)->setText(Strings::text(unit));
+        panel->fieldLabel(RecordLabel::DistanceUnit)->setText(Strings::text(unit));
     } else {
-        panel->fieldLabel(UnitLabel)->clear();
+        panel->fieldLabel(RecordLabel::DistanceUnit)->clear();
     }
-    panel->fieldEdit(DistanceBox)->setVisible(hasDistance);
-    panel->fieldLabel(DistanceCaption)->setVisible(hasDistance);
-    panel->fieldLabel(RecordBinding::PaceLabel)->setVisible(hasDistance);
+    panel->fieldEdit(RecordField::Distance)->setVisible(hasDistance);
+    panel->fieldLabel(RecordLabel::Distance)->setVisible(hasDistance);
+    panel->fieldLabel(RecordLabel::Pace)->setVisible(hasDistance);
     // The time boxes take over from a hidden distance box, but only while the
     // user works in the record view: the grid keeps its keyboard focus.
     if (!hasDistance && panel->isVisible() && panel->isAncestorOf(QApplication::focusWidget()))
-        panel->fieldEdit(HoursBox)->setFocus();
+        panel->fieldEdit(RecordField::Hours)->setFocus();
     showRecordPace();
 }
 
@@ -164,8 +158,9 @@ void RecordEditor::showRecordPace()
         return;
     const Sport &sport = sports.item(current);
     const RecordPanel *panel = &m_panel;
-    const RecordBoxes boxes {panel->boxText(DistanceBox), panel->boxText(HoursBox),
-        panel->boxText(MinutesBox), panel->boxText(SecondsBox)};
+    const RecordBoxes boxes {panel->boxText(RecordField::Distance),
+        panel->boxText(RecordField::Hours), panel->boxText(RecordField::Minutes),
+        panel->boxText(RecordField::Seconds)};
     const RecordPace pace = computeRecordPace(
         boxes, sport.length(), sport.pace(), m_state.Metric, m_binding->decimalSeparator());
     m_binding->showPace(pace, !m_loadingRecord);
@@ -197,15 +192,15 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
     RecordPanel *panel = &m_panel;
     RecordValidation::Input input;
     input.dateValid = panel->dateEdit()->date().isValid();
-    input.minutes = panel->boxText(MinutesBox);
-    input.weight = panel->boxText(WeightBox);
-    input.distance = panel->boxText(DistanceBox);
-    input.distanceShown = !panel->fieldEdit(DistanceBox)->isHidden();
-    input.seconds = panel->boxText(SecondsBox);
+    input.minutes = panel->boxText(RecordField::Minutes);
+    input.weight = panel->boxText(RecordField::Weight);
+    input.distance = panel->boxText(RecordField::Distance);
+    input.distanceShown = !panel->fieldEdit(RecordField::Distance)->isHidden();
+    input.seconds = panel->boxText(RecordField::Seconds);
     input.decimalSeparator = m_binding->decimalSeparator();
     const RecordValidation::Result result = RecordValidation::check(input);
     if (result.clearDistance)
-        panel->setBoxText(DistanceBox, QString());
+        panel->setBoxText(RecordField::Distance, QString());
     if (result.resetDateToToday)
         m_binding->setDate(QDate::currentDate());
     state.RecordInvalid = !result.passed();
@@ -213,17 +208,14 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
         return;
     *cancel = true;
     showMessage(result.message, MsgStyle::Exclamation, {}, &m_window);
-    using Box = RecordValidation::Box;
-    const int boxes[] = {-1, -1, MinutesBox, WeightBox, DistanceBox, SecondsBox};
-    const int box = boxes[int(result.focus)];
-    if (result.focus == Box::Date) {
-        panel->dateEdit()->setFocus();
-        panel->dateEdit()->selectAll();
-    } else if (box >= 0) {
-        panel->fieldEdit(box)->setFocus();
-        if (auto *line = qobject_cast<QLineEdit *>(panel->fieldEdit(box)))
-            line->selectAll();
-    }
+    if (!result.focus)
+        return;
+    QWidget *box = panel->fieldEdit(*result.focus);
+    box->setFocus();
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->selectAll();
+    else if (auto *picker = qobject_cast<QDateEdit *>(box))
+        picker->selectAll();
 }
 
 // ---- Commit and save
@@ -472,10 +464,12 @@ void RecordEditor::fillFromTemplate(const QString &name)
     if (found->racing.toBool())
         panel->workoutTypeButton(1)->setChecked(true);
     const QChar separator = m_binding->decimalSeparator();
-    const QVariant values[] = {found->distance, found->hours, found->minutes, found->seconds,
-        QVariant(), QVariant(), found->route, found->workout, found->comments};
-    for (int box = 0; box < RecordBinding::BoxCount; ++box) {
-        if (values[box].isValid() && !values[box].isNull())
-            panel->setBoxText(box, RecordBinding::formatValue(values[box], separator));
+    const std::pair<RecordField, QVariant> values[] = {{RecordField::Distance, found->distance},
+        {RecordField::Hours, found->hours}, {RecordField::Minutes, found->minutes},
+        {RecordField::Seconds, found->seconds}, {RecordField::Location, found->route},
+        {RecordField::Workout, found->workout}, {RecordField::Comments, found->comments}};
+    for (const auto &[box, value] : values) {
+        if (value.isValid() && !value.isNull())
+            panel->setBoxText(box, RecordBinding::formatValue(value, separator));
     }
 }

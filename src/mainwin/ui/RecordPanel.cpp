@@ -1,86 +1,119 @@
 #include "mainwin/ui/RecordPanel.h"
 
+#include "TextId.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
 #include "mainwin/ui/DateBox.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Designed geometry, in pixels of the designed panel: about the size the
-// tab strip gives it in a window of the designed size, so that at that size
-// the boxes keep their natural heights.
-constexpr QSize DesignSize(620, 340);
-constexpr int CaptionLeft = 12;
-constexpr int CaptionWidth = 74;
-constexpr int FieldLeft = 90;
-constexpr int WideFieldWidth = 518;
+// Caption tags of the labels lblRecord0 … lblRecord14; 0 for labels that
+// show values.
+constexpr int LabelTags[RecordLabels::Count]
+    = {2092, 2093, 2094, 0, 2095, 2096, 2097, 2101, 2102, 2103, 0, 2104, 2105, 2106, 0};
 
-struct LabelDesign
-{
-    int tag; // text number; 0 for labels that show values
-    QRect rect;
+// The caption whose accelerator leads to the field's box; none for the
+// minutes and seconds, which share the hours' caption.
+const QHash<RecordField, RecordLabel> CaptionOf = {
+    {RecordField::Distance, RecordLabel::Distance},
+    {RecordField::Hours, RecordLabel::Time},
+    {RecordField::Weight, RecordLabel::Weight},
+    {RecordField::HeartRate, RecordLabel::HeartRate},
+    {RecordField::Location, RecordLabel::Location},
+    {RecordField::Workout, RecordLabel::Workout},
+    {RecordField::Comments, RecordLabel::Comments},
 };
 
-// Labels lblRecord0 … lblRecord14.
-const LabelDesign Labels[] = {
-    {2092, {CaptionLeft, 16, CaptionWidth, 22}}, // Date
-    {2093, {CaptionLeft, 54, CaptionWidth, 22}}, // Distance
-    {2094, {CaptionLeft, 92, CaptionWidth, 22}}, // Time
-    {0, {258, 54, 160, 22}}, // pace value
-    {2095, {FieldLeft, 116, 36, 16}}, // Hrs.
-    {2096, {132, 116, 36, 16}}, // Min.
-    {2097, {174, 116, 52, 16}}, // Sec.
-    {2101, {CaptionLeft, 148, CaptionWidth, 22}}, // Weight
-    {2102, {156, 148, 80, 22}}, // Heart Rate
-    {2103, {440, 6, 170, 40}}, // " Sport "
-    {0, {0, 0, 0, 0}}, // total time, never shown
-    {2104, {CaptionLeft, 184, CaptionWidth, 37}}, // Location
-    {2105, {CaptionLeft, 236, CaptionWidth, 22}}, // Workout
-    {2106, {CaptionLeft, 288, CaptionWidth, 22}}, // Comments
-    {0, {168, 54, 84, 22}}, // distance unit
-};
-
-// Text boxes txtdbRecord0 … txtdbRecord8: position and input limit (0: none).
-struct BoxDesign
-{
-    QRect rect;
-    int maxLength;
-};
-
-const BoxDesign Boxes[] = {
-    {{FieldLeft, 52, 72, 26}, 6}, // distance
-    {{FieldLeft, 90, 36, 26}, 2}, // hours
-    {{132, 90, 36, 26}, 2}, // minutes
-    {{174, 90, 52, 26}, 5}, // seconds
-    {{FieldLeft, 146, 60, 26}, 5}, // weight
-    {{240, 146, 44, 26}, 3}, // heart rate
-    {{FieldLeft, 184, WideFieldWidth, 44}, 255}, // location
-    {{FieldLeft, 236, WideFieldWidth, 44}, 255}, // workout
-    {{FieldLeft, 288, WideFieldWidth, 46}, 0}, // comments
-};
-
-// The label each box answers to through its accelerator.
-constexpr int BuddyOf[] = {1, 2, -1, -1, 7, 8, 11, 12, 13};
-
-constexpr int LineBoxCount = 6;
 constexpr int PaceTip = 2107;
 constexpr int WorkoutTypeCaption = 2098;
 constexpr int TrainingCaption = 2099;
 constexpr int CompetitionCaption = 2100;
 constexpr int SportCaptionPoints = 24;
 
+// Grid columns: captions, the fields on the left, the pace and workout type
+// in the middle, the sport on the right. A wider panel gives the three field
+// columns its extra width in these proportions, so that the middle and right
+// groups keep their share of the width.
+enum Column { CaptionColumn, FieldColumn, MiddleColumn, SportColumn, ColumnCount };
+constexpr int ColumnStretch[ColumnCount] = {0, 17, 18, 17};
+
+// Grid rows; the gap rows between them take a taller panel's extra height.
+enum Row {
+    DateRow,
+    DistanceRow = 2,
+    TimeRow = 4,
+    TimeCaptionRow,
+    WeightRow = 7,
+    LocationRow = 9,
+    WorkoutRow = 11,
+    CommentsRow = 13,
+};
+constexpr int GapRows[] = {1, 3, 6, 8, 10, 12};
+
+// The time boxes with the captions under them.
+const std::pair<RecordField, RecordLabel> TimeParts[]
+    = {{RecordField::Hours, RecordLabel::HoursCaption},
+        {RecordField::Minutes, RecordLabel::MinutesCaption},
+        {RecordField::Seconds, RecordLabel::SecondsCaption}};
+
+// Lines of text the location, workout and comments boxes show at once.
+constexpr int TextBoxLines = 2;
+// The sport picture's side at the standard 96 dots per inch.
+constexpr int SportPictureSide = 40;
+constexpr double StandardDpi = 96.0;
+
 void nameIndexed(QObject *object, const char *array, int index)
 {
     object->setObjectName(QLatin1String(array) + QString::number(index));
     object->setProperty("Index", index);
+}
+
+// A one-line box with room for that many digits and two more.
+int lineBoxWidth(const QLineEdit *line, int digits)
+{
+    // A line edit's size hint holds 17 "x" and the style's frame and margins.
+    const QFontMetrics metrics = line->fontMetrics();
+    const int frame = line->sizeHint().width() - 17 * metrics.horizontalAdvance(u'x');
+    return frame + metrics.horizontalAdvance(QString(digits + 2, u'0'));
+}
+
+int textBoxHeight(const QPlainTextEdit *text, int lines)
+{
+    const int margin = int(std::ceil(text->document()->documentMargin()));
+    return lines * text->fontMetrics().lineSpacing() + 2 * (text->frameWidth() + margin);
+}
+
+// The date box's size hint holds the dates of its range, whose weekdays need
+// not be the widest: it is made wide enough for a date of every weekday.
+void fitDateToFont(DateBox *date)
+{
+    const QFontMetrics metrics = date->fontMetrics();
+    const auto width = [&](QDate day) {
+        return metrics.horizontalAdvance(date->locale().toString(day, date->displayFormat()));
+    };
+    const int hinted = std::max(width(date->minimumDate()), width(date->maximumDate()));
+    int widest = hinted;
+    for (int day = 25; day <= 31; ++day)
+        widest = std::max(widest, width(QDate(2000, 12, day)));
+    date->setMinimumWidth(0);
+    date->setMinimumWidth(date->sizeHint().width() + widest - hinted);
 }
 
 } // namespace
@@ -90,58 +123,56 @@ RecordPanel::RecordPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("fraHolder"));
     setFrameStyle(QFrame::NoFrame);
-    resize(DesignSize);
     buildLabels();
     buildBoxes();
     buildDateAndType();
     buildSport();
-}
-
-QSize RecordPanel::designSize()
-{
-    return DesignSize;
+    buildLayout();
+    fitToFont();
 }
 
 void RecordPanel::buildLabels()
 {
-    for (int i = 0; i < LabelCount; ++i) {
+    for (int i = 0; i < RecordLabels::Count; ++i) {
         auto *label = new QLabel(this);
         nameIndexed(label, "lblRecord", i);
-        label->setGeometry(Labels[i].rect);
-        if (Labels[i].tag)
-            label->setProperty(Captions::TagProperty, Labels[i].tag);
+        if (LabelTags[i])
+            label->setProperty(Captions::TagProperty, LabelTags[i]);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_labels.append(label);
     }
     // Labels take no tooltip from their Tag.
-    m_labels[3]->setToolTip(Strings::text(PaceTip));
-    for (int i : {4, 5, 6})
-        m_labels[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_labels[11]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_labels[11]->setContentsMargins(0, 3, 0, 0);
-    m_labels[10]->hide();
+    fieldLabel(RecordLabel::Pace)->setToolTip(Strings::text(PaceTip));
+    // The pace takes the middle column's width, whatever its length.
+    fieldLabel(RecordLabel::Pace)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    for (auto caption :
+        {RecordLabel::HoursCaption, RecordLabel::MinutesCaption, RecordLabel::SecondsCaption})
+        fieldLabel(caption)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (auto caption : {RecordLabel::Location, RecordLabel::Workout, RecordLabel::Comments})
+        fieldLabel(caption)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fieldLabel(RecordLabel::TotalTime)->hide();
 }
 
 void RecordPanel::buildBoxes()
 {
-    for (int i = 0; i < TextBoxCount; ++i) {
+    for (RecordField field : RecordFields::TextBoxes) {
+        const int index = RecordFields::boxIndex(field);
         QWidget *box = nullptr;
-        if (i < LineBoxCount) {
+        if (RecordFields::isNumber(field)) {
             auto *line = new QLineEdit(this);
-            line->setMaxLength(Boxes[i].maxLength);
+            line->setMaxLength(RecordFields::inputLimit(field));
             line->setAlignment(Qt::AlignRight);
             box = line;
         } else {
             auto *text = new QPlainTextEdit(this);
             text->setTabChangesFocus(true);
             text->setVerticalScrollBarPolicy(
-                i == 8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+                field == RecordField::Comments ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
             box = text;
         }
-        nameIndexed(box, "txtdbRecord", i);
-        box->setGeometry(Boxes[i].rect);
-        if (BuddyOf[i] >= 0)
-            m_labels[BuddyOf[i]]->setBuddy(box);
+        nameIndexed(box, "txtdbRecord", index);
+        if (CaptionOf.contains(field))
+            fieldLabel(CaptionOf.value(field))->setBuddy(box);
         m_boxes.append(box);
     }
 }
@@ -151,29 +182,29 @@ void RecordPanel::buildDateAndType()
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("dcalDate"));
     m_date->setCalendarPopup(true);
-    m_date->setGeometry(FieldLeft, 14, 210, 26);
-    m_labels[0]->setBuddy(m_date);
+    fieldLabel(RecordLabel::Date)->setBuddy(m_date);
 
     m_workoutType = new QGroupBox(this);
     m_workoutType->setObjectName(QStringLiteral("fraWorkoutType"));
     m_workoutType->setProperty(Captions::TagProperty, WorkoutTypeCaption);
-    m_workoutType->setGeometry(258, 84, 236, 56);
     auto *group = new QButtonGroup(m_workoutType);
+    auto *row = new QHBoxLayout(m_workoutType);
     const int captions[] = {TrainingCaption, CompetitionCaption};
-    const QRect places[] = {{12, 24, 100, 22}, {118, 24, 112, 22}};
     for (int i = 0; i < 2; ++i) {
         auto *button = new QRadioButton(m_workoutType);
         nameIndexed(button, "optWorkType", i);
         button->setProperty(Captions::TagProperty, captions[i]);
-        button->setGeometry(places[i]);
         group->addButton(button, i);
+        row->addWidget(button);
         m_types.append(button);
     }
+    row->addStretch();
+    m_workoutType->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void RecordPanel::buildSport()
 {
-    QLabel *caption = m_labels[9];
+    QLabel *caption = fieldLabel(RecordLabel::Sport);
     QFont font = caption->font();
     font.setPointSize(SportCaptionPoints);
     font.setBold(true);
@@ -183,38 +214,155 @@ void RecordPanel::buildSport()
     m_sport = new QLabel(this);
     m_sport->setObjectName(QStringLiteral("imgSport"));
     m_sport->setAlignment(Qt::AlignCenter);
-    m_sport->setGeometry(505, 54, 40, 40);
 }
 
-QString RecordPanel::boxText(int index) const
+void RecordPanel::buildLayout()
 {
-    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(index)))
+    auto *grid = new QGridLayout(this);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    for (int column = 0; column < ColumnCount; ++column)
+        grid->setColumnStretch(column, ColumnStretch[column]);
+    for (int gap : GapRows)
+        grid->setRowStretch(gap, 1);
+    placeTopRows(grid);
+    placeTextRows(grid);
+}
+
+void RecordPanel::placeTopRows(QGridLayout *grid)
+{
+    const auto row = [grid] {
+        auto *layout = new QHBoxLayout;
+        layout->setSpacing(grid->horizontalSpacing());
+        return layout;
+    };
+    const auto caption = [&](RecordLabel label, int row) {
+        grid->addWidget(fieldLabel(label), row, CaptionColumn);
+    };
+    caption(RecordLabel::Date, DateRow);
+    grid->addWidget(m_date, DateRow, FieldColumn, 1, 2, Qt::AlignLeft);
+
+    caption(RecordLabel::Distance, DistanceRow);
+    auto *distance = row();
+    distance->addWidget(fieldEdit(RecordField::Distance));
+    distance->addWidget(fieldLabel(RecordLabel::DistanceUnit));
+    distance->addStretch();
+    grid->addLayout(distance, DistanceRow, FieldColumn);
+    grid->addWidget(fieldLabel(RecordLabel::Pace), DistanceRow, MiddleColumn);
+
+    caption(RecordLabel::Time, TimeRow);
+    auto *time = row();
+    auto *timeCaptions = row();
+    for (const auto &[field, label] : TimeParts) {
+        time->addWidget(fieldEdit(field));
+        timeCaptions->addWidget(fieldLabel(label));
+    }
+    time->addStretch();
+    timeCaptions->addStretch();
+    grid->addLayout(time, TimeRow, FieldColumn);
+    grid->addLayout(timeCaptions, TimeCaptionRow, FieldColumn);
+    grid->addWidget(m_workoutType, TimeRow, MiddleColumn, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+
+    caption(RecordLabel::Weight, WeightRow);
+    auto *weight = row();
+    weight->addWidget(fieldEdit(RecordField::Weight));
+    weight->addWidget(fieldLabel(RecordLabel::HeartRate));
+    weight->addWidget(fieldEdit(RecordField::HeartRate));
+    weight->addStretch();
+    grid->addLayout(weight, WeightRow, FieldColumn, 1, 2);
+
+    auto *sport = new QVBoxLayout;
+    sport->addWidget(fieldLabel(RecordLabel::Sport), 0, Qt::AlignHCenter);
+    sport->addWidget(m_sport, 0, Qt::AlignHCenter);
+    sport->addStretch();
+    grid->addLayout(sport, DateRow, SportColumn, TimeCaptionRow - DateRow + 1, 1);
+}
+
+void RecordPanel::placeTextRows(QGridLayout *grid)
+{
+    const std::pair<RecordField, int> rows[] = {{RecordField::Location, LocationRow},
+        {RecordField::Workout, WorkoutRow}, {RecordField::Comments, CommentsRow}};
+    for (const auto &[field, row] : rows) {
+        grid->addWidget(fieldLabel(CaptionOf.value(field)), row, CaptionColumn);
+        grid->addWidget(fieldEdit(field), row, FieldColumn, 1, ColumnCount - FieldColumn);
+    }
+    // The weight box keeps its place when hidden, so the heart rate keeps its
+    // own and the row its height.
+    QSizePolicy weight = fieldEdit(RecordField::Weight)->sizePolicy();
+    weight.setRetainSizeWhenHidden(true);
+    fieldEdit(RecordField::Weight)->setSizePolicy(weight);
+}
+
+// Sizes that follow the font: number boxes as wide as their input limit (a
+// time box at least as wide as its caption, which is centred under it), text
+// boxes of TextBoxLines lines with their captions level with the first line,
+// a unit label wide enough for every unit.
+void RecordPanel::fitToFont()
+{
+    for (RecordField field : RecordFields::TextBoxes) {
+        QWidget *box = fieldEdit(field);
+        if (auto *line = qobject_cast<QLineEdit *>(box)) {
+            line->setFixedWidth(lineBoxWidth(line, RecordFields::inputLimit(field)));
+        } else if (auto *text = qobject_cast<QPlainTextEdit *>(box)) {
+            text->setFixedHeight(textBoxHeight(text, TextBoxLines));
+            const int firstLine
+                = text->frameWidth() + int(std::ceil(text->document()->documentMargin()));
+            fieldLabel(CaptionOf.value(field))->setContentsMargins(0, firstLine, 0, 0);
+        }
+    }
+    for (const auto &[field, label] : TimeParts) {
+        QLabel *caption = fieldLabel(label);
+        // The caption's text comes from its Tag when the window applies captions.
+        const QString text = Strings::text(LabelTags[int(label)]);
+        const int captionWidth = caption->fontMetrics().horizontalAdvance(text);
+        const int width = std::max(fieldEdit(field)->width(), captionWidth);
+        fieldEdit(field)->setFixedWidth(width);
+        caption->setFixedWidth(width);
+    }
+
+    QLabel *unit = fieldLabel(RecordLabel::DistanceUnit);
+    int unitWidth = 0;
+    for (TextId name :
+        {TextId::UnitMeters, TextId::UnitKilometers, TextId::UnitYards, TextId::UnitMiles})
+        unitWidth = std::max(unitWidth, unit->fontMetrics().horizontalAdvance(Strings::text(name)));
+    unit->setMinimumWidth(unitWidth + 2 * unit->margin());
+
+    fitDateToFont(m_date);
+
+    const int side = int(std::lround(SportPictureSide * logicalDpiX() / StandardDpi));
+    m_sport->setFixedSize(side, side);
+}
+
+void RecordPanel::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    const bool built = m_sport != nullptr;
+    if (built && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        fitToFont();
+}
+
+QWidget *RecordPanel::fieldEdit(RecordField field) const
+{
+    if (field == RecordField::Date)
+        return m_date;
+    return m_boxes.value(RecordFields::boxIndex(field));
+}
+
+QString RecordPanel::boxText(RecordField field) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(field)))
         return line->text();
-    if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(index)))
+    if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(field)))
         return text->toPlainText();
     return {};
 }
 
-void RecordPanel::setBoxText(int index, const QString &value)
+void RecordPanel::setBoxText(RecordField field, const QString &value)
 {
-    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(index)))
+    if (auto *line = qobject_cast<QLineEdit *>(fieldEdit(field)))
         line->setText(value);
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(index)))
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(fieldEdit(field)))
         text->setPlainText(value);
-}
-
-QList<QWidget *> RecordPanel::stretchedControls() const
-{
-    QList<QWidget *> controls = m_boxes;
-    for (QLabel *label : m_labels)
-        controls.append(label);
-    controls << m_date << m_workoutType << m_sport;
-    return controls;
-}
-
-QList<QWidget *> RecordPanel::workoutTypeButtons() const
-{
-    return {m_types[0], m_types[1]};
 }
 
 void RecordPanel::clearAndDisable()
@@ -229,9 +377,9 @@ void RecordPanel::clearAndDisable()
         button->setEnabled(false);
     }
     group->setExclusive(true);
-    for (int i = 0; i < TextBoxCount; ++i) {
-        setBoxText(i, QString());
-        m_boxes[i]->setEnabled(false);
+    for (RecordField field : RecordFields::TextBoxes) {
+        setBoxText(field, QString());
+        fieldEdit(field)->setEnabled(false);
     }
     setBoxColours(false);
     m_date->showBlank();
@@ -264,24 +412,12 @@ void RecordPanel::setBoxColours(bool enabled)
 
 void RecordPanel::setWeightVisible(bool visible)
 {
-    m_boxes[4]->setVisible(visible);
-    m_labels[7]->setVisible(visible);
+    fieldEdit(RecordField::Weight)->setVisible(visible);
+    fieldLabel(RecordLabel::Weight)->setVisible(visible);
 }
 
 void RecordPanel::setHeartRateVisible(bool visible)
 {
-    m_boxes[5]->setVisible(visible);
-    m_labels[8]->setVisible(visible);
-}
-
-void RecordPanel::resizeEvent(QResizeEvent *event)
-{
-    QFrame::resizeEvent(event);
-    Q_EMIT resized();
-}
-
-void RecordPanel::showEvent(QShowEvent *event)
-{
-    QFrame::showEvent(event);
-    Q_EMIT resized();
+    fieldEdit(RecordField::HeartRate)->setVisible(visible);
+    fieldLabel(RecordLabel::HeartRate)->setVisible(visible);
 }

@@ -1,28 +1,30 @@
 #pragma once
 
+#include "mainwin/core/RecordField.h"
+#include "mainwin/core/RecordLabel.h"
 #include "mainwin/ui/DateBox.h"
 
 #include <QFrame>
 #include <QList>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-// The record view (object name fraHolder): one control per field of the current
-// workout, placed at fixed positions of a designed panel and kept in
-// proportion by the main window's ProportionalResizer objects as the panel changes
-// size. Controls that form a numbered series carry the series' name and
-// their index as object name ("txtdbRecord0" … "txtdbRecord8", "lblRecord0"
-// … "lblRecord14", "optWorkType0", "optWorkType1") and the index in the
-// dynamic property "Index"; captions are Tags of the string table.
+// The record view (object name fraHolder): one control per field of the
+// current workout, laid out in a grid of caption and field columns. Boxes keep
+// the height of their font (one line, or two for location, workout and
+// comments) and number boxes the width of their input limit; the extra width
+// of a larger panel goes to the free-text boxes and, in proportion, to the
+// columns, the extra height to the space between the rows.
 //
-//   txtdbRecord 0 distance, 1 hours, 2 minutes, 3 seconds, 4 weight,
-//   5 heart rate (line edits); 6 location, 7 workout, 8 comments
-//   (several lines each).
-//   lblRecord 0 date, 1 distance, 2 time, 3 pace value, 4-6 Hrs./Min./Sec.,
-//   7 weight, 8 heart rate, 9 " Sport ", 10 total time (hidden),
-//   11 location, 12 workout, 13 comments, 14 distance unit.
+// Controls that form a numbered series carry the series' name and their
+// index as object name ("txtdbRecord0" … "txtdbRecord8", "lblRecord0" …
+// "lblRecord14", "optWorkType0", "optWorkType1") and the index in the dynamic
+// property "Index"; captions are Tags of the string table. The text boxes
+// are addressed by their RecordField (numbered in the series by
+// RecordFields::boxIndex()), the labels by their RecordLabel.
 //
 // The panel only shows; binding, key filters and the rules of editing
 // belong to the record editing.
@@ -30,29 +32,19 @@ class RecordPanel : public QFrame
 {
     Q_OBJECT
 public:
-    static constexpr int TextBoxCount = 9;
-    static constexpr int LabelCount = 15;
-
     explicit RecordPanel(QWidget *parent = nullptr);
 
-    // The panel's designed size, the one its controls' positions refer to.
-    static QSize designSize();
-
-    QWidget *fieldEdit(int index) const { return m_boxes.value(index); }
-    QLabel *fieldLabel(int index) const { return m_labels.value(index); }
+    // The field's box; the date picker for the date.
+    QWidget *fieldEdit(RecordField field) const;
+    QLabel *fieldLabel(RecordLabel label) const { return m_labels.value(int(label)); }
     DateBox *dateEdit() const { return m_date; }
     QGroupBox *workoutTypeGroup() const { return m_workoutType; }
     QRadioButton *workoutTypeButton(int index) const { return m_types.value(index); }
     QLabel *sportPicture() const { return m_sport; }
 
-    QString boxText(int index) const;
-    void setBoxText(int index, const QString &text);
-
-    // The children the proportional resizing moves: the nine boxes, the
-    // fifteen labels, the date picker, the workout-type frame and the sport
-    // picture.
-    QList<QWidget *> stretchedControls() const;
-    QList<QWidget *> workoutTypeButtons() const;
+    // The text of a text box (not of the date picker).
+    QString boxText(RecordField field) const;
+    void setBoxText(RecordField field, const QString &text);
 
     // Sport picture and workout type cleared, the boxes emptied; everything
     // disabled and the boxes in the button-face colour. enableAll() undoes
@@ -63,19 +55,18 @@ public:
     void setWeightVisible(bool visible);
     void setHeartRateVisible(bool visible);
 
-Q_SIGNALS:
-    // The panel changed size, or showed again after a time out of sight.
-    void resized();
-
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildLabels();
     void buildBoxes();
     void buildDateAndType();
     void buildSport();
+    void buildLayout();
+    void placeTopRows(QGridLayout *grid);
+    void placeTextRows(QGridLayout *grid);
+    void fitToFont();
     void setBoxColours(bool enabled);
 
     QList<QWidget *> m_boxes;

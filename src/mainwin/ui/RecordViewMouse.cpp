@@ -7,25 +7,18 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-namespace {
-constexpr int WeightBox = 4;
-constexpr int HeartRateBox = 5;
-constexpr int WorkoutBox = 7;
-constexpr int FirstTextBox = 6;
-} // namespace
-
 RecordViewMouse::RecordViewMouse(RecordPanel *panel, QObject *parent)
     : QObject(parent)
-    , m_weight(clickTarget(panel->fieldEdit(WeightBox)))
-    , m_heartRate(clickTarget(panel->fieldEdit(HeartRateBox)))
-    , m_workout(clickTarget(panel->fieldEdit(WorkoutBox)))
+    , m_weight(clickTarget(panel->fieldEdit(RecordField::Weight)))
+    , m_heartRate(clickTarget(panel->fieldEdit(RecordField::HeartRate)))
+    , m_workout(clickTarget(panel->fieldEdit(RecordField::Workout)))
 {
     for (QWidget *target : {m_weight, m_heartRate, m_workout})
         target->installEventFilter(this);
     // Plain-text boxes insert only the text of what is dropped, never its
     // formatting, at the place it is dropped.
-    for (int i = FirstTextBox; i < RecordPanel::TextBoxCount; ++i) {
-        if (auto *box = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(i))) {
+    for (RecordField field : {RecordField::Location, RecordField::Workout, RecordField::Comments}) {
+        if (auto *box = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(field))) {
             box->setAcceptDrops(true);
             box->setTextInteractionFlags(Qt::TextEditorInteraction);
         }

@@ -34,9 +34,6 @@ enum : int {
 // full stop.
 enum : int { RecordViewSentence = -1, GridViewSentence = -2, OtherLabel = -3 };
 
-constexpr int PaceLabel = 3;
-constexpr int UnitLabel = 14;
-
 } // namespace
 
 StatusHelp::StatusHelp(CommandBar *bar, const QString &pane, QObject *parent)
@@ -51,12 +48,12 @@ void StatusHelp::watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *
     panel->setMouseTracking(true);
     panel->workoutTypeGroup()->setMouseTracking(true);
     watch(panel, RecordViewSentence);
-    for (int i = 0; i < RecordPanel::TextBoxCount; ++i)
-        watch(panel->fieldEdit(i), FirstBoxHelp + i);
-    for (int i = 0; i < RecordPanel::LabelCount; ++i)
-        watch(panel->fieldLabel(i), OtherLabel);
-    watch(panel->fieldLabel(PaceLabel), PaceHelp);
-    watch(panel->fieldLabel(UnitLabel), UnitHelp);
+    for (RecordField field : RecordFields::TextBoxes)
+        watch(panel->fieldEdit(field), FirstBoxHelp + RecordFields::boxIndex(field));
+    for (int i = 0; i < RecordLabels::Count; ++i)
+        watch(panel->fieldLabel(RecordLabel(i)), OtherLabel);
+    watch(panel->fieldLabel(RecordLabel::Pace), PaceHelp);
+    watch(panel->fieldLabel(RecordLabel::DistanceUnit), UnitHelp);
     watch(panel->dateEdit(), DateHelp);
     watch(panel->workoutTypeGroup(), WorkoutTypeHelp);
     watch(panel->workoutTypeButton(0), TrainingHelp);

@@ -137,13 +137,13 @@ void TemplatesDialog::addTemplate(const QString &name)
         boxes.sport = m_record.sports.item(state.CurrentSport).sportName();
     boxes.training = panel->workoutTypeButton(0)->isChecked();
     boxes.racing = panel->workoutTypeButton(1)->isChecked();
-    boxes.distance = panel->boxText(0);
-    boxes.hours = panel->boxText(1);
-    boxes.minutes = panel->boxText(2);
-    boxes.seconds = panel->boxText(3);
-    boxes.route = panel->boxText(6);
-    boxes.workout = panel->boxText(7);
-    boxes.comments = panel->boxText(8);
+    boxes.distance = panel->boxText(RecordField::Distance);
+    boxes.hours = panel->boxText(RecordField::Hours);
+    boxes.minutes = panel->boxText(RecordField::Minutes);
+    boxes.seconds = panel->boxText(RecordField::Seconds);
+    boxes.route = panel->boxText(RecordField::Location);
+    boxes.workout = panel->boxText(RecordField::Workout);
+    boxes.comments = panel->boxText(RecordField::Comments);
     boxes.decimalSeparator = state.decimalPoint();
     if (FrequentTemplates(*database).add(name, boxes)) {
         m_list->addItem(name);

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void deleteStaysUntilMove();
     void cloneIsIndependent();
     void dynasetWritesThrough();
+    void whichQueriesCanWrite_data();
+    void whichQueriesCanWrite();
     void queryResultReadsTheRestWhenNeeded();
     void snapshotIsReadOnly();
     void valuesTyped();
@@ -362,6 +364,30 @@ void TestRecordset::dynasetWritesThrough()
     QCOMPARE(DateSerial::toDate(q->value(QStringLiteral("Date")).toDouble()).day(), 28);
     // Seeking belongs to tables.
     QCOMPARE(errorNumberOf([&] { q->setIndex(QStringLiteral("Date")); }), int(DbError::OperationNotSupported));
+}
+
+void TestRecordset::whichQueriesCanWrite_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("updatable");
+    QTest::newRow("one table") << "SELECT * FROM Athlete" << true;
+    QTest::newRow("where and order") << "SELECT * FROM Athlete WHERE Sport = 'Running' ORDER BY Date DESC" << true;
+    QTest::newRow("two sort columns") << "SELECT * FROM Athlete ORDER BY Date DESC, Sport" << true;
+    QTest::newRow("where, two sort columns") << "SELECT * FROM Athlete WHERE Distance > 1 ORDER BY Sport, Date" << true;
+    QTest::newRow("comma in a text") << "SELECT * FROM Athlete WHERE Comments = 'a, b'" << true;
+    QTest::newRow("two tables") << "SELECT * FROM Athlete, Frequent" << false;
+    QTest::newRow("two tables, where") << "SELECT * FROM Athlete, Frequent WHERE Athlete.Sport = 'x'" << false;
+    QTest::newRow("two tables, order") << "SELECT * FROM Athlete, Frequent ORDER BY Athlete.Date, Frequent.Sport" << false;
+    QTest::newRow("grouped") << "SELECT Sport FROM Athlete GROUP BY Sport" << false;
+    QTest::newRow("distinct") << "SELECT DISTINCT Sport FROM Athlete" << false;
+}
+
+void TestRecordset::whichQueriesCanWrite()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, updatable);
+    auto q = m_db->openRecordset(sql, RecordsetType::Dynaset);
+    QCOMPARE(q->updatable(), updatable);
 }
 
 // An updatable query result in date order reads its first key on opening and

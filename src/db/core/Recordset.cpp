@@ -61,8 +61,12 @@ QString updatableBaseTable(const QString &query, int *selectEnd)
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression blocked(QStringLiteral(R"(\b(JOIN|GROUP\s+BY|UNION|DISTINCT)\b|,\s*\w+\s*(WHERE|ORDER|$))"),
                                             QRegularExpression::CaseInsensitiveOption);
+    // The commas of a sort order list columns, never tables.
+    static const QRegularExpression orderBy(QStringLiteral(R"(\bORDER\s+BY\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = re.match(sql);
-    if (!m.hasMatch() || blocked.match(sql).hasMatch())
+    const qsizetype order = sql.lastIndexOf(orderBy);
+    if (!m.hasMatch() || blocked.match(order >= 0 ? sql.left(order) : sql).hasMatch())
         return QString();
     static const QRegularExpression select(QStringLiteral(R"(^\s*SELECT\s+)"), QRegularExpression::CaseInsensitiveOption);
     *selectEnd = int(select.match(sql).capturedEnd());

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 // Tells a second running instance of the program apart from the first: the
-// first one to start holds a lock file in the application folder for as long
-// as this object lives (the main window keeps it for the whole run). A lock
-// left behind by a process that has ended is taken over; a lock held by a
-// live process, in this process or another, means another instance runs. A
-// lock file that cannot be read, or does not name its owner, is stale.
+// first one to start holds an exclusive lock on a file in the application
+// folder for as long as this object lives (the main window keeps it for the
+// whole run). The operating system ends the lock with its process, so a file
+// left behind by a process that has ended, whatever it holds, is simply taken
+// over; a lock held by a live process, in this process or another, means
+// another instance runs. The holder writes its process number, program and
+// host into the file for whoever looks.
 class InstanceLock
 {
 public:
@@ -25,9 +26,10 @@ public:
     bool otherInstanceRunning() const { return m_otherRunning; }
 
 private:
-    bool ownerNamed() const;
+    void writeOwner();
 
-    QLockFile m_lock;
+    QString m_path;
+    int m_fd = -1;
     bool m_held = false;
     bool m_otherRunning = false;
 };

@@ -94,7 +94,7 @@ QString unitOf(const QString &path)
 // Headers the build generates from the resources; they hold data only.
 bool isGenerated(const QString &header)
 {
-    return header == QLatin1String("TextId.h");
+    return header == QLatin1String("TextId.h") || header == QLatin1String("StringTable.inc");
 }
 
 bool isQtWindowHeader(const QString &header)

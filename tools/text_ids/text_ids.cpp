@@ -1,5 +1,7 @@
 // Writes TextId.h from the numbered string table: one enumerator for every
-// row that carries a name. A row is "number<TAB>text" or
+// row that carries a name; and StringTable.inc, every text as a UTF-16
+// literal in number order, which the program searches instead of reading the
+// table at run time. A row is "number<TAB>text" or
 // "number<TAB>Name<TAB>text"; lines starting with '#' are comments. Names are
 // identifiers starting with a capital letter, each used once; a number has at
 // most one row. Any fault stops the build with the table's line number.
@@ -18,6 +20,12 @@ struct Row
 {
     long number = 0;
     std::string name;
+};
+
+struct Text
+{
+    long number = 0;
+    std::string text;
 };
 
 std::vector<std::string> splitTabs(const std::string &line)
@@ -54,6 +62,48 @@ bool isNumber(const std::string &text)
     return true;
 }
 
+// The table's escapes are \n, \r, \t and \\; any other backslash stands
+// for itself. The result is written back as a C++ literal's contents.
+std::string literalOf(const std::string &raw)
+{
+    std::string out;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        char c = raw[i];
+        if (c == '\\' && i + 1 < raw.size()) {
+            const char next = raw[i + 1];
+            if (next == 'n' || next == 'r' || next == 't' || next == '\\') {
+                out += '\\';
+                out += next;
+                ++i;
+                continue;
+            }
+        }
+        if (c == '\\' || c == '"')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            const char octal[] = {'\\', char('0' + ((c >> 6) & 7)), char('0' + ((c >> 3) & 7)), char('0' + (c & 7)), 0};
+            out += octal;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// Writes `text` to `path` unless the file already holds it, so that an
+// unchanged output does not rebuild what includes it.
+bool writeIfChanged(const std::string &path, const std::string &text)
+{
+    std::ifstream previous(path);
+    std::ostringstream previousText;
+    previousText << previous.rdbuf();
+    if (previous && previousText.str() == text)
+        return true;
+    std::ofstream output(path, std::ios::trunc);
+    output << text;
+    return bool(output);
+}
+
 int fail(const std::string &path, int lineNumber, const std::string &what)
 {
     std::cerr << path << ':' << lineNumber << ": " << what << '\n';
@@ -64,8 +114,8 @@ int fail(const std::string &path, int lineNumber, const std::string &what)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: veltro-text-ids strings.tsv TextId.h\n";
+    if (argc != 4) {
+        std::cerr << "usage: veltro-text-ids strings.tsv TextId.h StringTable.inc\n";
         return 2;
     }
     const std::string inputPath = argv[1];
@@ -76,6 +126,7 @@ int main(int argc, char **argv)
     }
 
     std::vector<Row> rows;
+    std::map<long, std::string> texts;
     std::set<long> numbers;
     std::set<std::string> names;
     std::string line;
@@ -90,6 +141,7 @@ int main(int argc, char **argv)
         const long number = std::stol(fields[0]);
         if (!numbers.insert(number).second)
             return fail(inputPath, lineNumber, "number " + fields[0] + " appears twice");
+        texts[number] = fields.back();
         if (fields.size() == 2)
             continue;
         const std::string &name = fields[1];
@@ -109,15 +161,12 @@ int main(int argc, char **argv)
         header << "    " << row.name << " = " << row.number << ",\n";
     header << "};\n";
 
+    std::ostringstream table;
+    table << "// Generated from resources/strings.tsv by veltro-text-ids; do not edit.\n";
+    for (const auto &[number, text] : texts)
+        table << "{" << number << ", u\"" << literalOf(text) << "\"},\n";
+
     // Rewrite only when the text changed, so that an edit of an unnamed text
     // does not rebuild every file that includes the header.
-    const std::string outputPath = argv[2];
-    std::ifstream previous(outputPath);
-    std::ostringstream previousText;
-    previousText << previous.rdbuf();
-    if (previous && previousText.str() == header.str())
-        return 0;
-    std::ofstream output(outputPath, std::ios::trunc);
-    output << header.str();
-    return output ? 0 : 1;
+    return writeIfChanged(argv[2], header.str()) && writeIfChanged(argv[3], table.str()) ? 0 : 1;
 }

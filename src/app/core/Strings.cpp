@@ -1,94 +1,50 @@
 #include "app/core/Strings.h"
 
-#include <QFile>
-#include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
-// Undoes the table's escapes: \n, \r, \t and \\. Any other backslash is kept
-// as it stands so that a stray one does not swallow the next character.
-QString unescape(QStringView raw)
+struct Entry
 {
-    QString out;
-    out.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c != QLatin1Char('\\') || i + 1 == raw.size()) {
-            out += c;
-            continue;
-        }
-        const QChar next = raw[i + 1];
-        if (next == QLatin1Char('n'))
-            out += QLatin1Char('\n');
-        else if (next == QLatin1Char('r'))
-            out += QLatin1Char('\r');
-        else if (next == QLatin1Char('t'))
-            out += QLatin1Char('\t');
-        else if (next == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        else {
-            out += c;
-            continue;
-        }
-        ++i;
-    }
-    return out;
-}
+    int number;
+    std::u16string_view text;
+};
 
-void addLine(QHash<int, QString> &table, QStringView line)
-{
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-        return;
-    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-    if (tab <= 0)
-        return;
-    bool ok = false;
-    const int number = line.first(tab).toInt(&ok);
-    if (!ok)
-        return;
-    // A named row carries its name between the number and the text; texts
-    // never hold a raw tab (they write \t).
-    QStringView text = line.sliced(tab + 1);
-    const qsizetype nameEnd = text.indexOf(QLatin1Char('\t'));
-    if (nameEnd >= 0)
-        text = text.sliced(nameEnd + 1);
-    table.insert(number, unescape(text));
-}
+// Every row of resources/strings.tsv, escapes undone, in number order; made
+// at build time, so nothing is read or allocated at start.
+constexpr Entry Table[] = {
+#include "StringTable.inc"
+};
 
-QHash<int, QString> loadTable()
-{
-    QHash<int, QString> table;
-    QFile file(QStringLiteral(":/strings.tsv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return table;
-    const QString content = QString::fromUtf8(file.readAll());
-    for (QStringView line : QStringView(content).split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        addLine(table, line);
-    }
-    return table;
-}
+static_assert(std::is_sorted(std::begin(Table), std::end(Table),
+                  [](const Entry &a, const Entry &b) { return a.number < b.number; }),
+    "the string table is in number order");
 
-const QHash<int, QString> &table()
+const Entry *find(int number)
 {
-    // A function-local static is initialised exactly once, also when several
-    // threads ask at the same time.
-    static const QHash<int, QString> instance = loadTable();
-    return instance;
+    const Entry *end = std::end(Table);
+    const Entry *at = std::lower_bound(std::begin(Table), end, number,
+        [](const Entry &entry, int wanted) { return entry.number < wanted; });
+    return at != end && at->number == number ? at : nullptr;
 }
 
 } // namespace
 
 QString Strings::text(int number)
 {
-    return table().value(number);
+    const Entry *entry = find(number);
+    if (!entry)
+        return QString();
+    // The texts live as long as the program: no copy is needed.
+    return QString::fromRawData(reinterpret_cast<const QChar *>(entry->text.data()), qsizetype(entry->text.size()));
 }
 
 bool Strings::contains(int number)
 {
-    return table().contains(number);
+    return find(number) != nullptr;
 }
 
 QString Strings::joined(std::initializer_list<int> numbers, const QString &separator)

@@ -6,12 +6,11 @@
 #include <initializer_list>
 
 // The numbered user-interface texts. Every caption, message, filter and most
-// settings key names live in resources/strings.tsv (compiled in as
-// :/strings.tsv) and are looked up here by number. A row of the table is
-// "number<TAB>text", or "number<TAB>Name<TAB>text" for a text the code names:
-// those names become the enumerators of TextId, generated at build time. The
-// table is read once, on first use, from any thread; afterwards lookups are
-// plain hash reads.
+// settings key names live in resources/strings.tsv and are looked up here by
+// number. A row of the table is "number<TAB>text", or
+// "number<TAB>Name<TAB>text" for a text the code names: those names become
+// the enumerators of TextId. Both the names and the texts are compiled in at
+// build time; a lookup is a binary search, safe from any thread.
 class Strings
 {
 public:

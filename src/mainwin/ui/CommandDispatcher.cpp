@@ -7,7 +7,6 @@
 #include "app/core/Strings.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/EditCommands.h"
 #include "mainwin/ui/FeatureWindows.h"
 #include "mainwin/ui/RecordEditor.h"
@@ -42,7 +41,7 @@ void CommandDispatcher::connectBar()
     connect(
         bar, &CommandBar::menuItemEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
     connect(bar, &CommandBar::comboSelChange, this, [this](CommandTool *tool) {
-        if (tool->name() == QLatin1String(MainCommandLayout::FrequentCombo))
+        if (tool->name() == QLatin1String(CommandName::InsertTemplate))
             m_editor.insertTemplate(tool->comboText());
     });
     connect(bar, &CommandBar::error, this, &CommandDispatcher::barError);
@@ -198,7 +197,7 @@ void CommandDispatcher::showToolHelp(CommandTool *tool, bool entered)
 void CommandDispatcher::showPaneText(const QString &text)
 {
     CommandBar *bar = &m_bar;
-    const QString pane = QLatin1String(MainCommandLayout::HelpPane);
+    const QString pane = QLatin1String(CommandName::HelpPane);
     if (bar->paneText(pane) == text)
         return;
     bar->setPaneText(pane, text);

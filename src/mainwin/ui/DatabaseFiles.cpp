@@ -14,8 +14,8 @@
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/ui/RecentFileMenu.h"
 #include "mainwin/ui/RecordEditor.h"
@@ -289,7 +289,7 @@ void DatabaseFiles::openTemplatesTable()
 {
     Hourglass hourglass;
     m_views.states.clearFrequentCombo();
-    CommandTool *combo = m_views.bar.tool(QLatin1String(MainCommandLayout::FrequentCombo));
+    CommandTool *combo = m_views.bar.tool(QLatin1String(CommandName::InsertTemplate));
     Database *database = m_data.database();
     if (!combo || !database)
         return;

@@ -16,7 +16,6 @@
 #include "help/ui/ContextHelp.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/CommandDispatcher.h"
 #include "mainwin/ui/DatabaseFiles.h"
@@ -228,7 +227,7 @@ void MainWindow::wireViews()
     connect(m_grid, &RecordGridView::moveFailed, this, [this](const QString &description) {
         showMessage(description, MsgStyle::Exclamation, QString(), this);
     });
-    m_statusHelp = new StatusHelp(m_bar, QLatin1String(MainCommandLayout::HelpPane), this);
+    m_statusHelp = new StatusHelp(m_bar, QLatin1String(CommandName::HelpPane), this);
     m_statusHelp->watchRecordView(m_panel, m_grid, m_tabs);
     m_viewMouse = new RecordViewMouse(m_panel, this);
     FeatureWindows *features = m_features.get();

@@ -9,7 +9,6 @@
 #include "db/core/Recordset.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordValidation.h"
 #include "mainwin/ui/RecordBinding.h"
 #include "mainwin/ui/RecordPanel.h"
@@ -256,7 +255,7 @@ void RecordEditor::enableTool(const char *name, bool enabled)
 
 void RecordEditor::enableFrequentCombo()
 {
-    if (CommandTool *combo = m_bar.tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+    if (CommandTool *combo = m_bar.tool(QLatin1String(CommandName::InsertTemplate)))
         combo->setEnabled(combo->itemCount() > 0);
 }
 
@@ -348,7 +347,7 @@ void RecordEditor::startNewRecord()
     enableTool(CommandName::Insert, false);
     enableTool(CommandName::Save, true);
     enableTool(CommandName::Delete, false);
-    enableTool(MainCommandLayout::FrequentCombo, false);
+    enableTool(CommandName::InsertTemplate, false);
 }
 
 void RecordEditor::cancelChanges()

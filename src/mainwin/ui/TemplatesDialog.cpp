@@ -9,7 +9,6 @@
 #include "db/core/DataControl.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "sports/core/SportList.h"
 #include "winutil/ui/CommandBar.h"
@@ -63,7 +62,7 @@ TemplatesDialog::TemplatesDialog(const Record &record, CommandBar &bar, QWidget 
     tag(this, FrequentCaption);
     buildControls();
     applyCaptions(this);
-    if (CommandTool *combo = bar.tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+    if (CommandTool *combo = bar.tool(QLatin1String(CommandName::InsertTemplate)))
         m_list->addItems(combo->items());
     m_delete->setEnabled(false);
     adjustSize();
@@ -188,7 +187,7 @@ void TemplatesDialog::done(int result)
 void TemplatesDialog::rebuildCombo()
 {
     CommandBar *bar = &m_bar;
-    CommandTool *combo = bar->tool(QLatin1String(MainCommandLayout::FrequentCombo));
+    CommandTool *combo = bar->tool(QLatin1String(CommandName::InsertTemplate));
     if (!combo)
         return;
     combo->clearItems();

@@ -14,12 +14,6 @@ constexpr int CaptionBase = 2000;
 constexpr int ToolTipBase = 3000;
 constexpr int DescriptionBase = 3100;
 
-enum : int {
-    OpensThisDatabase = 3268,
-    CurrentDateTip = 2298,
-    CurrentTimeTip = 2299,
-};
-
 // Tool n of the menus, with its three texts.
 CommandInfo numbered(const char *name, int n, const char *category, CommitRule commit,
     const char *shortcut = "", const char *icon = "")
@@ -95,7 +89,7 @@ CommandInfo hidden(CommandInfo info)
 CommandInfo recentFile(const char *name)
 {
     CommandInfo info {name};
-    info.description = OpensThisDatabase;
+    info.description = int(TextId::OpensThisDatabase);
     info.category = "File";
     info.commit = C::WhenDatabaseOpen;
     info.visible = false;
@@ -127,11 +121,11 @@ QList<CommandInfo> buildTable()
     insertFrequent.width = 140;
 
     CommandInfo dates {N::DatePane};
-    dates.toolTip = CurrentDateTip;
+    dates.toolTip = int(TextId::CurrentDateTip);
     dates.category = "Status";
     dates.commit = C::NoAction;
     CommandInfo times {N::TimePane};
-    times.toolTip = CurrentTimeTip;
+    times.toolTip = int(TextId::CurrentTimeTip);
     times.category = "Status";
     times.commit = C::NoAction;
 

@@ -5,10 +5,9 @@
 #include "mainwin/core/CommandTable.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace {
-
-enum : int { MainMenuName = 4001, MainToolbarName = 4003, StatusBandName = 4004 };
 
 namespace N = CommandName;
 
@@ -28,12 +27,13 @@ BandTool separated(const char *name)
     return {name, true};
 }
 
-BandDef band(const char *name, BandKind kind, int caption, std::initializer_list<BandTool> tools)
+BandDef band(const char *name, BandKind kind, std::optional<TextId> caption,
+    std::initializer_list<BandTool> tools)
 {
     BandDef entry;
     entry.name = QLatin1String(name);
     entry.kind = kind;
-    entry.caption = caption ? Strings::text(caption) : QString();
+    entry.caption = caption ? Strings::text(*caption) : QString();
     entry.dock = kind == BandKind::StatusBar ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
     for (const BandTool &tool : tools)
         entry.tools.append(tool.entry);
@@ -104,34 +104,34 @@ QList<BandDef> MainCommandLayout::bands()
     using K = BandKind;
     // clang-format off
     return {
-        band(MenuBar, K::MenuBar, MainMenuName,
+        band(MenuBar, K::MenuBar, TextId::MainMenuName,
              {N::FileMenu, N::EditMenu, N::RecordMenu, N::ToolsMenu, N::SportMenu, N::HelpMenu}),
-        band(Toolbar, K::Toolbar, MainToolbarName,
+        band(Toolbar, K::Toolbar, TextId::MainToolbarName,
              {N::New, N::Open, separated(N::First), N::PageUp, N::Next, N::Previous, N::PageDown,
               N::Last, N::Insert, N::Save, N::Delete, N::Cancel, separated(N::Details),
               separated(N::Bookmark), N::ReturnToBookmark, N::FindByDate, separated(N::Totals), N::GraphDefault, N::Report,
               separated(N::QueryByExample), N::EndQueryByExample, separated(N::InsertTemplate)}),
-        band(N::FileMenu, K::Popup, 0,
+        band(N::FileMenu, K::Popup, {},
              {N::New, N::Open, N::Close, separated(N::Append), N::Import, N::ImportFolder, N::Compact, N::Repair, N::RecentFileSeparator,
               N::RecentFile1, N::RecentFile2, N::RecentFile3, N::RecentFile4, separated(N::Exit)}),
-        band(N::EditMenu, K::Popup, 0,
+        band(N::EditMenu, K::Popup, {},
              {separated(N::Undo), N::Cut, N::Copy, N::Paste, separated(N::Options)}),
-        band(N::RecordMenu, K::Popup, 0,
+        band(N::RecordMenu, K::Popup, {},
              {N::Insert, N::Save, N::Delete, N::Cancel, separated(N::Details), separated(N::Bookmark),
               N::ReturnToBookmark, separated(N::First), N::PageUp, N::Next, N::Previous, N::PageDown,
               N::Last}),
-        band(N::ToolsMenu, K::Popup, 0,
+        band(N::ToolsMenu, K::Popup, {},
              {N::Templates, separated(N::FindByDate), N::QueryByExample, N::EndQueryByExample, separated(N::Totals), N::GraphMenu, N::Report}),
-        band(N::SportMenu, K::Popup, 0,
+        band(N::SportMenu, K::Popup, {},
              {N::SportCycling, N::SportRunning, N::SportSwimming, N::SportWalking, N::SportWeights,
               N::SportAerobics, N::SportMisc}),
-        band(N::GraphBand, K::Popup, 0,
+        band(N::GraphBand, K::Popup, {},
              {N::GraphCycling, N::GraphRunning, N::GraphSwimming, N::GraphWalking, N::GraphWeights,
               N::GraphAerobics, N::GraphMisc, N::GraphWeight, N::GraphHeartRate}),
-        band(N::HelpMenu, K::Popup, 0,
+        band(N::HelpMenu, K::Popup, {},
              {N::HelpContents, N::HelpSearch, separated(N::WebMenu), separated(N::About)}),
-        band(N::WebBand, K::Popup, 0, {N::Support, N::HomePage}),
-        band(StatusBand, K::StatusBar, StatusBandName,
+        band(N::WebBand, K::Popup, {}, {N::Support, N::HomePage}),
+        band(StatusBand, K::StatusBar, TextId::StatusBandName,
              {N::HelpPane, N::CapsLockPane, N::NumLockPane, N::DatePane, N::TimePane}),
     };
     // clang-format on

@@ -13,8 +13,6 @@
 #include "winutil/ui/CommandBar.h"
 
 namespace {
-
-enum : int { Ready = 2257, ClickToCustomize = 2258, ErrorNumber = 2282 };
 constexpr char MoreToolsDescription[] = "tbtMoreTools";
 
 } // namespace
@@ -189,9 +187,9 @@ void CommandDispatcher::showToolHelp(CommandTool *tool, bool entered)
 {
     const QString description = entered && tool ? tool->description() : QString();
     if (description == QLatin1String(MoreToolsDescription))
-        showPaneText(Strings::text(ClickToCustomize));
+        showPaneText(Strings::text(TextId::ClickToCustomizeToolbar));
     else
-        showPaneText(description.isEmpty() ? Strings::text(Ready) : description);
+        showPaneText(description.isEmpty() ? Strings::text(TextId::Ready) : description);
 }
 
 void CommandDispatcher::showPaneText(const QString &text)
@@ -206,8 +204,8 @@ void CommandDispatcher::showPaneText(const QString &text)
 
 void CommandDispatcher::barError(int number, const QString &description, bool *cancelDisplay)
 {
-    showMessage(
-        Strings::text(ErrorNumber) + QString::number(number) + QStringLiteral("\r\n") + description,
+    showMessage(Strings::text(TextId::ErrorNumber) + QString::number(number)
+            + QStringLiteral("\r\n") + description,
         MsgStyle::OkOnly, appTitle(), &m_window);
     if (cancelDisplay)
         *cancelDisplay = true;

@@ -49,13 +49,6 @@
 
 namespace {
 
-enum : int {
-    HelpFileName = 2126,
-    DataView = 2108,
-    RecordViewTab = 2200,
-    GridViewTab = 2201,
-};
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -96,8 +89,8 @@ void MainWindow::buildWindow()
     m_tabs->setDocumentMode(false);
     m_tabs->addTab(m_panel, QString());
     m_tabs->addTab(m_grid, QString());
-    m_tabs->tabBar()->setTabData(0, RecordViewTab);
-    m_tabs->tabBar()->setTabData(1, GridViewTab);
+    m_tabs->tabBar()->setTabData(0, int(TextId::MainWindowRecordViewTab));
+    m_tabs->tabBar()->setTabData(1, int(TextId::MainWindowGridViewTab));
     m_panel->setWeightVisible(false);
     m_panel->setHeartRateVisible(false);
     m_grid->setGroupVisible(RecordGridModel::weightGroup(), false);
@@ -255,7 +248,7 @@ SportImageList &MainWindow::sportImages()
 
 QString MainWindow::title() const
 {
-    return appTitle() + Strings::text(DataView);
+    return appTitle() + Strings::text(TextId::MainWindowDataView);
 }
 
 // ---- Start-up and shut-down
@@ -281,7 +274,7 @@ void MainWindow::loadSteps(Hourglass &hourglass)
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
     m_layout->registerStretch();
-    m_helpFile = m_state.AppDir + Strings::text(HelpFileName);
+    m_helpFile = m_state.AppDir + Strings::text(TextId::MainWindowHelpFileName);
     watchContextHelp();
     m_state.loadSettings(Settings::current(), m_instance->otherInstanceRunning());
     if (!m_startFile.isEmpty())

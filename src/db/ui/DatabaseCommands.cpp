@@ -36,7 +36,7 @@ DatabaseCommands::DatabaseCommands(DatabaseHost &host)
 
 // A cancelled dialog ends the command silently.
 QString DatabaseCommands::chooseFile(
-    int title, const QString &defaultExt, int flags, bool save) const
+    int title, const QString &defaultExt, FileDialogFlags flags, bool save) const
 {
     FileDialogRequest request;
     request.owner = m_host.ownerWindow();

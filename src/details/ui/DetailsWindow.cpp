@@ -465,7 +465,7 @@ void DetailsWindow::deleteRow()
                                              int(TextId::DetailsConfirmDeletionFirstLine) + 3},
                              QStringLiteral("\n"))
         + QLatin1Char('\n');
-    const int answer = showMessage(text, MsgStyle::OkCancel | MsgStyle::Exclamation,
+    const MsgResult answer = showMessage(text, MsgStyle::OkCancel | MsgStyle::Exclamation,
         Strings::text(TextId::DetailsConfirmDeletionTitle), this);
     if (answer != MsgResult::Ok)
         return;

@@ -28,10 +28,6 @@
 
 namespace {
 
-// The "share-aware" flag of a file dialog: the chosen file may be open in
-// another program.
-constexpr int ShareAware = 0x4000;
-
 QString lines(int first, int last, const QString &separator)
 {
     QStringList parts;
@@ -42,7 +38,8 @@ QString lines(int first, int last, const QString &separator)
 
 // The database file the user chooses in the open or save dialog; a cancelled
 // dialog ends the command silently.
-QString chooseDatabaseFile(QWidget &window, const QString &folder, int title, int flags, bool save)
+QString chooseDatabaseFile(
+    QWidget &window, const QString &folder, int title, FileDialogFlags flags, bool save)
 {
     FileDialogRequest request;
     request.owner = &window;
@@ -202,7 +199,8 @@ void DatabaseFiles::openDatabaseFile()
     if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
     state.DataFileName = chooseDatabaseFile(m_window, m_state.AppDir, int(TextId::OpenTitle),
-        FileDialogFlag::FileMustExist | ShareAware | FileDialogFlag::HideReadOnly, false);
+        FileDialogFlag::FileMustExist | FileDialogFlag::ShareAware | FileDialogFlag::HideReadOnly,
+        false);
     if (!reopen())
         return;
     checkDatabaseVersion();

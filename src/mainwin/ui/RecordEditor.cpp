@@ -389,7 +389,8 @@ void RecordEditor::deleteRecord()
         QString question;
         for (int line = DeleteLine1; line <= DeleteLine4; ++line)
             question += Strings::text(line) + QStringLiteral("\r\n");
-        const int style = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
+        const MessageStyle style
+            = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
         if (showMessage(question, style, Strings::text(ConfirmDeletion), &m_window)
             != MsgResult::Ok)
             return;

@@ -37,12 +37,12 @@ void TestMessages::showMessageRecordsTextStyleAndCaption()
     QFETCH(QString, expectedCaption);
 
     ScriptedPlatform platform;
-    showMessage(QStringLiteral("Some text"), style, caption);
+    showMessage(QStringLiteral("Some text"), MessageStyle::fromInt(style), caption);
 
     QCOMPARE(platform.messages.size(), 1);
     const ScriptedPlatform::Message &m = platform.messages.first();
     QCOMPARE(m.text, QStringLiteral("Some text"));
-    QCOMPARE(m.style, style);
+    QCOMPARE(m.style.toInt(), style);
     QCOMPARE(m.caption, expectedCaption);
     QCOMPARE(m.owner, nullptr);
 }
@@ -51,10 +51,10 @@ void TestMessages::showMessageReturnsTheButtonPressed()
 {
     ScriptedPlatform platform;
     platform.answerNextMessage(MsgResult::Cancel);
-    QCOMPARE(showMessage(QStringLiteral("Delete?"), 305), int(MsgResult::Cancel));
+    QCOMPARE(showMessage(QStringLiteral("Delete?"), MessageStyle::fromInt(305)), MsgResult::Cancel);
     // Without a scripted answer the default button answers: Cancel for 305.
-    QCOMPARE(showMessage(QStringLiteral("Delete?"), 305), int(MsgResult::Cancel));
-    QCOMPARE(showMessage(QStringLiteral("Delete?"), 49), int(MsgResult::Ok));
+    QCOMPARE(showMessage(QStringLiteral("Delete?"), MessageStyle::fromInt(305)), MsgResult::Cancel);
+    QCOMPARE(showMessage(QStringLiteral("Delete?"), MessageStyle::fromInt(49)), MsgResult::Ok);
 }
 
 void TestMessages::reportErrorShowsDescriptionWithExclamation()

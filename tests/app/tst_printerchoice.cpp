@@ -36,7 +36,7 @@ void TestPrinterChoice::options()
     QFETCH(bool, selection);
     QFETCH(bool, pageRange);
     QFETCH(bool, toFile);
-    const auto options = PrinterChoice::optionsFor(flags);
+    const auto options = PrinterChoice::optionsFor(PrintFlags::fromInt(flags));
     QCOMPARE(options.testFlag(QAbstractPrintDialog::PrintSelection), selection);
     QCOMPARE(options.testFlag(QAbstractPrintDialog::PrintPageRange), pageRange);
     QCOMPARE(options.testFlag(QAbstractPrintDialog::PrintToFile), toFile);
@@ -62,7 +62,7 @@ void TestPrinterChoice::roundTrip()
     QFETCH(int, from);
     QFETCH(int, to);
     PrintSetup setup;
-    setup.flags = flags;
+    setup.flags = PrintFlags::fromInt(flags);
     setup.copies = copies;
     setup.fromPage = from;
     setup.toPage = to;
@@ -71,7 +71,7 @@ void TestPrinterChoice::roundTrip()
     QPrinter printer;
     PrinterChoice::prepare(printer, setup);
     const PrintSetup back = PrinterChoice::readBack(printer, setup);
-    QCOMPARE(back.flags, flags);
+    QCOMPARE(back.flags.toInt(), flags);
     QCOMPARE(back.copies, copies);
     QCOMPARE(back.fromPage, from);
     QCOMPARE(back.toPage, to);

@@ -185,8 +185,7 @@ void TestMainWindowHelp::startFileThatCannotOpenIsReported()
     QCOMPARE(session.messageTexts(),
         QStringList {Strings::text(message).arg(given) + QLatin1Char('\n')
             + Strings::text(TextId::StartFileNotOpened)});
-    QCOMPARE(
-        session.platform.messages.first().style & MsgStyle::IconMask, int(MsgStyle::Exclamation));
+    QCOMPARE(iconOf(session.platform.messages.first().style), MsgStyle::Exclamation);
     // The window starts, without a database, and keeps the last one for later.
     QVERIFY(window->isLoaded());
     QVERIFY(!window->state().DatabaseOpen);

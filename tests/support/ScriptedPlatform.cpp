@@ -57,11 +57,11 @@ void ScriptedPlatform::clear()
     beeps = 0;
 }
 
-static int defaultAnswer(int style)
+static MsgResult defaultAnswer(MessageStyle style)
 {
-    const int buttons = style & MsgStyle::ButtonsMask;
-    const int defaultIndex = (style & MsgStyle::DefaultMask) >> 8; // 0 first, 1 second, 2 third
-    static const int answers[][3] = {
+    const int buttons = int(buttonsOf(style));
+    const int defaultIndex = defaultButtonOf(style);
+    static const MsgResult answers[][3] = {
         {MsgResult::Ok, MsgResult::Ok, MsgResult::Ok},
         {MsgResult::Ok, MsgResult::Cancel, MsgResult::Cancel},
         {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore},
@@ -74,8 +74,8 @@ static int defaultAnswer(int style)
     return answers[buttons][defaultIndex];
 }
 
-int ScriptedPlatform::messageBox(QWidget *owner, const QString &text, int style,
-                                 const QString &caption)
+MsgResult ScriptedPlatform::messageBox(
+    QWidget *owner, const QString &text, MessageStyle style, const QString &caption)
 {
     messages.append(Message{text, style, caption, owner});
     return m_messageAnswers.isEmpty() ? defaultAnswer(style) : m_messageAnswers.dequeue();

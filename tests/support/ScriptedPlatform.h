@@ -17,7 +17,7 @@ public:
     struct Message
     {
         QString text;
-        int style = 0;
+        MessageStyle style;
         QString caption;
         QWidget *owner = nullptr;
     };
@@ -26,7 +26,7 @@ public:
     ~ScriptedPlatform() override;
 
     // Scripting
-    void answerNextMessage(int result) { m_messageAnswers.enqueue(result); }
+    void answerNextMessage(MsgResult result) { m_messageAnswers.enqueue(result); }
     void answerNextFile(const QString &fileName, int filterIndex = 1);
     void cancelNextFile() { m_fileAnswers.enqueue(std::nullopt); }
     void answerNextColor(std::optional<qint32> color) { m_colorAnswers.enqueue(color); }
@@ -71,7 +71,8 @@ public:
     QStringList messageTexts() const;
     void clear();
 
-    int messageBox(QWidget *owner, const QString &text, int style, const QString &caption) override;
+    MsgResult messageBox(
+        QWidget *owner, const QString &text, MessageStyle style, const QString &caption) override;
     std::optional<FileDialogResult> openFile(const FileDialogRequest &request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
@@ -103,7 +104,7 @@ private:
     std::optional<FileDialogResult> nextFile(const FileDialogRequest &request);
     static PrintJob render(const PrintSetup &setup, PrintDocument &document);
 
-    QQueue<int> m_messageAnswers;
+    QQueue<MsgResult> m_messageAnswers;
     QQueue<std::optional<FileDialogResult>> m_fileAnswers;
     QQueue<std::optional<qint32>> m_colorAnswers;
     QQueue<std::optional<QFont>> m_fontAnswers;

@@ -7,7 +7,8 @@ QString appTitle()
     return QStringLiteral("Veltro");
 }
 
-int showMessage(const QString &text, int style, const QString &caption, QWidget *owner)
+MsgResult showMessage(
+    const QString &text, MessageStyle style, const QString &caption, QWidget *owner)
 {
     const QString title = caption.isEmpty() ? appTitle() : caption;
     return Platform::instance().messageBox(owner, text, style, title);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/AppError.h"
+#include "app/core/Platform.h"
 
 #include <QString>
 #include <exception>
@@ -14,12 +15,11 @@ class QWidget;
 // The application title, the caption of every message box that names none.
 QString appTitle();
 
-// Shows a modal message box and returns the MsgResult code of the button
-// pressed. style combines MsgStyle buttons, icon and default button; an empty
-// caption means the application title; a null owner means the window that is
-// active at the moment.
-int showMessage(const QString &text, int style = 0, const QString &caption = QString(),
-    QWidget *owner = nullptr);
+// Shows a modal message box and returns the button pressed. style combines MsgStyle buttons, icon
+// and default button; an empty caption means the application title; a null owner means the window
+// that is active at the moment.
+MsgResult showMessage(const QString &text, MessageStyle style = {},
+    const QString &caption = QString(), QWidget *owner = nullptr);
 
 // Shows the error's description with the exclamation icon under the
 // application title. A cancelled common dialog (AppError::CancelPressed) ends

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -12,10 +13,11 @@ class QMimeData;
 class QObject;
 class QWidget;
 
-// Message box styles and answers, numbered as the classic message box API
-// numbers them, since the texts and routines of the application use them.
-namespace MsgStyle {
-enum : int {
+// Message box styles: one set of buttons, an icon and the default button,
+// combined with |. The numbers are the ones message boxes are described with
+// in the texts and routines of the application (buttons in the low four bits,
+// the icon in the next four, the default button above).
+enum class MsgStyle : int {
     OkOnly = 0,
     OkCancel = 1,
     AbortRetryIgnore = 2,
@@ -29,14 +31,67 @@ enum : int {
     DefaultButton2 = 256,
     DefaultButton3 = 512,
 };
-constexpr int ButtonsMask = 0x0F;
-constexpr int IconMask = 0xF0;
-constexpr int DefaultMask = 0xF00;
-} // namespace MsgStyle
+Q_DECLARE_FLAGS(MessageStyle, MsgStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MessageStyle)
 
-namespace MsgResult {
-enum : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// The set of buttons of a style (OkOnly … RetryCancel).
+inline MsgStyle buttonsOf(MessageStyle style)
+{
+    return MsgStyle(style.toInt() & 0x0F);
 }
+
+// The icon of a style (OkOnly for none, Critical … Information).
+inline MsgStyle iconOf(MessageStyle style)
+{
+    return MsgStyle(style.toInt() & 0xF0);
+}
+
+// The default button of a style: 0 the first, 1 the second, 2 the third.
+inline int defaultButtonOf(MessageStyle style)
+{
+    return (style.toInt() & 0xF00) >> 8;
+}
+
+// The button a message box was closed with.
+enum class MsgResult : int {
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7
+};
+
+// What an open or save dialog asks of the user besides the file; the numbers
+// are those the application's dialog requests are written with.
+enum class FileDialogFlag : int {
+    ReadOnly = 0x1,
+    OverwritePrompt = 0x2,
+    HideReadOnly = 0x4,
+    NoChangeDir = 0x8,
+    AllowMultiSelect = 0x200,
+    PathMustExist = 0x800,
+    FileMustExist = 0x1000,
+    CreatePrompt = 0x2000,
+    ShareAware = 0x4000, // the chosen file may be open in another program
+};
+Q_DECLARE_FLAGS(FileDialogFlags, FileDialogFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogFlags)
+
+// What a print dialog offers and what the user chose in it; flags the dialog
+// does not understand pass through unchanged.
+enum class PrintFlag : int {
+    Selection = 0x1,
+    PageNums = 0x2,
+    NoSelection = 0x4,
+    NoPageNums = 0x8,
+    Collate = 0x10,
+    DisablePrintToFile = 0x80000,
+    HidePrintToFile = 0x100000,
+};
+Q_DECLARE_FLAGS(PrintFlags, PrintFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(PrintFlags)
 
 // What an open or save dialog is asked to show. The filter is written as the
 // string table writes it: description|pattern pairs joined by "|".
@@ -49,21 +104,8 @@ struct FileDialogRequest
     QString initialDir;
     QString defaultExt;
     QString fileName;
-    int flags = 0; // the classic common-dialog flags, see FileDialogFlag
+    FileDialogFlags flags;
 };
-
-namespace FileDialogFlag {
-enum : int {
-    ReadOnly = 0x1,
-    OverwritePrompt = 0x2,
-    HideReadOnly = 0x4,
-    NoChangeDir = 0x8,
-    AllowMultiSelect = 0x200,
-    PathMustExist = 0x800,
-    FileMustExist = 0x1000,
-    CreatePrompt = 0x2000,
-};
-}
 
 struct FileDialogResult
 {
@@ -75,8 +117,8 @@ struct FileDialogResult
 
 enum class HelpCommand { Contents, Search, Context, Keyword, Quit };
 
-// What a print dialog starts from and, on OK, what the user chose. Flags are the
-// classic print-dialog flags, passed through as the caller set them. With
+// What a print dialog starts from and, on OK, what the user chose. Flags are
+// passed through as the caller set them. With
 // printerDefault set, the chosen printer becomes the application's current one.
 struct PrintSetup
 {
@@ -85,7 +127,7 @@ struct PrintSetup
     int toPage = 0;
     int min = 0;
     int max = 0;
-    int flags = 0;
+    PrintFlags flags;
     QString printerName;
     bool printerDefault = true;
     // Set when the user chose to print into a PDF file rather than on a printer.
@@ -101,8 +143,10 @@ class Platform
 public:
     virtual ~Platform();
 
-    // Returns one of MsgResult. A null owner means the active window.
-    virtual int messageBox(QWidget *owner, const QString &text, int style, const QString &caption) = 0;
+    // The button pressed. A null owner means the active window.
+    virtual MsgResult messageBox(
+        QWidget *owner, const QString &text, MessageStyle style, const QString &caption)
+        = 0;
 
     // std::nullopt when the user cancels.
     virtual std::optional<FileDialogResult> openFile(const FileDialogRequest &request) = 0;

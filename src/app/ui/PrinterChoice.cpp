@@ -12,7 +12,7 @@ void copyDevice(const QPrinter &from, QPrinter &to)
 }
 } // namespace
 
-QAbstractPrintDialog::PrintDialogOptions PrinterChoice::optionsFor(int flags)
+QAbstractPrintDialog::PrintDialogOptions PrinterChoice::optionsFor(PrintFlags flags)
 {
     using D = QAbstractPrintDialog;
     D::PrintDialogOptions options = D::PrintToFile | D::PrintPageRange | D::PrintSelection

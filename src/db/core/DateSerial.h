@@ -7,7 +7,8 @@
 // Dates as the workout files keep them: days since 30 December 1899 as a
 // double, the fraction being the time of day. Before the epoch the whole part
 // counts back while the fraction still runs forward (-1.25 is 29 December
-// 1899, 06:00), as the classic date type does.
+// 1899, 06:00), so that a date and its time of day read apart as they were
+// written.
 namespace DateSerial {
 
 QDate epoch();

@@ -4,9 +4,8 @@
 
 #include <QStringList>
 
-// The engine's failures, numbered as the classic desktop database engine
-// numbers them, because handlers test some numbers (3426, 3021) and show the
-// description of the others. Descriptions come from the string table at
+// The engine's failures, each with a fixed number: handlers test some numbers
+// (3426, 3021) and show the description of the others. Descriptions come from the string table at
 // 3000 + the error number; "|" in a text is replaced by the arguments in turn.
 namespace DbError {
 

@@ -5,9 +5,9 @@
 #include <QVariant>
 
 // Definitions of tables, fields, indexes and relations as the engine layer
-// takes and reports them. Types follow the classic desktop database engine:
-// callers speak of Text(15), Currency or Boolean, and the engine maps them onto
-// SQLite columns (see DeclaredType).
+// takes and reports them. Callers speak of Text(15), Currency or Boolean, the
+// types the workout files declare, and the engine maps them onto SQLite
+// columns (see DeclaredType).
 
 enum class DataType {
     Boolean, // stored -1 / 0

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Turns a query text written in the classic engine's dialect into SQLite's:
+// Turns a query text written in the dialect of saved queries and query-by-
+// example into SQLite's:
 //   True / False                 -> -1 / 0
 //   #m/d/yyyy [h:mm[:ss] [AM|PM]]# -> the date's serial day number
 //   "text" literals              -> 'text'

@@ -81,8 +81,8 @@ bool LikePattern::matches(const QString &text) const
     std::u32string s = toUcs4(text);
     for (char32_t &c : s)
         c = fold(c);
-    // Classic wildcard matching: on a mismatch, go back to the last run token
-    // and let it swallow one more character.
+    // Wildcard matching with one backtrack point: on a mismatch, go back to
+    // the last run token and let it swallow one more character.
     size_t ti = 0, si = 0;
     size_t starToken = std::u32string::npos, starText = 0;
     while (si < s.size()) {

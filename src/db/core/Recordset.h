@@ -14,9 +14,9 @@
 class Connection;
 class RowCache;
 
-// A record set in the manner of the classic desktop engine: a current record,
-// begin- and end-of-file, bookmarks, finds, seeks on a table's index, and
-// AddNew / Edit / Update / CancelUpdate / Delete.
+// A record set: a current record, begin- and end-of-file, bookmarks, finds,
+// seeks on a table's index, and AddNew / Edit / Update / CancelUpdate /
+// Delete.
 //
 // Table and updatable query results keep only the row keys in order in memory
 // and fetch field values in small blocks on demand, so a set of a hundred

@@ -19,13 +19,6 @@
 
 namespace {
 
-enum : int {
-    TitleText = 2600,
-    FromText = 2601,
-    ToText = 2602,
-    TableText = 2603,
-};
-
 // Window size and the animation's place, in pixels.
 constexpr int WindowWidth = 380;
 constexpr int AnimationInset = 20;
@@ -63,12 +56,12 @@ AppendProgressDialog::~AppendProgressDialog() = default;
 void AppendProgressDialog::buildControls()
 {
     setObjectName(QStringLiteral("frmFileCopy"));
-    setProperty(Captions::TagProperty, TitleText);
+    setProperty(Captions::TagProperty, int(TextId::AppendProgressTitleText));
     setModal(true);
 
-    m_fromLabel = taggedLabel("lblFrom", FromText);
-    m_toLabel = taggedLabel("lblTo", ToText);
-    m_tableLabel = taggedLabel("lblTable", TableText);
+    m_fromLabel = taggedLabel("lblFrom", int(TextId::AppendProgressFromText));
+    m_toLabel = taggedLabel("lblTo", int(TextId::AppendProgressToText));
+    m_tableLabel = taggedLabel("lblTable", int(TextId::AppendProgressTableText));
     m_progressBar = new QProgressBar;
     m_progressBar->setObjectName(QStringLiteral("pbarCopy"));
     m_progressBar->setRange(0, 100);
@@ -130,8 +123,10 @@ void AppendProgressDialog::closeEvent(QCloseEvent *event)
 
 void AppendProgressDialog::appendDatabase()
 {
-    m_fromLabel->setText(Strings::text(FromText) + QFileInfo(m_sourceFileName).fileName());
-    m_toLabel->setText(Strings::text(ToText) + QFileInfo(m_targetFileName).fileName());
+    m_fromLabel->setText(
+        Strings::text(TextId::AppendProgressFromText) + QFileInfo(m_sourceFileName).fileName());
+    m_toLabel->setText(
+        Strings::text(TextId::AppendProgressToText) + QFileInfo(m_targetFileName).fileName());
     m_sinceEvents.start();
     try {
         m_host.closeDatabase();

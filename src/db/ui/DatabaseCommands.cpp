@@ -10,18 +10,6 @@
 
 namespace {
 
-enum : int {
-    FilterText = 2163,
-    AppendTitle = 2164,
-    DefaultExtension = 2165,
-    CompactTitle = 2166,
-    CompactedNameTitle = 2167,
-    DatabaseText = 2168,
-    CompactedToText = 2169,
-    RepairTitle = 2170,
-    RepairedText = 2171,
-};
-
 const QString CrLf = QStringLiteral("\r\n");
 
 // Puts the pointer back however the work ends.
@@ -48,11 +36,11 @@ DatabaseCommands::DatabaseCommands(DatabaseHost &host)
 
 // A cancelled dialog ends the command silently.
 QString DatabaseCommands::chooseFile(
-    int title, const QString &defaultExt, int flags, bool save) const
+    int title, const QString &defaultExt, FileDialogFlags flags, bool save) const
 {
     FileDialogRequest request;
     request.owner = m_host.ownerWindow();
-    request.filter = Strings::text(FilterText);
+    request.filter = Strings::text(TextId::DatabaseFilter);
     request.filterIndex = 1;
     request.initialDir = m_host.appDir();
     request.title = Strings::text(title);
@@ -70,7 +58,8 @@ void DatabaseCommands::appendFromDatabase()
     if (!m_host.commitPendingChanges())
         return;
     try {
-        const QString SourceFileName = chooseFile(AppendTitle, Strings::text(DefaultExtension),
+        const QString SourceFileName = chooseFile(int(TextId::DatabaseAppendTitle),
+            Strings::text(TextId::DatabaseExtension),
             FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, false);
         {
             AppendProgressDialog progress(
@@ -87,26 +76,26 @@ void DatabaseCommands::appendFromDatabase()
 // Compact and Repair both start from an existing database file.
 QString DatabaseCommands::chooseExistingFile(int title) const
 {
-    return chooseFile(title, Strings::text(DefaultExtension),
+    return chooseFile(title, Strings::text(TextId::DatabaseExtension),
         FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly, false);
 }
 
 void DatabaseCommands::compactDatabaseFile()
 {
     try {
-        const QString source = chooseExistingFile(CompactTitle);
+        const QString source = chooseExistingFile(int(TextId::DatabaseCompactTitle));
         if (source.isEmpty())
             return;
-        const QString destination
-            = chooseFile(CompactedNameTitle, QString(), FileDialogFlag::HideReadOnly, true);
+        const QString destination = chooseFile(
+            int(TextId::DatabaseCompactedNameTitle), QString(), FileDialogFlag::HideReadOnly, true);
         if (destination.isEmpty())
             return;
         {
             BusyPointer busy(m_host);
             Database::compact(source, destination);
         }
-        showMessage(Strings::text(DatabaseText) + source + Strings::text(CompactedToText) + CrLf
-                + destination,
+        showMessage(Strings::text(TextId::DatabaseText) + source
+                + Strings::text(TextId::DatabaseCompactedToText) + CrLf + destination,
             MsgStyle::Information, QString(), m_host.ownerWindow());
     } catch (const std::exception &e) {
         reportError(e, m_host.ownerWindow());
@@ -116,7 +105,7 @@ void DatabaseCommands::compactDatabaseFile()
 void DatabaseCommands::repairDatabaseFile()
 {
     try {
-        const QString path = chooseExistingFile(RepairTitle);
+        const QString path = chooseExistingFile(int(TextId::DatabaseRepairTitle));
         if (path.isEmpty())
             return;
         RepairReport report;
@@ -127,7 +116,8 @@ void DatabaseCommands::repairDatabaseFile()
             report = Database::repair(path);
         }
         // What was recovered and what was not follows the completion.
-        QStringList lines {Strings::text(DatabaseText) + path, Strings::text(RepairedText)};
+        QStringList lines {Strings::text(TextId::DatabaseText) + path,
+            Strings::text(TextId::DatabaseRepairedText)};
         lines << report.describe();
         showMessage(lines.join(CrLf), MsgStyle::Information, QString(), m_host.ownerWindow());
     } catch (const std::exception &e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/Platform.h"
+
 #include <QString>
 
 class DatabaseHost;
@@ -22,7 +24,8 @@ public:
     void repairDatabaseFile();
 
 private:
-    QString chooseFile(int title, const QString &defaultExt, int flags, bool save) const;
+    QString chooseFile(
+        int title, const QString &defaultExt, FileDialogFlags flags, bool save) const;
     QString chooseExistingFile(int title) const; // empty when cancelled
 
     DatabaseHost &m_host;

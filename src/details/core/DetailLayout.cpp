@@ -1,25 +1,10 @@
 #include "details/core/DetailLayout.h"
 
+#include "TextId.h"
+
 #include "sports/core/Sport.h"
 
 namespace {
-
-enum : int {
-    NameCaption = 2851,
-    SetsCaption = 2857,
-    RepsCaption = 2858,
-    WeightCaption = 2859,
-    SizeCaption = 2860,
-    DistanceCaption = 2861,
-    HoursCaption = 2862,
-    MinutesCaption = 2863,
-    SecondsCaption = 2864,
-    HeartRateCaption = 2865,
-    PaceColumnCaption = 2867,
-    HoursColumn = 2123,
-    MinutesColumn = 2124,
-    SecondsColumn = 2125,
-};
 
 constexpr int HeartRateWidth = 1100;
 constexpr int WideColumn = 1200;
@@ -43,11 +28,11 @@ void setUpWeightSets(DetailLayout &layout)
 {
     layout.table = QStringLiteral("SplitsW");
     layout.nameField = QStringLiteral("Exercise");
-    layout.boxes = {DetailBox {QStringLiteral("Sets"), SetsCaption, 2},
-        DetailBox {QStringLiteral("Reps"), RepsCaption, 2},
-        DetailBox {QStringLiteral("Weight"), WeightCaption, 5},
-        DetailBox {QStringLiteral("Size"), SizeCaption, 5}, DetailBox {}};
-    DetailColumn name = column("Exercise", NameCaption);
+    layout.boxes = {DetailBox {QStringLiteral("Sets"), int(TextId::DetailsSetsCaption), 2},
+        DetailBox {QStringLiteral("Reps"), int(TextId::DetailsRepsCaption), 2},
+        DetailBox {QStringLiteral("Weight"), int(TextId::DetailsWeightCaption), 5},
+        DetailBox {QStringLiteral("Size"), int(TextId::DetailsSizeCaption), 5}, DetailBox {}};
+    DetailColumn name = column("Exercise", int(TextId::DetailsNameCaption));
     name.centred = false;
     layout.columns = {hidden("Workout No"), name, column("Sets"), column("Reps"), column("Weight"),
         column("Size")};
@@ -57,26 +42,29 @@ void setUpSplits(DetailLayout &layout, bool withDistance)
 {
     layout.table = QStringLiteral("Splits");
     layout.nameField = QStringLiteral("Split");
-    layout.boxes
-        = {withDistance ? DetailBox {QStringLiteral("Distance"), DistanceCaption, 5} : DetailBox {},
-            DetailBox {QStringLiteral("Timehour"), HoursCaption, 2},
-            DetailBox {QStringLiteral("Timeminute"), MinutesCaption, 2},
-            DetailBox {QStringLiteral("Timesec"), SecondsCaption, 5},
-            DetailBox {QStringLiteral("Heart Rate"), HeartRateCaption, 3}};
-    DetailColumn name = column("Split", NameCaption);
+    layout.boxes = {withDistance
+            ? DetailBox {QStringLiteral("Distance"), int(TextId::DetailsDistanceCaption), 5}
+            : DetailBox {},
+        DetailBox {QStringLiteral("Timehour"), int(TextId::DetailsHoursCaption), 2},
+        DetailBox {QStringLiteral("Timeminute"), int(TextId::DetailsMinutesCaption), 2},
+        DetailBox {QStringLiteral("Timesec"), int(TextId::DetailsSecondsCaption), 5},
+        DetailBox {QStringLiteral("Heart Rate"), int(TextId::DetailsHeartRateCaption), 3}};
+    DetailColumn name = column("Split", int(TextId::DetailsNameCaption));
     name.centred = false;
     DetailColumn distance = column("Distance");
     distance.format = QStringLiteral("Standard");
     distance.hidden = !withDistance;
-    DetailColumn seconds = column("Timesec", SecondsColumn);
+    DetailColumn seconds = column("Timesec", int(TextId::DetailsSecondsColumn));
     seconds.format = QStringLiteral("00.00");
     DetailColumn heartRate = column("Heart Rate");
     heartRate.widthTwips = withDistance ? HeartRateWidth : WideColumn;
-    layout.columns = {hidden("Workout No"), name, distance, column("Timehour", HoursColumn),
-        column("Timeminute", MinutesColumn), seconds, hidden("Totaltime"), heartRate};
+    layout.columns = {hidden("Workout No"), name, distance,
+        column("Timehour", int(TextId::DetailsHoursColumn)),
+        column("Timeminute", int(TextId::DetailsMinutesColumn)), seconds, hidden("Totaltime"),
+        heartRate};
     if (withDistance) {
         DetailColumn pace;
-        pace.caption = PaceColumnCaption;
+        pace.caption = int(TextId::DetailsPaceColumnCaption);
         pace.widthTwips = WideColumn;
         layout.columns.append(pace);
     }

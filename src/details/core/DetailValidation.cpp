@@ -7,15 +7,6 @@
 
 namespace {
 
-enum : int {
-    MinutesTooLarge = 2151,
-    Sixty = 2152,
-    DistanceNotNumeric = 2154,
-    SecondsTooLarge = 2155,
-    SecondsNotNumeric = 2156,
-    HeartRateTooLarge = 2869,
-};
-
 constexpr int MaxMinutes = 59;
 constexpr int MaxHeartRate = 255;
 
@@ -37,18 +28,21 @@ DetailValidation::Result DetailValidation::check(const Input &input)
     const QChar sep = input.decimalSeparator;
     Result result;
     if (NumericText::isNumeric(input.minutes, sep) && wholeValue(input.minutes, sep) > MaxMinutes)
-        fail(result, Minutes, Strings::text(MinutesTooLarge) + Strings::text(Sixty));
+        fail(result, Minutes,
+            Strings::text(TextId::DetailsMinutesTooLarge) + Strings::text(TextId::DetailsSixty));
     if (!input.distance.isEmpty() && !NumericText::isNumeric(input.distance, sep))
-        fail(result, Distance, Strings::text(DistanceNotNumeric));
+        fail(result, Distance, Strings::text(TextId::DetailsDistanceNotNumeric));
     if (!input.seconds.isEmpty()) {
         if (!NumericText::isNumeric(input.seconds, sep))
-            fail(result, Seconds, Strings::text(SecondsNotNumeric));
+            fail(result, Seconds, Strings::text(TextId::DetailsSecondsNotNumeric));
         else if (NumericText::value(input.seconds, sep) >= 60)
-            fail(result, Seconds, Strings::text(SecondsTooLarge) + Strings::text(Sixty));
+            fail(result, Seconds,
+                Strings::text(TextId::DetailsSecondsTooLarge)
+                    + Strings::text(TextId::DetailsSixty));
     }
     if (NumericText::isNumeric(input.heartRate, sep)
         && wholeValue(input.heartRate, sep) > MaxHeartRate)
-        fail(result, HeartRate, Strings::text(HeartRateTooLarge));
+        fail(result, HeartRate, Strings::text(TextId::DetailsHeartRateTooLarge));
     result.totalSeconds = float(totalSeconds(input.hours, input.minutes, input.seconds, sep));
     return result;
 }

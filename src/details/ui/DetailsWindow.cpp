@@ -37,17 +37,6 @@
 
 namespace {
 
-enum : int {
-    WindowCaption = 2850,
-    NameCaption = 2851,
-    FirstButtonCaption = 2852,
-    PaceCaption = 2866,
-    WorkoutDetailsHeader = 2868,
-    NoNameForGraph = 2870,
-    ConfirmDeletionTitle = 2292,
-    ConfirmDeletionFirstLine = 2293,
-};
-
 enum Button : int { InsertButton, SaveButton, DeleteButton, PrintButton, CloseButton };
 
 constexpr int NameLength = 30;
@@ -100,7 +89,7 @@ DetailsWindow::~DetailsWindow() = default;
 void DetailsWindow::buildWindow()
 {
     setObjectName(QStringLiteral("frmSplits"));
-    setProperty(Captions::TagProperty, WindowCaption);
+    setProperty(Captions::TagProperty, int(TextId::DetailsWindowCaption));
     m_data = new DataControl(this);
     m_data->setObjectName(QStringLiteral("datSplits"));
     m_grid = new QTableView(this);
@@ -131,7 +120,7 @@ QWidget *DetailsWindow::buildEditRow()
         m_captions[i]->setObjectName(QStringLiteral("lblItem%1").arg(i));
         grid->addWidget(m_captions[i], 0, i);
     }
-    m_captions[0]->setProperty(Captions::TagProperty, NameCaption);
+    m_captions[0]->setProperty(Captions::TagProperty, int(TextId::DetailsNameCaption));
     m_nameBox = new QComboBox(row);
     m_nameBox->setObjectName(QStringLiteral("cmbExercise"));
     m_nameBox->setEditable(true);
@@ -152,7 +141,7 @@ QWidget *DetailsWindow::buildEditRow()
     }
     m_paceCaption = new QLabel(row);
     m_paceCaption->setObjectName(QStringLiteral("lblPaceName"));
-    m_paceCaption->setProperty(Captions::TagProperty, PaceCaption);
+    m_paceCaption->setProperty(Captions::TagProperty, int(TextId::DetailsPaceCaption));
     m_pace = new QLabel(row);
     m_pace->setObjectName(QStringLiteral("lblPace"));
     m_pace->setFrameShape(QFrame::Panel);
@@ -180,7 +169,8 @@ QWidget *DetailsWindow::buildButtons()
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         m_buttons[i] = new QPushButton(row);
         m_buttons[i]->setObjectName(QStringLiteral("cmdDetails%1").arg(i));
-        m_buttons[i]->setProperty(Captions::TagProperty, FirstButtonCaption + i);
+        m_buttons[i]->setProperty(
+            Captions::TagProperty, int(TextId::DetailsFirstButtonCaption) + i);
         m_buttons[i]->setAutoDefault(false);
         buttons->addWidget(m_buttons[i]);
     }
@@ -469,13 +459,14 @@ void DetailsWindow::saveRow()
 
 void DetailsWindow::deleteRow()
 {
-    const QString text
-        = Strings::joined({ConfirmDeletionFirstLine, ConfirmDeletionFirstLine + 1,
-                              ConfirmDeletionFirstLine + 2, ConfirmDeletionFirstLine + 3},
-              QStringLiteral("\n"))
+    const QString text = Strings::joined({int(TextId::DetailsConfirmDeletionFirstLine),
+                                             int(TextId::DetailsConfirmDeletionFirstLine) + 1,
+                                             int(TextId::DetailsConfirmDeletionFirstLine) + 2,
+                                             int(TextId::DetailsConfirmDeletionFirstLine) + 3},
+                             QStringLiteral("\n"))
         + QLatin1Char('\n');
-    const int answer = showMessage(text, MsgStyle::OkCancel | MsgStyle::Exclamation,
-        Strings::text(ConfirmDeletionTitle), this);
+    const MsgResult answer = showMessage(text, MsgStyle::OkCancel | MsgStyle::Exclamation,
+        Strings::text(TextId::DetailsConfirmDeletionTitle), this);
     if (answer != MsgResult::Ok)
         return;
     try {
@@ -495,7 +486,7 @@ void DetailsWindow::deleteRow()
 QString DetailsWindow::printHeader() const
 {
     const QDate date = DateSerial::toDate(m_context.workoutDate);
-    return m_context.sport.sportName() + Strings::text(WorkoutDetailsHeader)
+    return m_context.sport.sportName() + Strings::text(TextId::DetailsWorkoutDetailsHeader)
         + QLocale().toString(date, QLocale::ShortFormat);
 }
 
@@ -527,7 +518,8 @@ void DetailsWindow::openDetailGraph(int field)
 {
     const QString name = m_nameBox->currentText().trimmed();
     if (name.isEmpty()) {
-        showMessage(Strings::text(NoNameForGraph), MsgStyle::Information, QString(), this);
+        showMessage(
+            Strings::text(TextId::DetailsNoNameForGraph), MsgStyle::Information, QString(), this);
         return;
     }
     DetailRequest request;

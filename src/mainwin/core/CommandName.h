@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sports/core/SportMenuEntry.h"
+
 // The names of the main window's tools, as the command table, the designed
 // layout, the state table and the dispatcher know them. A name is data: the
 // toolbar layout files and the user's saved changes store it, so it keeps its
@@ -56,6 +58,7 @@ inline constexpr char QueryByExample[] = "abQbe";
 inline constexpr char EndQueryByExample[] = "abEndqbe";
 inline constexpr char Totals[] = "abTotals";
 inline constexpr char GraphMenu[] = "abGraph";
+inline constexpr const auto &GraphBand = SportMenus::GraphBand;
 inline constexpr char GraphCycling[] = "abGcycling";
 inline constexpr char GraphRunning[] = "abGrunning";
 inline constexpr char GraphSwimming[] = "abGswimming";
@@ -68,7 +71,9 @@ inline constexpr char GraphHeartRate[] = "abGheartrate";
 inline constexpr char Report[] = "abReport";
 
 // The Sport menu.
-inline constexpr char SportMenu[] = "mnuSport";
+// The sport layer fills the Sport menu and the Graph submenu with the user's
+// sports, so their names are defined there.
+inline constexpr const auto &SportMenu = SportMenus::SportBand;
 inline constexpr char SportCycling[] = "abScycling";
 inline constexpr char SportRunning[] = "abSrunning";
 inline constexpr char SportSwimming[] = "abSswimming";
@@ -82,12 +87,13 @@ inline constexpr char HelpMenu[] = "mnuHelp";
 inline constexpr char HelpContents[] = "abHcontents";
 inline constexpr char HelpSearch[] = "abHsearch";
 inline constexpr char WebMenu[] = "abOrrinweb";
+inline constexpr char WebBand[] = "mnuWeb";
 inline constexpr char Support[] = "abSupport";
 inline constexpr char HomePage[] = "abHomepage";
 inline constexpr char About[] = "abAbout";
 
 // Toolbar-only tools.
-inline constexpr char GraphDefault[] = "abGraphdefault";
+inline constexpr const auto &GraphDefault = SportMenus::DefaultGraphTool;
 inline constexpr char InsertTemplate[] = "abInsertfrequent";
 
 // The status panes.

@@ -1,22 +1,18 @@
 #include "mainwin/core/CommandTable.h"
 
 #include "TextId.h"
+#include "mainwin/core/CommandName.h"
 
 #include <QHash>
 
 namespace {
 
 using C = CommitRule;
+namespace N = CommandName;
 
 constexpr int CaptionBase = 2000;
 constexpr int ToolTipBase = 3000;
 constexpr int DescriptionBase = 3100;
-
-enum : int {
-    OpensThisDatabase = 3268,
-    CurrentDateTip = 2298,
-    CurrentTimeTip = 2299,
-};
 
 // Tool n of the menus, with its three texts.
 CommandInfo numbered(const char *name, int n, const char *category, CommitRule commit,
@@ -55,7 +51,7 @@ CommandInfo graph(const char *name, int n, int tag)
 // Import of workouts from device and log files, after Append.
 CommandInfo importCommand()
 {
-    CommandInfo info {"abImport"};
+    CommandInfo info {N::Import};
     info.caption = int(TextId::ImportCommandCaption);
     info.toolTip = int(TextId::ImportCommandTip);
     info.description = int(TextId::ImportCommandHelp);
@@ -68,7 +64,7 @@ CommandInfo importCommand()
 // Import of every workout file of a folder, after Import.
 CommandInfo importFolderCommand()
 {
-    CommandInfo info {"abImportFolder"};
+    CommandInfo info {N::ImportFolder};
     info.caption = int(TextId::ImportFolderCommandCaption);
     info.toolTip = int(TextId::ImportFolderCommandTip);
     info.description = int(TextId::ImportFolderCommandHelp);
@@ -93,7 +89,7 @@ CommandInfo hidden(CommandInfo info)
 CommandInfo recentFile(const char *name)
 {
     CommandInfo info {name};
-    info.description = OpensThisDatabase;
+    info.description = int(TextId::OpensThisDatabase);
     info.category = "File";
     info.commit = C::WhenDatabaseOpen;
     info.visible = false;
@@ -114,106 +110,106 @@ CommandInfo pane(CommandInfo info, int width)
 // disabled.
 QList<CommandInfo> buildTable()
 {
-    CommandInfo mruSeparator {"abMRUSep", ToolKind::Separator};
+    CommandInfo mruSeparator {N::RecentFileSeparator, ToolKind::Separator};
     mruSeparator.category = "File";
     mruSeparator.commit = C::NoAction;
     mruSeparator.visible = false;
 
-    CommandInfo insertFrequent = numbered("abInsertfrequent", 62, "Record", C::Inside);
+    CommandInfo insertFrequent = numbered(N::InsertTemplate, 62, "Record", C::Inside);
     insertFrequent.kind = ToolKind::Combo;
     insertFrequent.enabled = false;
     insertFrequent.width = 140;
 
-    CommandInfo dates {"sbDates"};
-    dates.toolTip = CurrentDateTip;
+    CommandInfo dates {N::DatePane};
+    dates.toolTip = int(TextId::CurrentDateTip);
     dates.category = "Status";
     dates.commit = C::NoAction;
-    CommandInfo times {"sbTime"};
-    times.toolTip = CurrentTimeTip;
+    CommandInfo times {N::TimePane};
+    times.toolTip = int(TextId::CurrentTimeTip);
     times.category = "Status";
     times.commit = C::NoAction;
 
     // clang-format off
     return {
-        menu("mnuFile", 1),
-        numbered("abNew",     2, "File", C::WhenDatabaseOpen, "Ctrl+N", "document-new"),
-        numbered("abOpen",    3, "File", C::WhenDatabaseOpen, "Ctrl+O", "document-open"),
-        numbered("abClose",   4, "File", C::WhenDatabaseOpen, "Ctrl+W"),
-        numbered("abAppend",  5, "File", C::Always),
+        menu(N::FileMenu, 1),
+        numbered(N::New,     2, "File", C::WhenDatabaseOpen, "Ctrl+N", "document-new"),
+        numbered(N::Open,    3, "File", C::WhenDatabaseOpen, "Ctrl+O", "document-open"),
+        numbered(N::Close,   4, "File", C::WhenDatabaseOpen, "Ctrl+W"),
+        numbered(N::Append,  5, "File", C::Always),
         importCommand(),
         importFolderCommand(),
-        numbered("abCompact", 6, "File", C::None),
-        numbered("abRepair",  7, "File", C::None),
+        numbered(N::Compact, 6, "File", C::None),
+        numbered(N::Repair,  7, "File", C::None),
         mruSeparator,
-        recentFile("MRUFile1"),
-        recentFile("MRUFile2"),
-        recentFile("MRUFile3"),
-        recentFile("MRUFile4"),
-        numbered("abExit",    8, "File", C::None, "Ctrl+Q"),
+        recentFile(N::RecentFile1),
+        recentFile(N::RecentFile2),
+        recentFile(N::RecentFile3),
+        recentFile(N::RecentFile4),
+        numbered(N::Exit,    8, "File", C::None, "Ctrl+Q"),
 
-        menu("mnuEdit", 9),
-        designedOff(numbered("abUndo",  10, "Edit", C::None, "Ctrl+Z")),
-        designedOff(numbered("abCut",   11, "Edit", C::None, "Ctrl+X")),
-        designedOff(numbered("abCopy",  12, "Edit", C::None, "Ctrl+C")),
-        designedOff(numbered("abPaste", 13, "Edit", C::None, "Ctrl+V")),
-        numbered("abOptions", 14, "Edit", C::WhenDatabaseOpen),
+        menu(N::EditMenu, 9),
+        designedOff(numbered(N::Undo,  10, "Edit", C::None, "Ctrl+Z")),
+        designedOff(numbered(N::Cut,   11, "Edit", C::None, "Ctrl+X")),
+        designedOff(numbered(N::Copy,  12, "Edit", C::None, "Ctrl+C")),
+        designedOff(numbered(N::Paste, 13, "Edit", C::None, "Ctrl+V")),
+        numbered(N::Options, 14, "Edit", C::WhenDatabaseOpen),
 
-        menu("mnuRecord", 15),
-        numbered("abInsert",   16, "Record", C::Always, "", "list-add"),
-        designedOff(numbered("abSave", 17, "Record", C::Inside, "Ctrl+S", "document-save")),
-        numbered("abDelete",   18, "Record", C::None, "", "list-remove"),
-        numbered("abCancel",   19, "Record", C::None, "", "edit-undo"),
-        numbered("abDetails",  20, "Record", C::Always, "", "document-properties"),
-        numbered("abBookmark", 21, "Record", C::Always, "", "bookmark-new"),
-        designedOff(numbered("abReturn", 22, "Record", C::Always, "", "go-jump")),
-        designedOff(numbered("abFirst",    23, "Record", C::Always, "Ctrl+Home", "go-first")),
-        designedOff(numbered("abPageup",   24, "Record", C::Always, "Ctrl+PgUp", "media-seek-backward")),
-        designedOff(numbered("abNext",     25, "Record", C::Always, "", "go-previous")),
-        designedOff(numbered("abPrevious", 26, "Record", C::Always, "", "go-next")),
-        designedOff(numbered("abPagedown", 27, "Record", C::Always, "Ctrl+PgDown", "media-seek-forward")),
-        designedOff(numbered("abLast",     28, "Record", C::Always, "Ctrl+End", "go-last")),
+        menu(N::RecordMenu, 15),
+        numbered(N::Insert,   16, "Record", C::Always, "", "list-add"),
+        designedOff(numbered(N::Save, 17, "Record", C::Inside, "Ctrl+S", "document-save")),
+        numbered(N::Delete,   18, "Record", C::None, "", "list-remove"),
+        numbered(N::Cancel,   19, "Record", C::None, "", "edit-undo"),
+        numbered(N::Details,  20, "Record", C::Always, "", "document-properties"),
+        numbered(N::Bookmark, 21, "Record", C::Always, "", "bookmark-new"),
+        designedOff(numbered(N::ReturnToBookmark, 22, "Record", C::Always, "", "go-jump")),
+        designedOff(numbered(N::First,    23, "Record", C::Always, "Ctrl+Home", "go-first")),
+        designedOff(numbered(N::PageUp,   24, "Record", C::Always, "Ctrl+PgUp", "media-seek-backward")),
+        designedOff(numbered(N::Next,     25, "Record", C::Always, "", "go-previous")),
+        designedOff(numbered(N::Previous, 26, "Record", C::Always, "", "go-next")),
+        designedOff(numbered(N::PageDown, 27, "Record", C::Always, "Ctrl+PgDown", "media-seek-forward")),
+        designedOff(numbered(N::Last,     28, "Record", C::Always, "Ctrl+End", "go-last")),
 
-        menu("mnuTools", 29),
-        numbered("abFrequent", 30, "Tools", C::Always),
-        numbered("abFind",     31, "Tools", C::Always, "Ctrl+F", "edit-find"),
-        numbered("abQbe",      32, "Tools", C::Always, "", "system-search"),
-        designedOff(numbered("abEndqbe", 33, "Tools", C::None, "", "edit-clear")),
-        numbered("abTotals",   34, "Tools", C::Always, "", "accessories-calculator"),
-        numbered("abGraph",    35, "Tools", C::NoAction),
-        graph("abGcycling",  36, 1),
-        graph("abGrunning",  37, 2),
-        graph("abGswimming", 38, 3),
-        graph("abGwalking",  39, 4),
-        graph("abGweights",  40, 5),
-        graph("abGaerobics", 41, 6),
-        graph("abGmisc",     42, 7),
-        hidden(graph("abGweight",    43, 0)),
-        hidden(graph("abGheartrate", 44, 0)),
-        numbered("abReport",   45, "Tools", C::Always, "", "document-print-preview"),
+        menu(N::ToolsMenu, 29),
+        numbered(N::Templates, 30, "Tools", C::Always),
+        numbered(N::FindByDate,     31, "Tools", C::Always, "Ctrl+F", "edit-find"),
+        numbered(N::QueryByExample,      32, "Tools", C::Always, "", "system-search"),
+        designedOff(numbered(N::EndQueryByExample, 33, "Tools", C::None, "", "edit-clear")),
+        numbered(N::Totals,   34, "Tools", C::Always, "", "accessories-calculator"),
+        numbered(N::GraphMenu,    35, "Tools", C::NoAction),
+        graph(N::GraphCycling,  36, 1),
+        graph(N::GraphRunning,  37, 2),
+        graph(N::GraphSwimming, 38, 3),
+        graph(N::GraphWalking,  39, 4),
+        graph(N::GraphWeights,  40, 5),
+        graph(N::GraphAerobics, 41, 6),
+        graph(N::GraphMisc,     42, 7),
+        hidden(graph(N::GraphWeight,    43, 0)),
+        hidden(graph(N::GraphHeartRate, 44, 0)),
+        numbered(N::Report,   45, "Tools", C::Always, "", "document-print-preview"),
 
-        menu("mnuSport", 46),
-        sport("abScycling",  47, 1),
-        sport("abSrunning",  48, 2),
-        sport("abSswimming", 49, 3),
-        sport("abSwalking",  50, 4),
-        sport("abSweights",  51, 5),
-        sport("abSaerobics", 52, 6),
-        sport("abSMisc",     53, 7),
+        menu(N::SportMenu, 46),
+        sport(N::SportCycling,  47, 1),
+        sport(N::SportRunning,  48, 2),
+        sport(N::SportSwimming, 49, 3),
+        sport(N::SportWalking,  50, 4),
+        sport(N::SportWeights,  51, 5),
+        sport(N::SportAerobics, 52, 6),
+        sport(N::SportMisc,     53, 7),
 
-        menu("mnuHelp", 54),
-        numbered("abHcontents", 55, "Help", C::None),
-        numbered("abHsearch",   56, "Help", C::None),
-        numbered("abOrrinweb",  57, "Help", C::NoAction),
-        numbered("abSupport",   58, "Help", C::None),
-        numbered("abHomepage",  59, "Help", C::None),
-        numbered("abAbout",     60, "Help", C::None),
+        menu(N::HelpMenu, 54),
+        numbered(N::HelpContents, 55, "Help", C::None),
+        numbered(N::HelpSearch,   56, "Help", C::None),
+        numbered(N::WebMenu,  57, "Help", C::NoAction),
+        numbered(N::Support,   58, "Help", C::None),
+        numbered(N::HomePage,  59, "Help", C::None),
+        numbered(N::About,     60, "Help", C::None),
 
-        numbered("abGraphdefault", 61, "Tools", C::Always, "", "x-office-spreadsheet"),
+        numbered(N::GraphDefault, 61, "Tools", C::Always, "", "x-office-spreadsheet"),
         insertFrequent,
 
-        pane(numbered("sbHelpText", 63, "Status", C::NoAction), -1),
-        pane(numbered("sbCAPS", 64, "Status", C::None), 44),
-        pane(numbered("sbNUM",  65, "Status", C::None), 44),
+        pane(numbered(N::HelpPane, 63, "Status", C::NoAction), -1),
+        pane(numbered(N::CapsLockPane, 64, "Status", C::None), 44),
+        pane(numbered(N::NumLockPane,  65, "Status", C::None), 44),
         pane(dates, 90),
         pane(times, 70),
     };

@@ -1,33 +1,42 @@
 #include "mainwin/core/MainCommandLayout.h"
 
 #include "app/core/Strings.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace {
 
-enum : int { MainMenuName = 4001, MainToolbarName = 4003, StatusBandName = 4004 };
+namespace N = CommandName;
 
-// "|name" begins a group: a separator comes before the tool.
-QList<BandEntry> entries(const QStringList &names)
+// One tool of a band, named by its command name.
+struct BandTool
 {
-    QList<BandEntry> list;
-    for (const QString &name : names) {
-        const bool group = name.startsWith(u'|');
-        list.append({group ? name.mid(1) : name, group});
+    BandTool(const char *name, bool beginsGroup = false)
+        : entry {QLatin1String(name), beginsGroup}
+    {
     }
-    return list;
+    BandEntry entry;
+};
+
+// The first tool of a group: a separator comes before it.
+BandTool separated(const char *name)
+{
+    return {name, true};
 }
 
-BandDef band(const char *name, BandKind kind, int caption, const QStringList &tools)
+BandDef band(const char *name, BandKind kind, std::optional<TextId> caption,
+    std::initializer_list<BandTool> tools)
 {
     BandDef entry;
     entry.name = QLatin1String(name);
     entry.kind = kind;
-    entry.caption = caption ? Strings::text(caption) : QString();
+    entry.caption = caption ? Strings::text(*caption) : QString();
     entry.dock = kind == BandKind::StatusBar ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
-    entry.tools = entries(tools);
+    for (const BandTool &tool : tools)
+        entry.tools.append(tool.entry);
     return entry;
 }
 
@@ -35,14 +44,14 @@ BandDef band(const char *name, BandKind kind, int caption, const QStringList &to
 const QList<QPair<QString, QString>> &popups()
 {
     static const QList<QPair<QString, QString>> list = {
-        {"mnuFile", "mnuFile"},
-        {"mnuEdit", "mnuEdit"},
-        {"mnuRecord", "mnuRecord"},
-        {"mnuTools", "mnuTools"},
-        {"mnuSport", "mnuSport"},
-        {"mnuHelp", "mnuHelp"},
-        {"abGraph", "mnuGraph"},
-        {"abOrrinweb", "mnuWeb"},
+        {N::FileMenu, N::FileMenu},
+        {N::EditMenu, N::EditMenu},
+        {N::RecordMenu, N::RecordMenu},
+        {N::ToolsMenu, N::ToolsMenu},
+        {N::SportMenu, N::SportMenu},
+        {N::HelpMenu, N::HelpMenu},
+        {N::GraphMenu, N::GraphBand},
+        {N::WebMenu, N::WebBand},
     };
     return list;
 }
@@ -95,35 +104,35 @@ QList<BandDef> MainCommandLayout::bands()
     using K = BandKind;
     // clang-format off
     return {
-        band(MenuBar, K::MenuBar, MainMenuName,
-             {"mnuFile", "mnuEdit", "mnuRecord", "mnuTools", "mnuSport", "mnuHelp"}),
-        band(Toolbar, K::Toolbar, MainToolbarName,
-             {"abNew", "abOpen", "|abFirst", "abPageup", "abNext", "abPrevious", "abPagedown",
-              "abLast", "abInsert", "abSave", "abDelete", "abCancel", "|abDetails",
-              "|abBookmark", "abReturn", "abFind", "|abTotals", "abGraphdefault", "abReport",
-              "|abQbe", "abEndqbe", "|abInsertfrequent"}),
-        band("mnuFile", K::Popup, 0,
-             {"abNew", "abOpen", "abClose", "|abAppend", "abImport", "abImportFolder", "abCompact", "abRepair", "abMRUSep",
-              "MRUFile1", "MRUFile2", "MRUFile3", "MRUFile4", "|abExit"}),
-        band("mnuEdit", K::Popup, 0,
-             {"|abUndo", "abCut", "abCopy", "abPaste", "|abOptions"}),
-        band("mnuRecord", K::Popup, 0,
-             {"abInsert", "abSave", "abDelete", "abCancel", "|abDetails", "|abBookmark",
-              "abReturn", "|abFirst", "abPageup", "abNext", "abPrevious", "abPagedown",
-              "abLast"}),
-        band("mnuTools", K::Popup, 0,
-             {"abFrequent", "|abFind", "abQbe", "abEndqbe", "|abTotals", "abGraph", "abReport"}),
-        band("mnuSport", K::Popup, 0,
-             {"abScycling", "abSrunning", "abSswimming", "abSwalking", "abSweights",
-              "abSaerobics", "abSMisc"}),
-        band("mnuGraph", K::Popup, 0,
-             {"abGcycling", "abGrunning", "abGswimming", "abGwalking", "abGweights",
-              "abGaerobics", "abGmisc", "abGweight", "abGheartrate"}),
-        band("mnuHelp", K::Popup, 0,
-             {"abHcontents", "abHsearch", "|abOrrinweb", "|abAbout"}),
-        band("mnuWeb", K::Popup, 0, {"abSupport", "abHomepage"}),
-        band(StatusBand, K::StatusBar, StatusBandName,
-             {"sbHelpText", "sbCAPS", "sbNUM", "sbDates", "sbTime"}),
+        band(MenuBar, K::MenuBar, TextId::MainMenuName,
+             {N::FileMenu, N::EditMenu, N::RecordMenu, N::ToolsMenu, N::SportMenu, N::HelpMenu}),
+        band(Toolbar, K::Toolbar, TextId::MainToolbarName,
+             {N::New, N::Open, separated(N::First), N::PageUp, N::Next, N::Previous, N::PageDown,
+              N::Last, N::Insert, N::Save, N::Delete, N::Cancel, separated(N::Details),
+              separated(N::Bookmark), N::ReturnToBookmark, N::FindByDate, separated(N::Totals), N::GraphDefault, N::Report,
+              separated(N::QueryByExample), N::EndQueryByExample, separated(N::InsertTemplate)}),
+        band(N::FileMenu, K::Popup, {},
+             {N::New, N::Open, N::Close, separated(N::Append), N::Import, N::ImportFolder, N::Compact, N::Repair, N::RecentFileSeparator,
+              N::RecentFile1, N::RecentFile2, N::RecentFile3, N::RecentFile4, separated(N::Exit)}),
+        band(N::EditMenu, K::Popup, {},
+             {separated(N::Undo), N::Cut, N::Copy, N::Paste, separated(N::Options)}),
+        band(N::RecordMenu, K::Popup, {},
+             {N::Insert, N::Save, N::Delete, N::Cancel, separated(N::Details), separated(N::Bookmark),
+              N::ReturnToBookmark, separated(N::First), N::PageUp, N::Next, N::Previous, N::PageDown,
+              N::Last}),
+        band(N::ToolsMenu, K::Popup, {},
+             {N::Templates, separated(N::FindByDate), N::QueryByExample, N::EndQueryByExample, separated(N::Totals), N::GraphMenu, N::Report}),
+        band(N::SportMenu, K::Popup, {},
+             {N::SportCycling, N::SportRunning, N::SportSwimming, N::SportWalking, N::SportWeights,
+              N::SportAerobics, N::SportMisc}),
+        band(N::GraphBand, K::Popup, {},
+             {N::GraphCycling, N::GraphRunning, N::GraphSwimming, N::GraphWalking, N::GraphWeights,
+              N::GraphAerobics, N::GraphMisc, N::GraphWeight, N::GraphHeartRate}),
+        band(N::HelpMenu, K::Popup, {},
+             {N::HelpContents, N::HelpSearch, separated(N::WebMenu), separated(N::About)}),
+        band(N::WebBand, K::Popup, {}, {N::Support, N::HomePage}),
+        band(StatusBand, K::StatusBar, TextId::StatusBandName,
+             {N::HelpPane, N::CapsLockPane, N::NumLockPane, N::DatePane, N::TimePane}),
     };
     // clang-format on
 }

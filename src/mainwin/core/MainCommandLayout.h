@@ -16,12 +16,6 @@ public:
     static constexpr char Toolbar[] = "SToolbar";
     static constexpr char StatusBand[] = "StbVeltMain";
 
-    // The toolbar's combo of frequent workouts and the status panes.
-    static constexpr char FrequentCombo[] = "abInsertfrequent";
-    static constexpr char HelpPane[] = "sbHelpText";
-    static constexpr char DatePane[] = "sbDates";
-    static constexpr char TimePane[] = "sbTime";
-
 private:
     static QList<ToolDef> tools();
     static QList<BandDef> bands();

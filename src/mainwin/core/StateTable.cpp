@@ -1,16 +1,20 @@
 #include "mainwin/core/StateTable.h"
 
+#include "mainwin/core/CommandName.h"
+
 namespace {
 
 using R = StateTable::Routine;
 using P = StateTable::Panel;
+namespace N = CommandName;
 
 // What the no-records state switches off; the no-database state switches off
 // all of it and more.
 QStringList noRecordOff()
 {
-    return {"abDelete", "abCancel", "abDetails", "abBookmark", "abReturn", "abFind", "abQbe",
-        "abEndqbe", "abTotals", "abGraph", "abGraphdefault", "abReport", "abFrequent", "mnuSport"};
+    return {N::Delete, N::Cancel, N::Details, N::Bookmark, N::ReturnToBookmark, N::FindByDate,
+        N::QueryByExample, N::EndQueryByExample, N::Totals, N::GraphMenu, N::GraphDefault,
+        N::Report, N::Templates, N::SportMenu};
 }
 
 QList<StateTable::Row> buildTable()
@@ -18,24 +22,24 @@ QList<StateTable::Row> buildTable()
     const QStringList navigation = StateTable::upGroup() + StateTable::downGroup();
     // clang-format off
     return {
-        {R::NoRecordState, "NoRecordState", {"abInsert"}, noRecordOff(), P::Cleared},
-        {R::NoDatabaseState, "NoDatabaseState", {"abCompact", "abRepair"},
-         noRecordOff() + QStringList {"abInsert", "abClose", "abAppend", "abImport", "abImportFolder", "abInsertfrequent"}
+        {R::NoRecordState, "NoRecordState", {N::Insert}, noRecordOff(), P::Cleared},
+        {R::NoDatabaseState, "NoDatabaseState", {N::Compact, N::Repair},
+         noRecordOff() + QStringList {N::Insert, N::Close, N::Append, N::Import, N::ImportFolder, N::InsertTemplate}
              + navigation,
          P::Cleared},
         {R::EnableRecordDatabase, "EnableRecordDatabase",
-         {"abInsert", "abDelete", "abCancel", "abDetails", "abBookmark", "abFrequent", "abFind",
-          "abQbe", "abTotals", "abGraph", "abGraphdefault", "abReport", "mnuSport"},
-         {"abEndqbe"}, P::Enabled},
-        {R::DatabaseOpened, "DatabaseOpened", {"abAppend", "abImport", "abImportFolder", "abClose"}, {"abCompact", "abRepair"}},
-        {R::NewRecord, "NewRecord", {"abSave"}, {"abInsert", "abDelete", "abInsertfrequent"}},
-        {R::AddedRecordSaved, "AddedRecordSaved", {"abInsert", "abDelete"}, {"abSave"}},
-        {R::SetBookmark, "SetBookmark", {"abReturn"}, {}},
-        {R::BookmarkedRecordDeleted, "BookmarkedRecordDeleted", {}, {"abReturn"}},
-        {R::QueryApplied, "QueryApplied", {"abEndqbe"},
-         {"abQbe", "abInsert", "abDelete", "abGraphdefault", "abGraph", "abReturn",
-          "abInsertfrequent", "abAppend", "abImport", "abImportFolder", "abFrequent"}},
-        {R::EndQBE, "EndQBE", {"abQbe", "abAppend", "abImport", "abImportFolder", "abFrequent"}, {"abEndqbe", "abReturn"}},
+         {N::Insert, N::Delete, N::Cancel, N::Details, N::Bookmark, N::Templates, N::FindByDate,
+          N::QueryByExample, N::Totals, N::GraphMenu, N::GraphDefault, N::Report, N::SportMenu},
+         {N::EndQueryByExample}, P::Enabled},
+        {R::DatabaseOpened, "DatabaseOpened", {N::Append, N::Import, N::ImportFolder, N::Close}, {N::Compact, N::Repair}},
+        {R::NewRecord, "NewRecord", {N::Save}, {N::Insert, N::Delete, N::InsertTemplate}},
+        {R::AddedRecordSaved, "AddedRecordSaved", {N::Insert, N::Delete}, {N::Save}},
+        {R::SetBookmark, "SetBookmark", {N::ReturnToBookmark}, {}},
+        {R::BookmarkedRecordDeleted, "BookmarkedRecordDeleted", {}, {N::ReturnToBookmark}},
+        {R::QueryApplied, "QueryApplied", {N::EndQueryByExample},
+         {N::QueryByExample, N::Insert, N::Delete, N::GraphDefault, N::GraphMenu, N::ReturnToBookmark,
+          N::InsertTemplate, N::Append, N::Import, N::ImportFolder, N::Templates}},
+        {R::EndQBE, "EndQBE", {N::QueryByExample, N::Append, N::Import, N::ImportFolder, N::Templates}, {N::EndQueryByExample, N::ReturnToBookmark}},
     };
     // clang-format on
 }
@@ -58,18 +62,18 @@ const StateTable::Row &StateTable::row(Routine routine)
 
 const QStringList &StateTable::upGroup()
 {
-    static const QStringList tools = {"abNext", "abPageup", "abFirst"};
+    static const QStringList tools = {N::Next, N::PageUp, N::First};
     return tools;
 }
 
 const QStringList &StateTable::downGroup()
 {
-    static const QStringList tools = {"abPrevious", "abPagedown", "abLast"};
+    static const QStringList tools = {N::Previous, N::PageDown, N::Last};
     return tools;
 }
 
 const QStringList &StateTable::bookmarkTools()
 {
-    static const QStringList tools = {"abBookmark", "abReturn"};
+    static const QStringList tools = {N::Bookmark, N::ReturnToBookmark};
     return tools;
 }

@@ -7,15 +7,12 @@
 #include "app/core/Strings.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/EditCommands.h"
 #include "mainwin/ui/FeatureWindows.h"
 #include "mainwin/ui/RecordEditor.h"
 #include "winutil/ui/CommandBar.h"
 
 namespace {
-
-enum : int { Ready = 2257, ClickToCustomize = 2258, ErrorNumber = 2282 };
 constexpr char MoreToolsDescription[] = "tbtMoreTools";
 
 } // namespace
@@ -42,7 +39,7 @@ void CommandDispatcher::connectBar()
     connect(
         bar, &CommandBar::menuItemEnter, this, [this](CommandTool *t) { showToolHelp(t, true); });
     connect(bar, &CommandBar::comboSelChange, this, [this](CommandTool *tool) {
-        if (tool->name() == QLatin1String(MainCommandLayout::FrequentCombo))
+        if (tool->name() == QLatin1String(CommandName::InsertTemplate))
             m_editor.insertTemplate(tool->comboText());
     });
     connect(bar, &CommandBar::error, this, &CommandDispatcher::barError);
@@ -190,15 +187,15 @@ void CommandDispatcher::showToolHelp(CommandTool *tool, bool entered)
 {
     const QString description = entered && tool ? tool->description() : QString();
     if (description == QLatin1String(MoreToolsDescription))
-        showPaneText(Strings::text(ClickToCustomize));
+        showPaneText(Strings::text(TextId::ClickToCustomizeToolbar));
     else
-        showPaneText(description.isEmpty() ? Strings::text(Ready) : description);
+        showPaneText(description.isEmpty() ? Strings::text(TextId::Ready) : description);
 }
 
 void CommandDispatcher::showPaneText(const QString &text)
 {
     CommandBar *bar = &m_bar;
-    const QString pane = QLatin1String(MainCommandLayout::HelpPane);
+    const QString pane = QLatin1String(CommandName::HelpPane);
     if (bar->paneText(pane) == text)
         return;
     bar->setPaneText(pane, text);
@@ -207,8 +204,8 @@ void CommandDispatcher::showPaneText(const QString &text)
 
 void CommandDispatcher::barError(int number, const QString &description, bool *cancelDisplay)
 {
-    showMessage(
-        Strings::text(ErrorNumber) + QString::number(number) + QStringLiteral("\r\n") + description,
+    showMessage(Strings::text(TextId::ErrorNumber) + QString::number(number)
+            + QStringLiteral("\r\n") + description,
         MsgStyle::OkOnly, appTitle(), &m_window);
     if (cancelDisplay)
         *cancelDisplay = true;

@@ -14,8 +14,8 @@
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/ui/RecentFileMenu.h"
 #include "mainwin/ui/RecordEditor.h"
@@ -28,28 +28,6 @@
 
 namespace {
 
-enum : int {
-    DatabaseFilter = 2163,
-    DatabaseExtension = 2165,
-    UnableToLoadDatabase = 2274,
-    UnableToLoadTable = 2275,
-    LoadTableHint3 = 2278,
-    OpenTitle = 2279,
-    SaveAsTitle = 2283,
-    FileAlreadyExists = 2284,
-    CreationComplete = 2285,
-    ClickOkToOpen = 2286,
-    UnableToCreate = 2287,
-    UnableToOpenFrequent = 2288,
-    FrequentHint3 = 2291,
-    PreviousVersion1 = 2980,
-    PreviousVersion5 = 2984,
-};
-
-// The "share-aware" flag of a file dialog: the chosen file may be open in
-// another program.
-constexpr int ShareAware = 0x4000;
-
 QString lines(int first, int last, const QString &separator)
 {
     QStringList parts;
@@ -60,15 +38,16 @@ QString lines(int first, int last, const QString &separator)
 
 // The database file the user chooses in the open or save dialog; a cancelled
 // dialog ends the command silently.
-QString chooseDatabaseFile(QWidget &window, const QString &folder, int title, int flags, bool save)
+QString chooseDatabaseFile(
+    QWidget &window, const QString &folder, int title, FileDialogFlags flags, bool save)
 {
     FileDialogRequest request;
     request.owner = &window;
-    request.filter = Strings::text(DatabaseFilter);
+    request.filter = Strings::text(TextId::DatabaseFilter);
     request.filterIndex = 1;
     request.initialDir = folder;
     request.title = Strings::text(title);
-    request.defaultExt = Strings::text(DatabaseExtension);
+    request.defaultExt = Strings::text(TextId::DatabaseExtension);
     request.flags = flags;
     const auto chosen
         = save ? Platform::instance().saveFile(request) : Platform::instance().openFile(request);
@@ -103,10 +82,10 @@ void DatabaseFiles::createNewDatabase()
     AppState &state = m_state;
     if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
-    const QString path = chooseDatabaseFile(m_window, m_state.AppDir, SaveAsTitle,
+    const QString path = chooseDatabaseFile(m_window, m_state.AppDir, int(TextId::SaveAsTitle),
         FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, true);
     if (fileExists(path)) {
-        showMessage(Strings::text(FileAlreadyExists), MsgStyle::Information, {}, &m_window);
+        showMessage(Strings::text(TextId::FileAlreadyExists), MsgStyle::Information, {}, &m_window);
         return;
     }
     {
@@ -115,13 +94,13 @@ void DatabaseFiles::createNewDatabase()
             WorkoutSchema::createDatabaseFile(path);
         } catch (const AppError &error) {
             hourglass.restore();
-            showMessage(Strings::text(UnableToCreate) + u'\n' + error.description(),
+            showMessage(Strings::text(TextId::UnableToCreate) + u'\n' + error.description(),
                 MsgStyle::Critical, {}, &m_window);
             return;
         }
     }
-    showMessage(path + Strings::text(CreationComplete) + QStringLiteral("\r\n")
-            + Strings::text(ClickOkToOpen),
+    showMessage(path + Strings::text(TextId::CreationComplete) + QStringLiteral("\r\n")
+            + Strings::text(TextId::ClickOkToOpen),
         MsgStyle::Information, {}, &m_window);
     state.DataFileName = path;
     reopen();
@@ -173,7 +152,7 @@ bool DatabaseFiles::openFile(Hourglass &hourglass)
         return true;
     } catch (const AppError &error) {
         hourglass.restore();
-        showMessage(Strings::text(UnableToLoadDatabase) + u'\n' + error.description(),
+        showMessage(Strings::text(TextId::UnableToLoadDatabase) + u'\n' + error.description(),
             MsgStyle::Critical, {}, &m_window);
         return false;
     }
@@ -187,8 +166,9 @@ bool DatabaseFiles::openRecordSource(const QString &source, short kind, Hourglas
         return true;
     } catch (const AppError &error) {
         hourglass.restore();
-        showMessage(lines(UnableToLoadTable, LoadTableHint3, QStringLiteral("\n")) + u'\n'
-                + error.description(),
+        showMessage(
+            lines(int(TextId::UnableToLoadTable), int(TextId::LoadTableHint3), QStringLiteral("\n"))
+                + u'\n' + error.description(),
             MsgStyle::Critical, {}, &m_window);
         data->closeDatabase();
         return false;
@@ -218,8 +198,9 @@ void DatabaseFiles::openDatabaseFile()
     AppState &state = m_state;
     if (state.DatabaseOpen && !m_editor.commitPendingChanges())
         return;
-    state.DataFileName = chooseDatabaseFile(m_window, m_state.AppDir, OpenTitle,
-        FileDialogFlag::FileMustExist | ShareAware | FileDialogFlag::HideReadOnly, false);
+    state.DataFileName = chooseDatabaseFile(m_window, m_state.AppDir, int(TextId::OpenTitle),
+        FileDialogFlag::FileMustExist | FileDialogFlag::ShareAware | FileDialogFlag::HideReadOnly,
+        false);
     if (!reopen())
         return;
     checkDatabaseVersion();
@@ -281,7 +262,8 @@ void DatabaseFiles::checkDatabaseVersion()
     const Recordset *records = m_data.recordset();
     if (!records || !WorkoutFile::isPreviousVersion(*records))
         return;
-    showMessage(lines(PreviousVersion1, PreviousVersion5, QStringLiteral("\r\n")),
+    showMessage(
+        lines(int(TextId::PreviousVersion1), int(TextId::PreviousVersion5), QStringLiteral("\r\n")),
         MsgStyle::Exclamation, {}, &m_window);
 }
 
@@ -289,7 +271,7 @@ void DatabaseFiles::openTemplatesTable()
 {
     Hourglass hourglass;
     m_views.states.clearFrequentCombo();
-    CommandTool *combo = m_views.bar.tool(QLatin1String(MainCommandLayout::FrequentCombo));
+    CommandTool *combo = m_views.bar.tool(QLatin1String(CommandName::InsertTemplate));
     Database *database = m_data.database();
     if (!combo || !database)
         return;
@@ -300,8 +282,9 @@ void DatabaseFiles::openTemplatesTable()
         combo->setEnabled(!names.isEmpty());
     } catch (const AppError &error) {
         hourglass.restore();
-        showMessage(lines(UnableToOpenFrequent, FrequentHint3, QStringLiteral("\n")) + u'\n'
-                + error.description(),
+        showMessage(lines(int(TextId::UnableToOpenFrequent), int(TextId::FrequentHint3),
+                        QStringLiteral("\n"))
+                + u'\n' + error.description(),
             MsgStyle::Critical, {}, &m_window);
     }
 }

@@ -20,14 +20,6 @@
 
 namespace {
 
-enum : int {
-    FindCaption = 350,
-    EnterDate = 351,
-    GoCaption = 352,
-    CloseCaption = 353,
-    ValidDate = 354
-};
-
 void tag(QObject *object, int number)
 {
     object->setProperty(Captions::TagProperty, number);
@@ -43,21 +35,21 @@ FindByDateDialog::FindByDateDialog(DataControl &data, WindowStates &states, QWid
     setObjectName(QStringLiteral("frm_Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    tag(this, FindCaption);
+    tag(this, int(TextId::FindByDateFindCaption));
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lblFind"));
-    tag(m_label, EnterDate);
+    tag(m_label, int(TextId::FindByDateEnterDate));
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("dcalFind"));
     m_date->setCalendarPopup(true);
     m_label->setBuddy(m_date);
     m_go = new QPushButton(this);
     m_go->setObjectName(QStringLiteral("cmdGo"));
-    tag(m_go, GoCaption);
+    tag(m_go, int(TextId::FindByDateGoCaption));
     m_go->setDefault(true);
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("cmdCancel"));
-    tag(m_close, CloseCaption);
+    tag(m_close, int(TextId::CloseButtonCaption));
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_label, 0, 0, 1, 2);
     layout->addWidget(m_date, 1, 0, 1, 2);
@@ -89,7 +81,7 @@ void FindByDateDialog::moveToDate()
 {
     const QDate date = m_date->date();
     if (!date.isValid()) {
-        showMessage(Strings::text(ValidDate), MsgStyle::Exclamation, {}, this);
+        showMessage(Strings::text(TextId::EnterValidDate), MsgStyle::Exclamation, {}, this);
         return;
     }
     DataControl *data = &m_data;

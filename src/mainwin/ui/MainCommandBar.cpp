@@ -1,9 +1,10 @@
 #include "mainwin/ui/MainCommandBar.h"
 
+#include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/MainCommandLayout.h"
-#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/StatusClock.h"
+#include "winutil/ui/CommandBar.h"
 
 #include <QFileInfo>
 #include <QKeySequence>
@@ -27,8 +28,8 @@ CommandBar *MainCommandBar::create(QMainWindow *host)
             widget->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
             widget->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
         }
-    new StatusClock(bar, QLatin1String(MainCommandLayout::DatePane),
-        QLatin1String(MainCommandLayout::TimePane));
+    new StatusClock(
+        bar, QLatin1String(CommandName::DatePane), QLatin1String(CommandName::TimePane));
     return bar;
 }
 

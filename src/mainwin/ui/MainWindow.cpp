@@ -16,7 +16,6 @@
 #include "help/ui/ContextHelp.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/CommandDispatcher.h"
 #include "mainwin/ui/DatabaseFiles.h"
@@ -49,13 +48,6 @@
 #include <QTabWidget>
 
 namespace {
-
-enum : int {
-    HelpFileName = 2126,
-    DataView = 2108,
-    RecordViewTab = 2200,
-    GridViewTab = 2201,
-};
 
 } // namespace
 
@@ -97,8 +89,8 @@ void MainWindow::buildWindow()
     m_tabs->setDocumentMode(false);
     m_tabs->addTab(m_panel, QString());
     m_tabs->addTab(m_grid, QString());
-    m_tabs->tabBar()->setTabData(0, RecordViewTab);
-    m_tabs->tabBar()->setTabData(1, GridViewTab);
+    m_tabs->tabBar()->setTabData(0, int(TextId::MainWindowRecordViewTab));
+    m_tabs->tabBar()->setTabData(1, int(TextId::MainWindowGridViewTab));
     m_panel->setWeightVisible(false);
     m_panel->setHeartRateVisible(false);
     m_grid->setGroupVisible(RecordGridModel::weightGroup(), false);
@@ -228,7 +220,7 @@ void MainWindow::wireViews()
     connect(m_grid, &RecordGridView::moveFailed, this, [this](const QString &description) {
         showMessage(description, MsgStyle::Exclamation, QString(), this);
     });
-    m_statusHelp = new StatusHelp(m_bar, QLatin1String(MainCommandLayout::HelpPane), this);
+    m_statusHelp = new StatusHelp(m_bar, QLatin1String(CommandName::HelpPane), this);
     m_statusHelp->watchRecordView(m_panel, m_grid, m_tabs);
     m_viewMouse = new RecordViewMouse(m_panel, this);
     FeatureWindows *features = m_features.get();
@@ -256,7 +248,7 @@ SportImageList &MainWindow::sportImages()
 
 QString MainWindow::title() const
 {
-    return appTitle() + Strings::text(DataView);
+    return appTitle() + Strings::text(TextId::MainWindowDataView);
 }
 
 // ---- Start-up and shut-down
@@ -300,7 +292,7 @@ void MainWindow::loadWindowSteps()
     prepareAppDir();
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
-    m_helpFile = m_state.AppDir + Strings::text(HelpFileName);
+    m_helpFile = m_state.AppDir + Strings::text(TextId::MainWindowHelpFileName);
     watchContextHelp();
     m_state.loadSettings(Settings::current(), m_instance->otherInstanceRunning());
     if (!m_startFile.isEmpty())

@@ -6,7 +6,6 @@
 #include "winutil/ui/CommandBar.h"
 
 namespace {
-enum : int { OpensThisDatabase = 3268 };
 constexpr const char *Separator = CommandName::RecentFileSeparator;
 } // namespace
 
@@ -29,7 +28,7 @@ void RecentFileMenu::show(const RecentFileList &list)
         const bool used = i <= list.count();
         if (used) {
             tool->setCaption(RecentFileList::caption(i, list.path(i)));
-            tool->setDescription(Strings::text(OpensThisDatabase));
+            tool->setDescription(Strings::text(TextId::OpensThisDatabase));
         }
         tool->setVisible(used);
     }

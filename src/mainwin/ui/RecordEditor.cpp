@@ -9,7 +9,6 @@
 #include "db/core/Recordset.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/core/RecordLabel.h"
 #include "mainwin/core/RecordValidation.h"
 #include "mainwin/ui/RecordBinding.h"
@@ -248,7 +247,7 @@ void RecordEditor::enableTool(const char *name, bool enabled)
 
 void RecordEditor::enableFrequentCombo()
 {
-    if (CommandTool *combo = m_bar.tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+    if (CommandTool *combo = m_bar.tool(QLatin1String(CommandName::InsertTemplate)))
         combo->setEnabled(combo->itemCount() > 0);
 }
 
@@ -340,7 +339,7 @@ void RecordEditor::startNewRecord()
     enableTool(CommandName::Insert, false);
     enableTool(CommandName::Save, true);
     enableTool(CommandName::Delete, false);
-    enableTool(MainCommandLayout::FrequentCombo, false);
+    enableTool(CommandName::InsertTemplate, false);
 }
 
 void RecordEditor::cancelChanges()
@@ -382,7 +381,8 @@ void RecordEditor::deleteRecord()
         QString question;
         for (int line = DeleteLine1; line <= DeleteLine4; ++line)
             question += Strings::text(line) + QStringLiteral("\r\n");
-        const int style = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
+        const MessageStyle style
+            = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
         if (showMessage(question, style, Strings::text(ConfirmDeletion), &m_window)
             != MsgResult::Ok)
             return;

@@ -16,20 +16,6 @@
 
 namespace {
 
-enum : int {
-    RecordView = 2200,
-    GridView = 2201,
-    SelectView = 2259,
-    DateHelp = 2260,
-    FirstBoxHelp = 2261, // distance … comments, 2261-2269
-    WorkoutTypeHelp = 2270,
-    TrainingHelp = 2271,
-    CompetitionHelp = 2272,
-    SportPictureHelp = 2273,
-    PaceHelp = 2280,
-    UnitHelp = 2281,
-};
-
 // Texts that are not numbers of their own: a view's name with or without a
 // full stop.
 enum : int { RecordViewSentence = -1, GridViewSentence = -2, OtherLabel = -3 };
@@ -49,20 +35,20 @@ void StatusHelp::watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *
     panel->workoutTypeGroup()->setMouseTracking(true);
     watch(panel, RecordViewSentence);
     for (RecordField field : RecordFields::TextBoxes)
-        watch(panel->fieldEdit(field), FirstBoxHelp + RecordFields::boxIndex(field));
+        watch(panel->fieldEdit(field), int(TextId::StatusFirstBoxHelp) + RecordFields::boxIndex(field));
     for (int i = 0; i < RecordLabels::Count; ++i)
         watch(panel->fieldLabel(RecordLabel(i)), OtherLabel);
-    watch(panel->fieldLabel(RecordLabel::Pace), PaceHelp);
-    watch(panel->fieldLabel(RecordLabel::DistanceUnit), UnitHelp);
-    watch(panel->dateEdit(), DateHelp);
-    watch(panel->workoutTypeGroup(), WorkoutTypeHelp);
-    watch(panel->workoutTypeButton(0), TrainingHelp);
-    watch(panel->workoutTypeButton(1), CompetitionHelp);
-    watch(panel->sportPicture(), SportPictureHelp);
+    watch(panel->fieldLabel(RecordLabel::Pace), int(TextId::StatusPaceHelp));
+    watch(panel->fieldLabel(RecordLabel::DistanceUnit), int(TextId::StatusUnitHelp));
+    watch(panel->dateEdit(), int(TextId::StatusDateHelp));
+    watch(panel->workoutTypeGroup(), int(TextId::StatusWorkoutTypeHelp));
+    watch(panel->workoutTypeButton(0), int(TextId::StatusTrainingHelp));
+    watch(panel->workoutTypeButton(1), int(TextId::StatusCompetitionHelp));
+    watch(panel->sportPicture(), int(TextId::StatusSportPictureHelp));
     watch(grid, GridViewSentence);
     if (auto *area = qobject_cast<QAbstractScrollArea *>(grid))
         watch(area->viewport(), GridViewSentence);
-    watch(tabs->tabBar(), SelectView);
+    watch(tabs->tabBar(), int(TextId::StatusSelectView));
 }
 
 void StatusHelp::watch(QWidget *widget, int textNumber)
@@ -81,11 +67,11 @@ QString StatusHelp::textFor(QWidget *widget) const
             continue;
         switch (*it) {
         case RecordViewSentence:
-            return Strings::text(RecordView) + QLatin1Char('.');
+            return Strings::text(TextId::MainWindowRecordViewTab) + QLatin1Char('.');
         case GridViewSentence:
-            return Strings::text(GridView) + QLatin1Char('.');
+            return Strings::text(TextId::MainWindowGridViewTab) + QLatin1Char('.');
         case OtherLabel:
-            return Strings::text(RecordView);
+            return Strings::text(TextId::MainWindowRecordViewTab);
         default:
             return Strings::text(*it);
         }

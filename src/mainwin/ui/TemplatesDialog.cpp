@@ -9,7 +9,6 @@
 #include "db/core/DataControl.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
-#include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "sports/core/SportList.h"
 #include "winutil/ui/CommandBar.h"
@@ -23,19 +22,6 @@
 #include <QRadioButton>
 
 namespace {
-
-enum : int {
-    CloseCaption = 353,
-    FrequentCaption = 400,
-    NameCaption = 401,
-    SavedCaption = 402,
-    AddCaption = 403,
-    DeleteCaption = 404,
-    EnterName = 405,
-    Duplicate1 = 406,
-    Duplicate3 = 408,
-    NotFound = 409,
-};
 
 void tag(QObject *object, int number)
 {
@@ -60,10 +46,10 @@ TemplatesDialog::TemplatesDialog(const Record &record, CommandBar &bar, QWidget 
 {
     setObjectName(QStringLiteral("frm_Frequent"));
     setModal(true);
-    tag(this, FrequentCaption);
+    tag(this, int(TextId::TemplatesFrequentCaption));
     buildControls();
     applyCaptions(this);
-    if (CommandTool *combo = bar.tool(QLatin1String(MainCommandLayout::FrequentCombo)))
+    if (CommandTool *combo = bar.tool(QLatin1String(CommandName::InsertTemplate)))
         m_list->addItems(combo->items());
     m_delete->setEnabled(false);
     adjustSize();
@@ -73,23 +59,23 @@ void TemplatesDialog::buildControls()
 {
     m_nameLabel = new QLabel(this);
     m_nameLabel->setObjectName(QStringLiteral("lblName"));
-    tag(m_nameLabel, NameCaption);
+    tag(m_nameLabel, int(TextId::TemplatesNameCaption));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("txt_RecordName"));
     m_name->setMaxLength(NameLength);
     m_nameLabel->setBuddy(m_name);
     m_savedLabel = new QLabel(this);
     m_savedLabel->setObjectName(QStringLiteral("lblSaved"));
-    tag(m_savedLabel, SavedCaption);
+    tag(m_savedLabel, int(TextId::TemplatesSavedCaption));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lst_FrequentRecords"));
     m_list->setSortingEnabled(true);
     m_savedLabel->setBuddy(m_list);
-    m_add = button(this, "cmdAdd", AddCaption);
+    m_add = button(this, "cmdAdd", int(TextId::TemplatesAddCaption));
     m_add->setDefault(true);
     m_add->setEnabled(false);
-    m_delete = button(this, "cmdDelete", DeleteCaption);
-    m_close = button(this, "cmdClose", CloseCaption);
+    m_delete = button(this, "cmdDelete", int(TextId::TemplatesDeleteCaption));
+    m_close = button(this, "cmdClose", int(TextId::CloseButtonCaption));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_nameLabel, 0, 0);
@@ -112,7 +98,7 @@ void TemplatesDialog::addCurrentWorkout()
 {
     const QString name = m_name->text();
     if (name.isEmpty()) {
-        showMessage(Strings::text(EnterName), MsgStyle::Exclamation, {}, this);
+        showMessage(Strings::text(TextId::TemplatesEnterName), MsgStyle::Exclamation, {}, this);
         return;
     }
     Hourglass hourglass;
@@ -150,7 +136,8 @@ void TemplatesDialog::addTemplate(const QString &name)
         return;
     }
     QStringList lines;
-    for (int line = Duplicate1; line <= Duplicate3; ++line)
+    for (int line = int(TextId::TemplatesDuplicate1); line <= int(TextId::TemplatesDuplicate3);
+         ++line)
         lines.append(Strings::text(line));
     showMessage(lines.join(u'\n'), MsgStyle::Exclamation, {}, this);
     m_name->setFocus();
@@ -165,7 +152,7 @@ void TemplatesDialog::deleteSelected()
         Database *database = m_record.data.database();
         if (!selected || !database || !FrequentTemplates(*database).remove(selected->text())) {
             hourglass.restore();
-            showMessage(Strings::text(NotFound), MsgStyle::Exclamation, {}, this);
+            showMessage(Strings::text(TextId::TemplatesNotFound), MsgStyle::Exclamation, {}, this);
             return;
         }
         delete m_list->takeItem(m_list->row(selected));
@@ -188,7 +175,7 @@ void TemplatesDialog::done(int result)
 void TemplatesDialog::rebuildCombo()
 {
     CommandBar *bar = &m_bar;
-    CommandTool *combo = bar->tool(QLatin1String(MainCommandLayout::FrequentCombo));
+    CommandTool *combo = bar->tool(QLatin1String(CommandName::InsertTemplate));
     if (!combo)
         return;
     combo->clearItems();

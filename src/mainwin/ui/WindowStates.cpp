@@ -1,6 +1,6 @@
 #include "mainwin/ui/WindowStates.h"
 
-#include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/core/CommandName.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "winutil/ui/CommandBar.h"
 
@@ -84,7 +84,7 @@ void WindowStates::disableBookmark()
 
 void WindowStates::clearFrequentCombo()
 {
-    if (CommandTool *combo = m_bar->tool(QLatin1String(MainCommandLayout::FrequentCombo))) {
+    if (CommandTool *combo = m_bar->tool(QLatin1String(CommandName::InsertTemplate))) {
         combo->clearItems();
         combo->setComboText(QString());
         combo->setEnabled(false);

@@ -7,17 +7,15 @@
 
 namespace {
 
-enum : int { WindowsPrefix = 2564, WindowsNTPrefix = 2565 };
-
 // The version record's service-pack buffer holds 128 characters.
 constexpr qsizetype ServicePackLength = 128;
 
 QString prefixFor(const OSVersionInfo &info)
 {
     if (info.platform == OSVersionInfo::Windows && info.major == 4)
-        return Strings::text(WindowsPrefix);
+        return Strings::text(TextId::WindowsPrefix);
     if (info.platform == OSVersionInfo::WindowsNT && info.major > 3)
-        return Strings::text(WindowsNTPrefix);
+        return Strings::text(TextId::WindowsNTPrefix);
     return QString();
 }
 

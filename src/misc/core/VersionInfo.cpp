@@ -7,8 +7,6 @@
 
 namespace {
 
-enum : int { VersionPrefix = 2563, LegalCopyright = 2569, Trademarks = 2570 };
-
 #ifdef VELTRO_VERSION
 constexpr char BuiltVersion[] = VELTRO_VERSION;
 #else
@@ -23,8 +21,8 @@ VersionInfo VersionInfo::application()
     if (version.isEmpty())
         version = QLatin1String(BuiltVersion);
     VersionInfo info = fromVersionString(version);
-    info.legalCopyright = Strings::text(LegalCopyright);
-    info.trademarks = Strings::text(Trademarks);
+    info.legalCopyright = Strings::text(TextId::LegalCopyright);
+    info.trademarks = Strings::text(TextId::Trademarks);
     return info;
 }
 
@@ -40,6 +38,6 @@ VersionInfo VersionInfo::fromVersionString(const QString &version)
 
 QString versionText(const VersionInfo &info)
 {
-    return Strings::text(VersionPrefix) + QString::number(info.major) + u'.'
+    return Strings::text(TextId::VersionPrefix) + QString::number(info.major) + u'.'
         + QString::number(info.minor) + u'.' + QString::number(info.revision);
 }

@@ -22,14 +22,6 @@
 
 namespace {
 
-enum : int {
-    TitleText = 2560,
-    OkText = 2561,
-    SystemInfoText = 2562,
-    NoInfoProgramText = 2566,
-    WarningText = 2568,
-};
-
 constexpr int PictureInterval = 1000; // ms
 constexpr int PictureSize = 32;
 constexpr QSize LogoSize(288, 80);
@@ -65,7 +57,7 @@ AboutDialog::AboutDialog(const SportImageList &pictures, QWidget *parent)
 void AboutDialog::buildControls()
 {
     setObjectName(QStringLiteral("frmabout"));
-    setTag(this, TitleText);
+    setTag(this, int(TextId::AboutTitleText));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_timer = new QTimer(this);
@@ -132,7 +124,7 @@ QLayout *AboutDialog::buildTextColumn()
 QLayout *AboutDialog::buildFooter()
 {
     auto *warning = newLabel("lblWarning");
-    setTag(warning, WarningText);
+    setTag(warning, int(TextId::AboutWarningText));
     warning->setWordWrap(true);
     warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     warning->setForegroundRole(QPalette::PlaceholderText);
@@ -142,12 +134,12 @@ QLayout *AboutDialog::buildFooter()
 
     m_ok = new QPushButton;
     m_ok->setObjectName(QStringLiteral("cmdOK"));
-    setTag(m_ok, OkText);
+    setTag(m_ok, int(TextId::AboutOkText));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     m_info = new QPushButton;
     m_info->setObjectName(QStringLiteral("cmdInfo"));
-    setTag(m_info, SystemInfoText);
+    setTag(m_info, int(TextId::AboutSystemInfoText));
     m_info->setAutoDefault(false);
     m_info->hide();
     connect(m_info, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
@@ -200,5 +192,6 @@ void AboutDialog::showNextPicture()
 void AboutDialog::startSystemInfo()
 {
     if (!Platform::instance().startProgram(m_systemInfoPath, QStringList()))
-        showMessage(Strings::text(NoInfoProgramText), MsgStyle::OkOnly, QString(), this);
+        showMessage(
+            Strings::text(TextId::AboutNoInfoProgramText), MsgStyle::OkOnly, QString(), this);
 }

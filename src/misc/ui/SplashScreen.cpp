@@ -1,5 +1,7 @@
 #include "misc/ui/SplashScreen.h"
 
+#include "TextId.h"
+
 #include "app/ui/Captions.h"
 #include "misc/core/VersionInfo.h"
 
@@ -10,8 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-enum : int { PleaseWaitText = 300 };
 
 constexpr QSize LogoSize(288, 80);
 
@@ -55,7 +55,7 @@ void SplashScreen::buildControls()
 
     auto *wait = new QLabel;
     wait->setObjectName(QStringLiteral("lblwait"));
-    wait->setProperty(Captions::TagProperty, PleaseWaitText);
+    wait->setProperty(Captions::TagProperty, int(TextId::PleaseWaitText));
     wait->setAlignment(Qt::AlignCenter);
 
     auto *layout = new QVBoxLayout(this);

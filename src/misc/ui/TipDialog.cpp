@@ -1,5 +1,7 @@
 #include "misc/ui/TipDialog.h"
 
+#include "TextId.h"
+
 #include "app/core/Settings.h"
 #include "app/ui/Captions.h"
 
@@ -11,14 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-enum : int {
-    TitleText = 2800,
-    HeadingText = 2801,
-    OkText = 2802,
-    NextTipText = 2803,
-    ShowTipsText = 2804,
-};
 
 void setTag(QObject *object, int text)
 {
@@ -60,21 +54,21 @@ TipDialog::TipDialog(
 void TipDialog::buildControls()
 {
     setObjectName(QStringLiteral("frmTip"));
-    setTag(this, TitleText);
+    setTag(this, int(TextId::TipTitleText));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_ok = new QPushButton;
     m_ok->setObjectName(QStringLiteral("cmdOK"));
-    setTag(m_ok, OkText);
+    setTag(m_ok, int(TextId::TipOkText));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     m_nextTip = new QPushButton;
     m_nextTip->setObjectName(QStringLiteral("cmdNextTip"));
-    setTag(m_nextTip, NextTipText);
+    setTag(m_nextTip, int(TextId::TipNextTipText));
     connect(m_nextTip, &QPushButton::clicked, this, &TipDialog::nextTipClicked);
     m_showAtStartup = new QCheckBox;
     m_showAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
-    setTag(m_showAtStartup, ShowTipsText);
+    setTag(m_showAtStartup, int(TextId::TipShowTipsText));
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_ok);
@@ -103,7 +97,7 @@ QWidget *TipDialog::buildTipPanel()
 
     auto *heading = new QLabel;
     heading->setObjectName(QStringLiteral("lblHeading"));
-    setTag(heading, HeadingText);
+    setTag(heading, int(TextId::TipHeadingText));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
     headingFont.setBold(true);

@@ -7,8 +7,6 @@
 
 namespace {
 
-enum : int { SundayText = 460, MondayText = 461 };
-
 int overrideIndex(int stored)
 {
     return stored >= OptionValues::Auto && stored <= OptionValues::Off ? stored
@@ -24,12 +22,12 @@ QString flagText(bool ticked)
 
 QString OptionValues::sundayText()
 {
-    return Strings::text(SundayText);
+    return Strings::text(TextId::SettingsPageSundayText);
 }
 
 QString OptionValues::mondayText()
 {
-    return Strings::text(MondayText);
+    return Strings::text(TextId::SettingsPageMondayText);
 }
 
 void OptionValues::load(const Settings &settings, const AppState &state)

@@ -10,8 +10,6 @@
 
 namespace {
 
-enum : int { ShowPrefix = 2978, GraphSuffix = 2979 };
-
 } // namespace
 
 void SportOptions::load(const Settings &settings, const SportList &sports, int defaultSport)
@@ -122,8 +120,8 @@ void SportOptions::applyPrimary(Settings &settings, OptionsHost &host)
         return;
     settings.setInteger(SettingsKey::DefaultSport, m_primary);
     state.DefaultSport = m_primary;
-    host.setDefaultGraphText(
-        Strings::text(ShowPrefix) + sport(m_primary).sportName() + Strings::text(GraphSuffix));
+    host.setDefaultGraphText(Strings::text(TextId::SportShowPrefix) + sport(m_primary).sportName()
+        + Strings::text(TextId::SportGraphSuffix));
 }
 
 void SportOptions::applyUserSports(Settings &settings, OptionsHost &host)

@@ -19,27 +19,6 @@ using namespace OptionWidgets;
 
 namespace {
 
-enum : int {
-    ElementsLabel = 481,
-    PatternsLabel = 482,
-    ShapeLabel = 483,
-    DoubleBufferedText = 484,
-    HolesText = 485,
-    PeriodFrame = 486,
-    WeeklyText = 487,
-    MonthlyText = 488,
-    YearlyText = 489,
-    SpanFrame = 490,
-    SixMonthsText = 491,
-    OneYearText = 492,
-    ColourButtonText = 493,
-    DefaultsText = 494,
-    UndefinedText = 495,
-    FirstPattern = 557,
-    FirstShape = 564,
-    FirstElement = 703,
-};
-
 constexpr int PatternCount = 7;
 constexpr int ShapeCount = 11;
 
@@ -78,19 +57,22 @@ void GraphPage::build()
 {
     m_elements = make<QListWidget>(this, QStringLiteral("lstGraph"));
     for (int i = 0; i < GraphStyles::ColourCount; ++i)
-        m_elements->addItem(Strings::text(FirstElement + i));
+        m_elements->addItem(Strings::text(int(TextId::GraphPageFirstElement) + i));
     m_patterns = member<QComboBox>(this, "cmbGraph", 0);
-    fill(m_patterns, FirstPattern, PatternCount);
+    fill(m_patterns, int(TextId::GraphPageFirstPattern), PatternCount);
     m_patterns->setEnabled(false);
     m_shapes = member<QComboBox>(this, "cmbGraph", 1);
-    fill(m_shapes, FirstShape, ShapeCount);
+    fill(m_shapes, int(TextId::GraphPageFirstShape), ShapeCount);
     m_colours = member<QComboBox>(this, "cmbGraph", 2);
     for (int i = 0; i < ColourTable::Count; ++i)
         m_colours->addItem(ColourTable::name(i));
-    m_colourButton = make<QPushButton>(this, QStringLiteral("cmdColor"), ColourButtonText);
-    m_doubleBuffered = member<QCheckBox>(this, "chkGraph", 0, DoubleBufferedText);
-    m_holes = member<QCheckBox>(this, "chkGraph", 1, HolesText);
-    auto *defaults = make<QPushButton>(this, QStringLiteral("cmdSetDefault"), DefaultsText);
+    m_colourButton = make<QPushButton>(
+        this, QStringLiteral("cmdColor"), int(TextId::GraphPageColourButtonText));
+    m_doubleBuffered
+        = member<QCheckBox>(this, "chkGraph", 0, int(TextId::GraphPageDoubleBufferedText));
+    m_holes = member<QCheckBox>(this, "chkGraph", 1, int(TextId::GraphPageHolesText));
+    auto *defaults = make<QPushButton>(
+        this, QStringLiteral("cmdSetDefault"), int(TextId::GraphPageDefaultsText));
 
     const auto label = [this](const char *name, int text, QWidget *buddy) {
         auto *widget = make<QLabel>(this, QLatin1String(name), text);
@@ -98,15 +80,15 @@ void GraphPage::build()
         return widget;
     };
     auto *grid = new QGridLayout(this);
-    grid->addWidget(label("lblGraph0", ElementsLabel, m_elements), 0, 0);
+    grid->addWidget(label("lblGraph0", int(TextId::GraphPageElementsLabel), m_elements), 0, 0);
     grid->addWidget(m_elements, 1, 0, 6, 1);
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(m_colours, 1);
     colourRow->addWidget(m_colourButton);
     grid->addLayout(colourRow, 1, 1);
-    grid->addWidget(label("lblGraph1", PatternsLabel, m_patterns), 2, 1);
+    grid->addWidget(label("lblGraph1", int(TextId::GraphPagePatternsLabel), m_patterns), 2, 1);
     grid->addWidget(m_patterns, 3, 1);
-    grid->addWidget(label("lblGraph2", ShapeLabel, m_shapes), 4, 1);
+    grid->addWidget(label("lblGraph2", int(TextId::GraphPageShapeLabel), m_shapes), 4, 1);
     grid->addWidget(m_shapes, 5, 1);
     auto *checks = new QHBoxLayout;
     checks->addWidget(m_doubleBuffered);
@@ -138,16 +120,23 @@ void GraphPage::build()
 
 QWidget *GraphPage::makePeriodFrames()
 {
-    auto *weekly = make<QRadioButton>(this, QStringLiteral("optDTPWeekly"), WeeklyText);
-    auto *monthly = make<QRadioButton>(this, QStringLiteral("optDTPMonthly"), MonthlyText);
-    auto *yearly = make<QRadioButton>(this, QStringLiteral("optDTPYear"), YearlyText);
-    auto *six = make<QRadioButton>(this, QStringLiteral("optSix"), SixMonthsText);
-    auto *year = make<QRadioButton>(this, QStringLiteral("optYear"), OneYearText);
+    auto *weekly = make<QRadioButton>(
+        this, QStringLiteral("optDTPWeekly"), int(TextId::GraphPageWeeklyText));
+    auto *monthly = make<QRadioButton>(
+        this, QStringLiteral("optDTPMonthly"), int(TextId::GraphPageMonthlyText));
+    auto *yearly
+        = make<QRadioButton>(this, QStringLiteral("optDTPYear"), int(TextId::GraphPageYearlyText));
+    auto *six
+        = make<QRadioButton>(this, QStringLiteral("optSix"), int(TextId::GraphPageSixMonthsText));
+    auto *year
+        = make<QRadioButton>(this, QStringLiteral("optYear"), int(TextId::GraphPageOneYearText));
     auto *holder = new QWidget(this);
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(frame(this, QStringLiteral("fraDTP"), PeriodFrame, {weekly, monthly, yearly}));
-    row->addWidget(frame(this, QStringLiteral("fraGraphFor"), SpanFrame, {six, year}));
+    row->addWidget(frame(this, QStringLiteral("fraDTP"), int(TextId::GraphPagePeriodFrame),
+        {weekly, monthly, yearly}));
+    row->addWidget(
+        frame(this, QStringLiteral("fraGraphFor"), int(TextId::GraphPageSpanFrame), {six, year}));
     // Checked once in their frames, so that the two choices stay apart.
     QRadioButton *periods[] = {weekly, monthly, yearly};
     periods[qBound(0, m_graph.defaultPeriod, 2)]->setChecked(true);
@@ -198,7 +187,7 @@ void GraphPage::showElementColour()
         return;
     }
     if (m_colours->count() == ColourTable::Count)
-        m_colours->addItem(Strings::text(UndefinedText));
+        m_colours->addItem(Strings::text(TextId::GraphPageUndefinedText));
     m_colours->setCurrentIndex(ColourTable::Count);
     paintColourButton(colour);
 }

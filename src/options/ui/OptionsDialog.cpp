@@ -1,5 +1,7 @@
 #include "options/ui/OptionsDialog.h"
 
+#include "TextId.h"
+
 #include "app/core/AppState.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
@@ -20,19 +22,6 @@ using namespace OptionWidgets;
 
 namespace {
 
-enum : int {
-    Caption = 430,
-    OkText = 431,
-    CancelText = 432,
-    ApplyText = 433,
-    GeneralTab = 450,
-    DisplayTab = 451,
-    GraphTab = 452,
-    TotalsTab = 453,
-    SportsTab = 454,
-    PrintTab = 455,
-};
-
 } // namespace
 
 OptionsDialog::OptionsDialog(
@@ -42,7 +31,7 @@ OptionsDialog::OptionsDialog(
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frm_Pref"));
-    setProperty(Captions::TagProperty, int(Caption));
+    setProperty(Captions::TagProperty, int(TextId::OptionsCaption));
     Hourglass hourglass;
     m_model.load(settings, host);
     build(images);
@@ -57,18 +46,20 @@ void OptionsDialog::build(const SportImageList &images)
     auto *sports
         = new SportsPage(m_model.sports, images, m_host.appState().AppDir, m_model.values.metric);
     connect(pages, &SettingsPages::metricChosen, sports, &SportsPage::setMetric);
-    const std::pair<QWidget *, int> tabs[] = {{pages->general(), GeneralTab},
-        {pages->display(), DisplayTab}, {new GraphPage(m_model.graph, m_settings), GraphTab},
-        {pages->totals(), TotalsTab}, {sports, SportsTab}, {pages->print(), PrintTab}};
+    const std::pair<QWidget *, int> tabs[] = {{pages->general(), int(TextId::OptionsGeneralTab)},
+        {pages->display(), int(TextId::OptionsDisplayTab)},
+        {new GraphPage(m_model.graph, m_settings), int(TextId::OptionsGraphTab)},
+        {pages->totals(), int(TextId::OptionsTotalsTab)}, {sports, int(TextId::OptionsSportsTab)},
+        {pages->print(), int(TextId::OptionsPrintTab)}};
     for (const auto &[page, caption] : tabs) {
         const int index = m_tabs->addTab(page, QString());
         m_tabs->tabBar()->setTabData(index, caption);
     }
 
     auto *buttons = new QDialogButtonBox(this);
-    auto *ok = member<QPushButton>(this, "cmdOptions", 0, OkText);
-    auto *cancel = member<QPushButton>(this, "cmdOptions", 1, CancelText);
-    auto *applyButton = member<QPushButton>(this, "cmdOptions", 2, ApplyText);
+    auto *ok = member<QPushButton>(this, "cmdOptions", 0, int(TextId::OptionsOkText));
+    auto *cancel = member<QPushButton>(this, "cmdOptions", 1, int(TextId::OptionsCancelText));
+    auto *applyButton = member<QPushButton>(this, "cmdOptions", 2, int(TextId::OptionsApplyText));
     ok->setDefault(true);
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);

@@ -1,5 +1,7 @@
 #include "options/ui/SettingsPages.h"
 
+#include "TextId.h"
+
 #include "app/core/Platform.h"
 #include "options/core/OptionValues.h"
 #include "options/ui/OptionWidgets.h"
@@ -14,36 +16,6 @@
 using namespace OptionWidgets;
 
 namespace {
-
-enum : int {
-    AutoLoadFrame = 448,
-    ToolTipsFrame = 449,
-    PageAmountLabel = 456,
-    DistanceFrame = 457,
-    MetricText = 458,
-    EnglishText = 459,
-    SundayText = 460,
-    MondayText = 461,
-    WeekFrame = 462,
-    OnText = 463,
-    OffText = 464,
-    FieldsFrame = 465,
-    WeightText = 466,
-    HeartRateText = 467,
-    WindowFrame = 468,
-    NormalText = 469,
-    ShowTipText = 470,
-    TotalsFrame = 471,
-    WeekTotalsText = 472,
-    MonthTotalsText = 473,
-    YearTotalsText = 474,
-    MaximizeText = 475,
-    AllTotalsText = 476,
-    DriverFrame = 477,
-    AutoText = 478,
-    ClippingFrame = 479,
-    PrintColourText = 480,
-};
 
 // The page amount box takes digits and backspace; any other typed character
 // is dropped with a beep.
@@ -120,7 +92,8 @@ QWidget *SettingsPages::makeGeneral()
     QWidget *widget = page(QStringLiteral("fraOptions0"));
     auto *layout = new QVBoxLayout(widget);
     auto *amountRow = new QHBoxLayout;
-    auto *label = make<QLabel>(widget, QStringLiteral("lblScrollByAmount"), PageAmountLabel);
+    auto *label = make<QLabel>(
+        widget, QStringLiteral("lblScrollByAmount"), int(TextId::SettingsPagePageAmountLabel));
     auto *amount = make<QLineEdit>(widget, QStringLiteral("txtScrollByAmount"));
     label->setBuddy(amount);
     amount->setMaxLength(2);
@@ -135,8 +108,10 @@ QWidget *SettingsPages::makeGeneral()
     layout->addLayout(amountRow);
 
     // The buttons are Metric (0) and English (1).
-    QButtonGroup *units = options(widget, layout, QStringLiteral("fraDistance"), DistanceFrame,
-        "optUnits", {MetricText, EnglishText}, m_values.metric ? 0 : 1);
+    QButtonGroup *units = options(widget, layout, QStringLiteral("fraDistance"),
+        int(TextId::SettingsPageDistanceFrame), "optUnits",
+        {int(TextId::SettingsPageMetricText), int(TextId::SettingsPageEnglishText)},
+        m_values.metric ? 0 : 1);
     units->button(0)->setObjectName(QStringLiteral("optMetric"));
     units->button(1)->setObjectName(QStringLiteral("optEnglish"));
     connect(units, &QButtonGroup::idClicked, this, [this](int id) {
@@ -144,8 +119,10 @@ QWidget *SettingsPages::makeGeneral()
         Q_EMIT metricChosen(m_values.metric);
     });
 
-    QButtonGroup *week = options(widget, layout, QStringLiteral("fraWeek"), WeekFrame, "optWeek",
-        {SundayText, MondayText}, m_values.defaultWeek == OptionValues::mondayText() ? 1 : 0);
+    QButtonGroup *week
+        = options(widget, layout, QStringLiteral("fraWeek"), int(TextId::SettingsPageWeekFrame),
+            "optWeek", {int(TextId::SettingsPageSundayText), int(TextId::SettingsPageMondayText)},
+            m_values.defaultWeek == OptionValues::mondayText() ? 1 : 0);
     week->button(0)->setObjectName(QStringLiteral("optSunday"));
     week->button(1)->setObjectName(QStringLiteral("optMonday"));
     connect(week, &QButtonGroup::idClicked, this, [this](int id) {
@@ -159,30 +136,38 @@ QWidget *SettingsPages::makeDisplay()
 {
     QWidget *widget = page(QStringLiteral("fraOptions1"));
     auto *layout = new QVBoxLayout(widget);
-    QButtonGroup *autoload = options(widget, layout, QStringLiteral("fraAutoLoad"), AutoLoadFrame,
-        "optAuto", {OnText, OffText}, m_values.autoload ? 0 : 1);
+    QButtonGroup *autoload = options(widget, layout, QStringLiteral("fraAutoLoad"),
+        int(TextId::SettingsPageAutoLoadFrame), "optAuto",
+        {int(TextId::SettingsPageOnText), int(TextId::SettingsPageOffText)},
+        m_values.autoload ? 0 : 1);
     autoload->button(0)->setObjectName(QStringLiteral("optAutoOn"));
     autoload->button(1)->setObjectName(QStringLiteral("optAutoOff"));
     connect(
         autoload, &QButtonGroup::idClicked, this, [this](int id) { m_values.autoload = id == 0; });
 
-    auto *weight = check(widget, QStringLiteral("chkWeight"), WeightText, m_values.showWeight);
-    auto *heartRate
-        = check(widget, QStringLiteral("chkHeartRate"), HeartRateText, m_values.showHeartRate);
+    auto *weight = check(widget, QStringLiteral("chkWeight"), int(TextId::SettingsPageWeightText),
+        m_values.showWeight);
+    auto *heartRate = check(widget, QStringLiteral("chkHeartRate"),
+        int(TextId::SettingsPageHeartRateText), m_values.showHeartRate);
     connect(weight, &QCheckBox::toggled, this, [this](bool on) { m_values.showWeight = on; });
     connect(heartRate, &QCheckBox::toggled, this, [this](bool on) { m_values.showHeartRate = on; });
-    layout->addWidget(
-        frame(widget, QStringLiteral("fraFields"), FieldsFrame, {weight, heartRate}, true));
+    layout->addWidget(frame(widget, QStringLiteral("fraFields"),
+        int(TextId::SettingsPageFieldsFrame), {weight, heartRate}, true));
 
-    QButtonGroup *tips = options(widget, layout, QStringLiteral("fraToolTips"), ToolTipsFrame,
-        "optTooltips", {OnText, OffText}, m_values.showToolTips ? 0 : 1);
+    QButtonGroup *tips = options(widget, layout, QStringLiteral("fraToolTips"),
+        int(TextId::SettingsPageToolTipsFrame), "optTooltips",
+        {int(TextId::SettingsPageOnText), int(TextId::SettingsPageOffText)},
+        m_values.showToolTips ? 0 : 1);
     connect(
         tips, &QButtonGroup::idClicked, this, [this](int id) { m_values.showToolTips = id == 0; });
-    QButtonGroup *state = options(widget, layout, QStringLiteral("fraWinState"), WindowFrame,
-        "optWinState", {NormalText, MaximizeText}, m_values.maximize ? 1 : 0);
+    QButtonGroup *state = options(widget, layout, QStringLiteral("fraWinState"),
+        int(TextId::SettingsPageWindowFrame), "optWinState",
+        {int(TextId::SettingsPageNormalText), int(TextId::SettingsPageMaximizeText)},
+        m_values.maximize ? 1 : 0);
     connect(state, &QButtonGroup::idClicked, this, [this](int id) { m_values.maximize = id == 1; });
 
-    auto *tip = check(widget, QStringLiteral("chkShowTip"), ShowTipText, m_values.showTip);
+    auto *tip = check(widget, QStringLiteral("chkShowTip"), int(TextId::SettingsPageShowTipText),
+        m_values.showTip);
     connect(tip, &QCheckBox::toggled, this, [this](bool on) { m_values.showTip = on; });
     layout->addWidget(tip);
     layout->addStretch();
@@ -198,11 +183,12 @@ QWidget *SettingsPages::makeTotals()
         connect(check, &QCheckBox::toggled, this, [&value](bool on) { value = on; });
         return check;
     };
-    layout->addWidget(frame(widget, QStringLiteral("fraTotals"), TotalsFrame,
-        {box("chkWeekTotals", WeekTotalsText, m_values.autoCalcWeek),
-            box("chkMonthTotals", MonthTotalsText, m_values.autoCalcMonth),
-            box("chkYearTotals", YearTotalsText, m_values.autoCalcYear),
-            box("chkAllTotals", AllTotalsText, m_values.autoCalcAll)}));
+    layout->addWidget(frame(widget, QStringLiteral("fraTotals"),
+        int(TextId::SettingsPageTotalsFrame),
+        {box("chkWeekTotals", int(TextId::SettingsPageWeekTotalsText), m_values.autoCalcWeek),
+            box("chkMonthTotals", int(TextId::SettingsPageMonthTotalsText), m_values.autoCalcMonth),
+            box("chkYearTotals", int(TextId::SettingsPageYearTotalsText), m_values.autoCalcYear),
+            box("chkAllTotals", int(TextId::SettingsPageAllTotalsText), m_values.autoCalcAll)}));
     layout->addStretch();
     return widget;
 }
@@ -211,16 +197,22 @@ QWidget *SettingsPages::makePrint()
 {
     QWidget *widget = page(QStringLiteral("fraOptions5"));
     auto *layout = new QVBoxLayout(widget);
-    QButtonGroup *driver = options(widget, layout, QStringLiteral("fraDOver"), DriverFrame,
-        "optDOver", {AutoText, OnText, OffText}, m_values.driverOverride);
+    QButtonGroup *driver = options(widget, layout, QStringLiteral("fraDOver"),
+        int(TextId::SettingsPageDriverFrame), "optDOver",
+        {int(TextId::SettingsPageAutoText), int(TextId::SettingsPageOnText),
+            int(TextId::SettingsPageOffText)},
+        m_values.driverOverride);
     connect(
         driver, &QButtonGroup::idClicked, this, [this](int id) { m_values.driverOverride = id; });
-    QButtonGroup *clipping = options(widget, layout, QStringLiteral("fraCOver"), ClippingFrame,
-        "optCOver", {AutoText, OnText, OffText}, m_values.clippingOverride);
+    QButtonGroup *clipping = options(widget, layout, QStringLiteral("fraCOver"),
+        int(TextId::SettingsPageClippingFrame), "optCOver",
+        {int(TextId::SettingsPageAutoText), int(TextId::SettingsPageOnText),
+            int(TextId::SettingsPageOffText)},
+        m_values.clippingOverride);
     connect(clipping, &QButtonGroup::idClicked, this,
         [this](int id) { m_values.clippingOverride = id; });
-    auto *colour
-        = check(widget, QStringLiteral("chkPrintColor"), PrintColourText, m_values.printColour);
+    auto *colour = check(widget, QStringLiteral("chkPrintColor"),
+        int(TextId::SettingsPagePrintColourText), m_values.printColour);
     connect(colour, &QCheckBox::toggled, this, [this](bool on) { m_values.printColour = on; });
     layout->addWidget(colour);
     layout->addStretch();

@@ -21,40 +21,6 @@ using namespace OptionWidgets;
 
 namespace {
 
-enum : int {
-    AddText = 496,
-    RemoveText = 497,
-    ListLabel = 498,
-    IconLabel = 499,
-    BrowseText = 500,
-    DistanceFrame = 501,
-    NoneText = 502,
-    PaceFrame = 503,
-    PrimaryText = 504,
-    IconTitle = 505,
-    IconFilter = 507,
-    IconExtension = 508,
-    AddPrompt = 509,
-    AddTitle = 510,
-    MaxLengthPrefix = 511,
-    KilometersPerHour = 513,
-    MinutesPerKilometer = 514,
-    MinutesPer100Meters = 515,
-    Meters = 516,
-    Kilometers = 517,
-    MilesPerHour = 518,
-    MinutesPerMile = 519,
-    MinutesPer100Yards = 520,
-    Yards = 521,
-    Miles = 522,
-    MaxLengthSuffix = 550,
-    DuplicateName = 551,
-    IconError = 556,
-    SplitTypeText = 712,
-    PictureFilter = 713,
-    NotAPicture = 714,
-};
-
 constexpr int IconSize = 32;
 
 } // namespace
@@ -87,22 +53,29 @@ QGroupBox *SportsPage::makeOptions(
 
 void SportsPage::build()
 {
-    m_add = make<QPushButton>(this, QStringLiteral("cmdAddSport"), AddText);
-    m_remove = make<QPushButton>(this, QStringLiteral("cmdSportRemove"), RemoveText);
+    m_add = make<QPushButton>(this, QStringLiteral("cmdAddSport"), int(TextId::SportsPageAddText));
+    m_remove = make<QPushButton>(
+        this, QStringLiteral("cmdSportRemove"), int(TextId::SportsPageRemoveText));
     m_list = make<QListWidget>(this, QStringLiteral("lstSport"));
-    auto *listLabel = make<QLabel>(this, QStringLiteral("lblSportList"), ListLabel);
+    auto *listLabel
+        = make<QLabel>(this, QStringLiteral("lblSportList"), int(TextId::SportsPageListLabel));
     listLabel->setBuddy(m_list);
-    auto *iconLabel = make<QLabel>(this, QStringLiteral("lblIcon"), IconLabel);
+    auto *iconLabel
+        = make<QLabel>(this, QStringLiteral("lblIcon"), int(TextId::SportsPageIconLabel));
     m_icon = make<QLabel>(this, QStringLiteral("imgSport"));
     m_icon->setFixedSize(IconSize, IconSize);
-    m_browse = make<QPushButton>(this, QStringLiteral("cmdBrowse"), BrowseText);
-    m_distanceFrame = makeOptions("fraDistance", DistanceFrame, "optCurDist", m_distance);
-    m_paceFrame = makeOptions("fraPace", PaceFrame, "optCurPace", m_pace);
+    m_browse
+        = make<QPushButton>(this, QStringLiteral("cmdBrowse"), int(TextId::SportsPageBrowseText));
+    m_distanceFrame = makeOptions(
+        "fraDistance", int(TextId::SportsPageDistanceFrame), "optCurDist", m_distance);
+    m_paceFrame = makeOptions("fraPace", int(TextId::SportsPagePaceFrame), "optCurPace", m_pace);
     QSizePolicy keep = m_paceFrame->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_paceFrame->setSizePolicy(keep);
-    m_primary = make<QCheckBox>(this, QStringLiteral("chkPrimary"), PrimaryText);
-    m_splitType = make<QCheckBox>(this, QStringLiteral("chkSplitType"), SplitTypeText);
+    m_primary
+        = make<QCheckBox>(this, QStringLiteral("chkPrimary"), int(TextId::SportsPagePrimaryText));
+    m_splitType = make<QCheckBox>(
+        this, QStringLiteral("chkSplitType"), int(TextId::SportsPageSplitTypeText));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(listLabel, 0, 0);
@@ -151,10 +124,12 @@ void SportsPage::build()
 
 void SportsPage::setMetric(bool metric)
 {
-    const int distance[] = {NoneText, metric ? Meters : Yards, metric ? Kilometers : Miles};
-    const int pace[]
-        = {metric ? KilometersPerHour : MilesPerHour, metric ? MinutesPerKilometer : MinutesPerMile,
-            metric ? MinutesPer100Meters : MinutesPer100Yards};
+    const int distance[] = {int(TextId::SportsPageNoneText),
+        metric ? int(TextId::UnitMeters) : int(TextId::UnitYards),
+        metric ? int(TextId::UnitKilometers) : int(TextId::UnitMiles)};
+    const int pace[] = {metric ? int(TextId::UnitKilometersPerHour) : int(TextId::UnitMilesPerHour),
+        metric ? int(TextId::UnitMinutesPerKilometer) : int(TextId::UnitMinutesPerMile),
+        metric ? int(TextId::UnitMinutesPer100Meters) : int(TextId::UnitMinutesPer100Yards)};
     for (int i = 0; i < 3; ++i) {
         m_distance[i]->setText(Strings::text(distance[i]));
         m_pace[i]->setText(Strings::text(pace[i]));
@@ -218,19 +193,22 @@ void SportsPage::addSport()
 {
     const int previous = selected();
     const QString name = Platform::instance()
-                             .inputBox(this, Strings::text(AddPrompt), Strings::text(AddTitle))
+                             .inputBox(this, Strings::text(TextId::SportsPageAddPrompt),
+                                 Strings::text(TextId::SportsPageAddTitle))
                              .value_or(QString());
     switch (m_sports.add(name)) {
     case SportOptions::AddResult::Added:
         refill(m_sports.count());
         return;
     case SportOptions::AddResult::TooLong:
-        showMessage(Strings::text(MaxLengthPrefix) + QString::number(SportOptions::MaxNameLength)
-                + Strings::text(MaxLengthSuffix),
+        showMessage(Strings::text(TextId::SportsPageMaxLengthPrefix)
+                + QString::number(SportOptions::MaxNameLength)
+                + Strings::text(TextId::SportsPageMaxLengthSuffix),
             MsgStyle::Exclamation, QString(), this);
         break;
     case SportOptions::AddResult::Duplicate:
-        showMessage(Strings::text(DuplicateName), MsgStyle::Exclamation, QString(), this);
+        showMessage(
+            Strings::text(TextId::SportsPageDuplicateName), MsgStyle::Exclamation, QString(), this);
         break;
     case SportOptions::AddResult::Empty:
         break;
@@ -254,19 +232,20 @@ void SportsPage::browse()
         return;
     FileDialogRequest request;
     request.owner = this;
-    request.title = Strings::text(IconTitle);
-    request.filter = Strings::text(IconFilter) + QLatin1Char('|') + Strings::text(PictureFilter);
+    request.title = Strings::text(TextId::SportsPageIconTitle);
+    request.filter = Strings::text(TextId::SportsPageIconFilter) + QLatin1Char('|')
+        + Strings::text(TextId::SportsPagePictureFilter);
     request.filterIndex = 1;
     request.initialDir = m_appDir;
-    request.defaultExt = Strings::text(IconExtension);
+    request.defaultExt = Strings::text(TextId::SportsPageIconExtension);
     request.flags = FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly;
     const std::optional<FileDialogResult> chosen = Platform::instance().openFile(request);
     if (!chosen)
         return;
     QImageReader reader(chosen->fileName);
     if (reader.read().isNull()) {
-        showMessage(
-            Strings::text(NotAPicture), MsgStyle::Exclamation, Strings::text(IconError), this);
+        showMessage(Strings::text(TextId::SportsPageNotAPicture), MsgStyle::Exclamation,
+            Strings::text(TextId::SportsPageIconError), this);
         return;
     }
     m_sports.setImage(position, chosen->fileName);

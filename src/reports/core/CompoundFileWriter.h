@@ -5,7 +5,7 @@
 
 class QIODevice;
 
-// Writes a compound file (the container of the classic Office file formats,
+// Writes a compound file (the container of the binary Office file formats,
 // version 3: 512-byte sectors) holding one stream at the top level. A stream
 // under 4096 bytes goes into the mini stream of 64-byte sectors, as the
 // format requires; larger ones take regular sectors. The sector allocation

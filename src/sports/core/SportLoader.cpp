@@ -10,25 +10,7 @@
 namespace {
 
 // Texts of the built-in names and of the generated menu entries.
-enum : int {
-    CyclingName = 2962,
-    RunningName = 2963,
-    SwimmingName = 2964,
-    WalkingName = 2967,
-    WeightsName = 2968,
-    AerobicsName = 2969,
-    MiscName = 2970,
-    AllSportsCaption = 2976,
-    ShowPrefix = 2978,
-    GraphSuffix = 2979,
-    WorkoutSuffix = 3264,
-    GraphPrefix = 3265,
-    RecordsSuffix = 3266,
-    AllSportsDescription = 3267,
-    MakeRecordPrefix = 3269,
-};
-
-void addBuiltIn(SportList &sports, int nameText, int length, int pace, int split, int icon)
+void addBuiltIn(SportList &sports, TextId nameText, int length, int pace, int split, int icon)
 {
     const QString name = Strings::text(nameText);
     sports.add(name, length, pace, split, QLatin1String(SportIconKeys::BuiltIn[icon]), name);
@@ -48,8 +30,9 @@ LoadedSports SportLoader::loadSports(const Settings &settings)
     const int sportCount = loaded.sports.count();
     loaded.menuEntries.append(allSportsGraphEntry(sportCount));
     loaded.defaultSport = settings.defaultSport(sportCount);
-    loaded.defaultGraphToolTip = Strings::text(ShowPrefix)
-        + loaded.sports.item(loaded.defaultSport).sportName() + Strings::text(GraphSuffix);
+    loaded.defaultGraphToolTip = Strings::text(TextId::SportShowPrefix)
+        + loaded.sports.item(loaded.defaultSport).sportName()
+        + Strings::text(TextId::SportGraphSuffix);
     return loaded;
 }
 
@@ -58,14 +41,14 @@ void SportLoader::addBuiltInSports(SportList &sports, const Settings &settings)
     using namespace DistanceKind;
     const int swimPace
         = settings.boolean(SettingsKey::SwimPace) ? PaceKind::PerUnit : PaceKind::Per100;
-    addBuiltIn(sports, CyclingName, Long, PaceKind::Speed, SplitKind::Splits, 0);
-    addBuiltIn(sports, RunningName, Long, PaceKind::PerUnit, SplitKind::Splits, 1);
-    addBuiltIn(sports, SwimmingName, Short, swimPace, SplitKind::Splits, 2);
-    addBuiltIn(sports, WalkingName, Long, PaceKind::PerUnit, SplitKind::Splits, 3);
-    addBuiltIn(sports, WeightsName, None, PaceKind::Speed, SplitKind::Sets, 4);
-    addBuiltIn(sports, AerobicsName, None, PaceKind::Speed,
+    addBuiltIn(sports, TextId::SportCyclingName, Long, PaceKind::Speed, SplitKind::Splits, 0);
+    addBuiltIn(sports, TextId::SportRunningName, Long, PaceKind::PerUnit, SplitKind::Splits, 1);
+    addBuiltIn(sports, TextId::SportSwimmingName, Short, swimPace, SplitKind::Splits, 2);
+    addBuiltIn(sports, TextId::SportWalkingName, Long, PaceKind::PerUnit, SplitKind::Splits, 3);
+    addBuiltIn(sports, TextId::SportWeightsName, None, PaceKind::Speed, SplitKind::Sets, 4);
+    addBuiltIn(sports, TextId::SportAerobicsName, None, PaceKind::Speed,
         settings.integer(SettingsKey::AerobicsSplit), 5);
-    addBuiltIn(sports, MiscName, settings.integer(SettingsKey::MiscLength),
+    addBuiltIn(sports, TextId::SportMiscName, settings.integer(SettingsKey::MiscLength),
         settings.integer(SettingsKey::MiscPace), settings.integer(SettingsKey::MiscSplit), 6);
 }
 
@@ -97,7 +80,8 @@ void SportLoader::addMenuEntries(LoadedSports &loaded, const Sport &sport, int n
     sportEntry.name = QLatin1Char('s') + QString::number(n);
     sportEntry.caption = name;
     sportEntry.toolTip = name;
-    sportEntry.description = Strings::text(MakeRecordPrefix) + name + Strings::text(WorkoutSuffix);
+    sportEntry.description = Strings::text(TextId::SportMakeRecordPrefix) + name
+        + Strings::text(TextId::SportWorkoutSuffix);
     sportEntry.category = QLatin1String(SportMenus::SportCategory);
     sportEntry.tag = n;
     sportEntry.position = n - 1;
@@ -108,7 +92,8 @@ void SportLoader::addMenuEntries(LoadedSports &loaded, const Sport &sport, int n
     graphEntry.id = SportMenus::GraphEntryBaseId + n;
     graphEntry.name = QLatin1Char('g') + QString::number(n);
     graphEntry.caption = name;
-    graphEntry.description = Strings::text(GraphPrefix) + name + Strings::text(RecordsSuffix);
+    graphEntry.description = Strings::text(TextId::SportGraphPrefix) + name
+        + Strings::text(TextId::SportRecordsSuffix);
     graphEntry.category = QLatin1String(SportMenus::GraphCategory);
     graphEntry.tag = n;
     graphEntry.position = n - 1;
@@ -121,8 +106,8 @@ SportMenuEntry SportLoader::allSportsGraphEntry(int sportCount)
     entry.band = QLatin1String(SportMenus::GraphBand);
     entry.id = SportMenus::AllSportsGraphId;
     entry.name = QLatin1String(SportMenus::AllSportsGraph);
-    entry.caption = Strings::text(AllSportsCaption);
-    entry.description = Strings::text(AllSportsDescription);
+    entry.caption = Strings::text(TextId::SportAllSportsCaption);
+    entry.description = Strings::text(TextId::SportAllSportsDescription);
     entry.category = QLatin1String(SportMenus::GraphCategory);
     entry.position = sportCount;
     return entry;

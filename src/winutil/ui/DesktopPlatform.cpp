@@ -38,10 +38,10 @@ struct ButtonSet
     QMessageBox::StandardButton escape;
 };
 
-ButtonSet buttonsFor(int style)
+ButtonSet buttonsFor(MessageStyle style)
 {
     using B = QMessageBox;
-    switch (style & MsgStyle::ButtonsMask) {
+    switch (buttonsOf(style)) {
     case MsgStyle::OkCancel:
         return {{B::Ok, B::Cancel}, B::Cancel};
     case MsgStyle::AbortRetryIgnore:
@@ -57,9 +57,9 @@ ButtonSet buttonsFor(int style)
     }
 }
 
-QMessageBox::Icon iconFor(int style)
+QMessageBox::Icon iconFor(MessageStyle style)
 {
-    switch (style & MsgStyle::IconMask) {
+    switch (iconOf(style)) {
     case MsgStyle::Critical:
         return QMessageBox::Critical;
     case MsgStyle::Question:
@@ -73,7 +73,7 @@ QMessageBox::Icon iconFor(int style)
     }
 }
 
-int resultFor(QMessageBox::StandardButton button)
+MsgResult resultFor(QMessageBox::StandardButton button)
 {
     switch (button) {
     case QMessageBox::Ok:
@@ -130,14 +130,14 @@ DesktopPlatform::~DesktopPlatform()
         Platform::setInstance(m_previous);
 }
 
-int DesktopPlatform::messageBox(
-    QWidget *owner, const QString &text, int style, const QString &caption)
+MsgResult DesktopPlatform::messageBox(
+    QWidget *owner, const QString &text, MessageStyle style, const QString &caption)
 {
     QMessageBox box(iconFor(style), caption, text, QMessageBox::NoButton, ownerOrActive(owner));
     const ButtonSet set = buttonsFor(style);
     for (QMessageBox::StandardButton button : set.buttons)
         box.addButton(button);
-    const qsizetype defaultIndex = (style & MsgStyle::DefaultMask) >> 8;
+    const qsizetype defaultIndex = defaultButtonOf(style);
     box.setDefaultButton(set.buttons.value(defaultIndex, set.buttons.first()));
     if (set.escape != QMessageBox::NoButton)
         box.setEscapeButton(set.escape);

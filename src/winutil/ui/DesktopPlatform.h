@@ -21,7 +21,8 @@ public:
     DesktopPlatform();
     ~DesktopPlatform() override;
 
-    int messageBox(QWidget *owner, const QString &text, int style, const QString &caption) override;
+    MsgResult messageBox(
+        QWidget *owner, const QString &text, MessageStyle style, const QString &caption) override;
     std::optional<FileDialogResult> openFile(const FileDialogRequest &request) override;
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;

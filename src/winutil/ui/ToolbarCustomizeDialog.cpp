@@ -14,26 +14,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace Text {
-enum : int {
-    Title = 4100,
-    Toolbar = 4101,
-    Visible = 4102,
-    Available = 4103,
-    Current = 4104,
-    Add = 4105,
-    Remove = 4106,
-    MoveUp = 4107,
-    MoveDown = 4108,
-    BeginGroup = 4109,
-    Reset = 4110,
-    Ok = 4111,
-    Cancel = 4112,
-};
-}
-
 namespace {
-QPushButton *button(int text, const char *name, QWidget *parent)
+QPushButton *button(TextId text, const char *name, QWidget *parent)
 {
     auto *b = new QPushButton(Strings::text(text), parent);
     b->setObjectName(QLatin1String(name));
@@ -41,7 +23,7 @@ QPushButton *button(int text, const char *name, QWidget *parent)
     return b;
 }
 
-QLabel *label(int text, QWidget *buddy)
+QLabel *label(TextId text, QWidget *buddy)
 {
     auto *l = new QLabel(Strings::text(text));
     l->setBuddy(buddy);
@@ -55,7 +37,7 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(
     , m_bar(bar)
 {
     setObjectName(QStringLiteral("frmCustomize"));
-    setWindowTitle(Strings::text(Text::Title));
+    setWindowTitle(Strings::text(TextId::CustomizeTitle));
     buildWidgets();
     readBar();
     selectToolbar(toolbar);
@@ -65,16 +47,16 @@ void ToolbarCustomizeDialog::buildWidgets()
 {
     m_toolbarBox = new QComboBox(this);
     m_toolbarBox->setObjectName(QStringLiteral("cboToolbar"));
-    m_visibleBox = new QCheckBox(Strings::text(Text::Visible), this);
+    m_visibleBox = new QCheckBox(Strings::text(TextId::CustomizeVisible), this);
     m_visibleBox->setObjectName(QStringLiteral("chkVisible"));
     auto *top = new QHBoxLayout;
-    top->addWidget(label(Text::Toolbar, m_toolbarBox));
+    top->addWidget(label(TextId::CustomizeToolbar, m_toolbarBox));
     top->addWidget(m_toolbarBox, 1);
     top->addWidget(m_visibleBox);
 
-    QPushButton *reset = button(Text::Reset, "cmdReset", this);
-    QPushButton *ok = button(Text::Ok, "cmdOK", this);
-    QPushButton *cancel = button(Text::Cancel, "cmdCancel", this);
+    QPushButton *reset = button(TextId::CustomizeReset, "cmdReset", this);
+    QPushButton *ok = button(TextId::CustomizeOk, "cmdOK", this);
+    QPushButton *cancel = button(TextId::CustomizeCancel, "cmdCancel", this);
     ok->setDefault(true);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(reset);
@@ -100,15 +82,15 @@ QLayout *ToolbarCustomizeDialog::buildLists()
     m_available->setObjectName(QStringLiteral("lstAvailable"));
     m_current = new QListWidget(this);
     m_current->setObjectName(QStringLiteral("lstCurrent"));
-    m_beginGroupBox = new QCheckBox(Strings::text(Text::BeginGroup), this);
+    m_beginGroupBox = new QCheckBox(Strings::text(TextId::CustomizeBeginGroup), this);
     m_beginGroupBox->setObjectName(QStringLiteral("chkBeginGroup"));
-    QPushButton *add = button(Text::Add, "cmdAdd", this);
-    QPushButton *remove = button(Text::Remove, "cmdRemove", this);
-    QPushButton *up = button(Text::MoveUp, "cmdUp", this);
-    QPushButton *down = button(Text::MoveDown, "cmdDown", this);
+    QPushButton *add = button(TextId::CustomizeAdd, "cmdAdd", this);
+    QPushButton *remove = button(TextId::CustomizeRemove, "cmdRemove", this);
+    QPushButton *up = button(TextId::CustomizeMoveUp, "cmdUp", this);
+    QPushButton *down = button(TextId::CustomizeMoveDown, "cmdDown", this);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(label(Text::Available, m_available));
+    left->addWidget(label(TextId::CustomizeAvailable, m_available));
     left->addWidget(m_available);
     auto *middle = new QVBoxLayout;
     middle->addStretch(1);
@@ -116,7 +98,7 @@ QLayout *ToolbarCustomizeDialog::buildLists()
     middle->addWidget(remove);
     middle->addStretch(1);
     auto *right = new QVBoxLayout;
-    right->addWidget(label(Text::Current, m_current));
+    right->addWidget(label(TextId::CustomizeCurrent, m_current));
     right->addWidget(m_current);
     auto *order = new QVBoxLayout;
     order->addStretch(1);

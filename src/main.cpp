@@ -31,7 +31,7 @@ std::unique_ptr<MainWindow> Main(const QString &startFile)
 
     if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {
         const AppState &state = window->state();
-        TipDialog tip(state.DatabaseOpen ? state.DataFileName : QString(), window.get());
+        TipDialog tip(state.databaseOpen() ? state.dataFileName() : QString(), window.get());
         tip.exec();
     }
     return window;

@@ -180,7 +180,7 @@ void TestAppStart::lastDatabaseIsRememberedOnlyWhenItMayOpen()
     settings.store().write("Database", "LastDataName", "/d/Run.mdb");
     AppState state;
     state.loadSettings(settings.store(), otherInstance);
-    QTEST(state.DataFileName, "expected");
+    QTEST(state.dataFileName(), "expected");
 }
 
 void TestAppStart::optionValuesOfAnEmptyStore()
@@ -188,14 +188,14 @@ void TestAppStart::optionValuesOfAnEmptyStore()
     TemporarySettings settings;
     AppState state;
     state.loadSettings(settings.store(), false);
-    QVERIFY(state.Autoload);
-    QVERIFY(state.ShowToolTips);
-    QVERIFY(!state.Metric);
-    QVERIFY(!state.ShowWeight);
-    QVERIFY(!state.ShowHeartRate);
-    QCOMPARE(state.ScrollByAmount, 7);
-    QCOMPARE(state.DefaultWeek, QStringLiteral("Sunday"));
-    QVERIFY(state.AutoCalcWeek && state.AutoCalcMonth && state.AutoCalcYear && state.AutoCalcAll);
+    QVERIFY(state.autoload());
+    QVERIFY(state.showToolTips());
+    QVERIFY(!state.metric());
+    QVERIFY(!state.showWeight());
+    QVERIFY(!state.showHeartRate());
+    QCOMPARE(state.scrollByAmount(), 7);
+    QCOMPARE(state.defaultWeek(), QStringLiteral("Sunday"));
+    QVERIFY(state.autoCalcWeek() && state.autoCalcMonth() && state.autoCalcYear() && state.autoCalcAll());
     QCOMPARE(AppState::localeDecimalSeparator().size(), 1);
 }
 

@@ -530,13 +530,13 @@ void tst_DetailsWindow::fromMainWindow()
         {EditingSession::Workout {40000, QStringLiteral("Weights")},
             EditingSession::Workout {40001, QStringLiteral("Curling")}});
     auto main = session.start(path);
-    QVERIFY(main->state().DatabaseOpen);
+    QVERIFY(main->state().databaseOpen());
     // Newest first: the workout of an unknown sport is current.
     command(*main, QStringLiteral("abDetails"));
     auto *details = main->findChild<DetailsWindow *>(QStringLiteral("frmSplits"));
     QVERIFY(details);
     QVERIFY(details->isVisible());
-    const Sport &shown = main->sports().item(main->state().CurrentSport);
+    const Sport &shown = main->sports().item(main->state().currentSport());
     QCOMPARE(details->layout().mode, DetailLayout::forSport(shown).mode);
     QTest::mouseClick(button(*details, Close), Qt::LeftButton);
     QTRY_VERIFY(!main->findChild<DetailsWindow *>(QStringLiteral("frmSplits")));

@@ -155,8 +155,8 @@ void TestMainWindowHelp::startFileOpensInPlaceOfTheLastDatabase()
     auto window = std::make_unique<MainWindow>();
     window->setStartFile(given);
     window->load();
-    QVERIFY(window->state().DatabaseOpen);
-    QCOMPARE(window->state().DataFileName, given);
+    QVERIFY(window->state().databaseOpen());
+    QCOMPARE(window->state().dataFileName(), given);
     QVERIFY(window->windowTitle().contains(given));
     QCOMPARE(session.messageTexts(), QStringList());
     MainWindowSession::stop(window);
@@ -188,7 +188,7 @@ void TestMainWindowHelp::startFileThatCannotOpenIsReported()
     QCOMPARE(iconOf(session.platform.messages.first().style), MsgStyle::Exclamation);
     // The window starts, without a database, and keeps the last one for later.
     QVERIFY(window->isLoaded());
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QCOMPARE(window->windowTitle(), QStringLiteral("Veltro [Data View]"));
     QCOMPARE(session.store().text(SettingsKey::LastDataName), last);
     MainWindowSession::stop(window);
@@ -207,7 +207,7 @@ void TestMainWindowHelp::startFileHeldByTheRunningWindowIsReported()
     QCOMPARE(session.messageTexts(),
         QStringList {Strings::text(TextId::StartFileInUse).arg(path) + QLatin1Char('\n')
             + Strings::text(TextId::StartFileNotOpened)});
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     MainWindowSession::stop(window);
 }
 

@@ -58,7 +58,7 @@ void TestDatabaseFiles::cancelledFileDialogShowsNothing()
     click(*window, command);
     QCOMPARE(session.platform.fileRequests.size(), 1);
     QVERIFY(session.platform.messages.isEmpty());
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QCOMPARE(window->windowTitle(), DataView);
 }
 
@@ -73,14 +73,14 @@ void TestDatabaseFiles::newDatabaseIsCreatedAndOpened()
     const FileDialogRequest &request = session.platform.fileRequests.last();
     QCOMPARE(request.title, QStringLiteral("Save As"));
     QCOMPARE(request.filter, QStringLiteral("Veltro Files (*.MDB)|*.MDB|All Files (*.*)|*.*"));
-    QCOMPARE(request.initialDir, window->state().AppDir);
+    QCOMPARE(request.initialDir, window->state().appDir());
     QCOMPARE(request.defaultExt, QStringLiteral("MDB"));
     QCOMPARE(request.owner, window.get());
 
     QCOMPARE(
         session.messageTexts(), QStringList {path + " creation complete.\r\nClick OK to Open."});
     QCOMPARE(session.platform.messages.last().style, int(MsgStyle::Information));
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     QCOMPARE(window->windowTitle(), "Veltro [" + path + "]");
     QCOMPARE(session.store().text(SettingsKey::LastDataName), path);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 0);
@@ -101,7 +101,7 @@ void TestDatabaseFiles::newDatabaseNeverOverwrites()
     QCOMPARE(
         session.messageTexts(), QStringList {"File already exist please select a different name"});
     QCOMPARE(session.platform.messages.last().style, int(MsgStyle::Information));
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QCOMPARE(
         Database::open(path)->openRecordset("Athlete", RecordsetType::Table)->recordCount(), 3);
 }
@@ -124,8 +124,8 @@ void TestDatabaseFiles::failedCreationKeepsTheOpenDatabase()
     click(*window, "abNew");
     QCOMPARE(session.messageTexts(), QStringList {"Unable to create new table.\n" + description});
     QCOMPARE(session.platform.messages.last().style, int(MsgStyle::Critical));
-    QVERIFY(window->state().DatabaseOpen);
-    QCOMPARE(window->state().DataFileName, open);
+    QVERIFY(window->state().databaseOpen());
+    QCOMPARE(window->state().dataFileName(), open);
     QCOMPARE(window->windowTitle(), "Veltro [" + open + "]");
 }
 
@@ -143,9 +143,9 @@ void TestDatabaseFiles::openShowsThePathInTheTitle()
     QVERIFY(request.flags & FileDialogFlag::FileMustExist);
 
     QVERIFY(session.platform.messages.isEmpty());
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     QCOMPARE(window->windowTitle(), "Veltro [" + path + "]");
-    QCOMPARE(window->state().DataFileName, path);
+    QCOMPARE(window->state().dataFileName(), path);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 3);
     QCOMPARE(window->dataControl()->recordset()->index(), QStringLiteral("Date"));
     QVERIFY(enabled(*window, "abDelete") && enabled(*window, "abAppend"));
@@ -174,7 +174,7 @@ void TestDatabaseFiles::recentFilesAcrossRuns()
 
     // The third entry moves to the top; the others shift down.
     click(*window, "MRUFile3");
-    QCOMPARE(window->state().DataFileName, paths[0]);
+    QCOMPARE(window->state().dataFileName(), paths[0]);
     QCOMPARE(recentCaption(*window, 1), "&1 " + paths[0]);
     QCOMPARE(recentCaption(*window, 2), "&2 " + paths[2]);
     QCOMPARE(recentCaption(*window, 3), "&3 " + paths[1]);
@@ -183,14 +183,14 @@ void TestDatabaseFiles::recentFilesAcrossRuns()
         session.platform.answerNextFile(paths[i]);
         click(*window, "abOpen");
     }
-    QCOMPARE(window->state().RecentFileCount, 4);
+    QCOMPARE(window->state().recentFileCount(), 4);
     QCOMPARE(recentCaption(*window, 1), "&1 " + paths[4]);
     QCOMPARE(recentCaption(*window, 4), "&4 " + paths[2]);
     Session::stop(window);
     QCOMPARE(session.store().read("Database", "NumMRUs"), QStringLiteral("4"));
 
     window = session.start();
-    QCOMPARE(window->state().DataFileName, paths[4]);
+    QCOMPARE(window->state().dataFileName(), paths[4]);
     const QStringList order = {paths[4], paths[3], paths[0], paths[2]};
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(recentCaption(*window, i), u'&' + QString::number(i) + u' ' + order[i - 1]);
@@ -198,7 +198,7 @@ void TestDatabaseFiles::recentFilesAcrossRuns()
     // A failed open from the list keeps the entry and clears the last name.
     QFile::remove(paths[3]);
     click(*window, "MRUFile2");
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QCOMPARE(session.store().text(SettingsKey::LastDataName), QString());
     QCOMPARE(recentCaption(*window, 2), "&2 " + paths[3]);
     QVERIFY(!tool(*window, "MRUFile1")->isChecked());
@@ -210,10 +210,10 @@ void TestDatabaseFiles::closeLeavesNothingToReopen()
     const QString path = session.database("Log.mdb", 1);
     session.store().write("Database", "LastDataName", path);
     auto window = session.start();
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     QVERIFY(tool(*window, "MRUFile1")->isChecked());
     click(*window, "abClose");
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QVERIFY(!window->dataControl()->database());
     QCOMPARE(window->windowTitle(), DataView);
     QVERIFY(!tool(*window, "MRUFile1")->isChecked());
@@ -222,7 +222,7 @@ void TestDatabaseFiles::closeLeavesNothingToReopen()
     Session::stop(window);
 
     window = session.start();
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QCOMPARE(window->windowTitle(), DataView);
     QCOMPARE(recentCaption(*window, 1), "&1 " + path);
 }
@@ -275,14 +275,14 @@ void TestDatabaseFiles::failedOpenLeavesNoDatabase()
 
     session.store().write("Database", "LastDataName", good);
     auto window = session.start();
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     session.platform.answerNextFile(path);
     click(*window, "abOpen");
 
     QCOMPARE(session.messageTexts(), QStringList {expected});
     QCOMPARE(session.platform.messages.last().style, int(MsgStyle::Critical));
     QCOMPARE(session.platform.messages.last().owner, window.get());
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QVERIFY(!window->dataControl()->database());
     QCOMPARE(window->windowTitle(), DataView);
     QCOMPARE(session.store().text(SettingsKey::LastDataName), QString());
@@ -317,7 +317,7 @@ void TestDatabaseFiles::missingFrequentTableKeepsTheDatabaseOpen()
                      "database.\n"
             + description});
     QCOMPARE(session.platform.messages.last().style, int(MsgStyle::Critical));
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     QCOMPARE(window->windowTitle(), "Veltro [" + path + "]");
     QVERIFY(!enabled(*window, "abInsertfrequent"));
 }
@@ -344,7 +344,7 @@ void TestDatabaseFiles::previousVersionIsWarned()
         "one, and then append\r\nyour old database.");
     QCOMPARE(session.messageTexts(), QStringList {warning});
     QCOMPARE(session.platform.messages.last().style, int(MsgStyle::Exclamation));
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
 
     // Opening it from the menu warns again; a current database does not.
     session.platform.answerNextFile(path);
@@ -387,15 +387,15 @@ void TestDatabaseFiles::endingAQueryReturnsToTheWholeTable()
     QVERIFY(window->databaseFiles()->openDatabase("SELECT * FROM Athlete WHERE [Date] > 40000", 1));
     window->windowStates()->apply(StateTable::Routine::QueryApplied);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
-    window->state().SavedBookmark = "1";
-    window->state().QueryOrder = 2;
+    window->state().setSavedBookmark("1");
+    window->state().setQueryOrder(2);
 
     click(*window, "abEndqbe");
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     QCOMPARE(window->dataControl()->recordset()->type(), RecordsetType::Table);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 3);
-    QVERIFY(window->state().SavedBookmark.isEmpty());
-    QCOMPARE(window->state().QueryOrder, 0);
+    QVERIFY(window->state().savedBookmark().isEmpty());
+    QCOMPARE(window->state().queryOrder(), 0);
     QVERIFY(enabled(*window, "abQbe") && enabled(*window, "abAppend"));
     QVERIFY(!enabled(*window, "abEndqbe") && !enabled(*window, "abReturn"));
     QVERIFY(session.platform.messages.isEmpty());

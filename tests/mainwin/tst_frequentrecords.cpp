@@ -211,7 +211,7 @@ void TestFrequentRecords::templateOfAGoneSportGivesSportSeven()
     QVERIFY(
         FrequentTemplates(*window->dataControl()->database()).add(QStringLiteral("Old"), boxes));
     window->recordEditor()->insertTemplate(QStringLiteral("Old"));
-    QCOMPARE(window->state().CurrentSport, 7);
+    QCOMPARE(window->state().currentSport(), 7);
     QCOMPARE(window->dataControl()->value("Sport").toString(), QStringLiteral("Misc"));
     window->recordEditor()->insertTemplate(QStringLiteral("Nothing of that name"));
     QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
@@ -242,17 +242,17 @@ void TestFrequentRecords::listIsUsableOnlyWithNamesToChoose()
 {
     EditingSession session;
     auto window = session.start(QString());
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QVERIFY(!listUsable(*window));
 
     const QString empty = session.database("empty.mdb", 0);
-    window->state().DataFileName = empty;
+    window->state().setDataFileName(empty);
     QVERIFY(window->databaseFiles()->reopen());
     QVERIFY(!window->dataControl()->hasRecords());
     QVERIFY(!listUsable(*window));
 
     const QString full = session.database("full.mdb", 2);
-    window->state().DataFileName = full;
+    window->state().setDataFileName(full);
     QVERIFY(window->databaseFiles()->reopen());
     QVERIFY(!listUsable(*window));
     saveTemplate(*window, QStringLiteral("Easy"));

@@ -60,10 +60,10 @@ void TestMainWindow::firstRunOpensNoDatabase()
     auto window = session.start();
     QCOMPARE(window->objectName(), QStringLiteral("frmVelt"));
     QCOMPARE(window->windowTitle(), DataView);
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QVERIFY(!window->dataControl()->database());
     QVERIFY(session.platform.messages.isEmpty());
-    QCOMPARE(window->state().AppDir, session.appDir.path() + u'/');
+    QCOMPARE(window->state().appDir(), session.appDir.path() + u'/');
     QVERIFY(QFile::exists(session.appDir.filePath("VtLayout.tb2")));
     QCOMPARE(window->helpFile(), session.appDir.filePath("velt32.hlp"));
     QVERIFY(session.store().boolean(SettingsKey::ShowTipsAtStartup));
@@ -271,8 +271,8 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
     session.store().write("Sports", "User9", "Skiing");
     session.store().write("StartUp", "DefaultSport", "12");
     auto window = session.start();
-    QCOMPARE(window->state().SportCount, 9);
-    QCOMPARE(window->state().DefaultSport, 1);
+    QCOMPARE(window->state().sportCount(), 9);
+    QCOMPARE(window->state().defaultSport(), 1);
     QCOMPARE(tool(*window, "abGraphdefault")->toolTipText(), QStringLiteral("Show Cycling Graph"));
 
     const QStringList sportMenu = bandTools(*window, "mnuSport");
@@ -290,7 +290,7 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
     QCOMPARE(bandTools(*window, "mnuGraph").size(), 12);
 
     // Opening the Sport menu checks the current record's sport only.
-    window->state().CurrentSport = 8;
+    window->state().setCurrentSport(8);
     Q_EMIT window->commandBar()->band("mnuSport")->menu()->aboutToShow();
     for (int i = 0; i < 9; ++i)
         QCOMPARE(window->commandBar()->band("mnuSport")->tool(i)->isChecked(), i == 7);
@@ -303,21 +303,21 @@ void TestMainWindow::sportAndGraphCommandsSetTheirState()
     session.store().write("Sports", "User8", "Rowing");
     auto window = session.start();
     click(*window, "abSrunning");
-    QCOMPARE(window->state().CurrentSport, 2);
+    QCOMPARE(window->state().currentSport(), 2);
     click(*window, "s8");
-    QCOMPARE(window->state().CurrentSport, 8);
+    QCOMPARE(window->state().currentSport(), 8);
     click(*window, "gAllsports");
-    QCOMPARE(window->state().GraphSport, 9);
+    QCOMPARE(window->state().graphSport(), 9);
     click(*window, "abGwalking");
-    QCOMPARE(window->state().GraphSport, 4);
+    QCOMPARE(window->state().graphSport(), 4);
     click(*window, "abGheartrate");
-    QCOMPARE(window->state().GraphKind, 2);
+    QCOMPARE(window->state().graphKind(), 2);
     click(*window, "abGweight");
-    QCOMPARE(window->state().GraphKind, 1);
-    window->state().DefaultSport = 3;
+    QCOMPARE(window->state().graphKind(), 1);
+    window->state().setDefaultSport(3);
     window->windowStates()->enableRecordDatabase();
     click(*window, "abGraphdefault");
-    QCOMPARE(window->state().GraphSport, 3);
+    QCOMPARE(window->state().graphSport(), 3);
     QVERIFY(session.platform.messages.isEmpty());
 }
 
@@ -351,7 +351,7 @@ void TestMainWindow::defaultToolbarsComeBack()
     session.store().write("Sports", "NumUserSports", "1");
     session.store().write("Sports", "User8", "Rowing");
     auto window = session.start();
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     ToolbarCustomizeDialog *dialog
         = window->commandBar()->customize(window->commandBar()->band("SToolbar"));
     dialog->removeTool(0);
@@ -363,7 +363,7 @@ void TestMainWindow::defaultToolbarsComeBack()
     QVERIFY(bandTools(*window, "SToolbar").contains("abNew"));
     QVERIFY(!QFile::exists(session.appDir.filePath("VtUserChanges.tb2")));
     // The database is open again, the run-time entries and states are back.
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     QCOMPARE(window->windowTitle(), "Veltro [" + path + "]");
     QCOMPARE(recentCaption(*window, 1), "&1 " + path);
     QVERIFY(tool(*window, "MRUFile1")->isChecked());
@@ -400,7 +400,7 @@ void TestMainWindow::lastDatabaseReopensOnlyWhenItMay()
     session.store().write("Database", "Autoload", autoload);
     session.store().write("Database", "LastDataName", session.data.path() + u'/' + lastName);
     auto window = session.start();
-    QCOMPARE(window->state().DatabaseOpen, opens);
+    QCOMPARE(window->state().databaseOpen(), opens);
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(window->windowTitle() == DataView, !opens);
 }
@@ -411,10 +411,10 @@ void TestMainWindow::secondInstanceStartsWithoutADatabase()
     const QString path = session.database("Log.mdb", 1);
     session.store().write("Database", "LastDataName", path);
     auto first = session.start();
-    QVERIFY(first->state().DatabaseOpen);
+    QVERIFY(first->state().databaseOpen());
     auto second = session.start();
-    QVERIFY(!second->state().DatabaseOpen);
-    QVERIFY(second->state().DataFileName.isEmpty());
+    QVERIFY(!second->state().databaseOpen());
+    QVERIFY(second->state().dataFileName().isEmpty());
     QVERIFY(session.platform.messages.isEmpty());
     second.reset();
     Session::stop(first);
@@ -430,7 +430,7 @@ void TestMainWindow::windowShowsBeforeTheDatabaseOpens()
     auto window = std::make_unique<MainWindow>();
     window->loadWindow();
     QCOMPARE(window->windowTitle(), DataView);
-    QVERIFY(!window->state().DatabaseOpen);
+    QVERIFY(!window->state().databaseOpen());
     QVERIFY(!window->dataControl()->database());
     QVERIFY(!QFile::exists(session.appDir.filePath("VtLayout.tb2")));
     QVERIFY(!window->commandBar()->tool(QLatin1String(CommandName::Insert))->isEnabled());
@@ -438,7 +438,7 @@ void TestMainWindow::windowShowsBeforeTheDatabaseOpens()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->openStartDatabase();
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     QCOMPARE(window->windowTitle(), QStringLiteral("Veltro [%1]").arg(path));
     QVERIFY(window->commandBar()->tool(QLatin1String(CommandName::Insert))->isEnabled());
     QVERIFY(QFile::exists(session.appDir.filePath("VtLayout.tb2")));

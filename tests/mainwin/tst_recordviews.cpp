@@ -158,7 +158,7 @@ void TestRecordViews::gridRowBecomesTheCurrentWorkout()
     Session session;
     openAtStart(session, 4);
     auto window = shown(session);
-    QVERIFY(window->state().DatabaseOpen);
+    QVERIFY(window->state().databaseOpen());
     RecordGridView *grid = window->gridView();
     QVERIFY(grid->isEnabled());
     window->viewTabs()->tabBar()->setCurrentIndex(1);
@@ -311,9 +311,9 @@ void TestRecordViews::doubleClicksAskForGraphs()
     auto window = shown(session);
     RecordPanel *panel = window->recordPanel();
     QTest::mouseDClick(panel->fieldEdit(RecordField::HeartRate), Qt::LeftButton);
-    QCOMPARE(window->state().GraphKind, 2);
+    QCOMPARE(window->state().graphKind(), 2);
     QTest::mouseDClick(panel->fieldEdit(RecordField::Weight), Qt::LeftButton);
-    QCOMPARE(window->state().GraphKind, 1);
+    QCOMPARE(window->state().graphKind(), 1);
     auto *mouse = window->findChild<RecordViewMouse *>();
     QVERIFY(mouse);
     QSignalSpy details(mouse, &RecordViewMouse::details);

@@ -51,8 +51,8 @@ private:
     {
         LoadedSports loaded = m_loader.loadSports(m_settings);
         sportList = loaded.sports;
-        state.SportCount = sportList.count();
-        state.DefaultSport = loaded.defaultSport;
+        state.setSportCount(sportList.count());
+        state.setDefaultSport(loaded.defaultSport);
         defaultGraphText = loaded.defaultGraphToolTip;
     }
     void log(const char *what, bool shown)

@@ -157,7 +157,7 @@ private Q_SLOTS:
             !m_window->recordPanel()->fieldEdit(RecordField::Weight)->isVisibleTo(m_window.get()));
         QVERIFY(m_window->commandBar()->displayToolTips());
         QCOMPARE(m_window->sports().count(), 7);
-        QCOMPARE(m_window->state().DefaultWeek, QStringLiteral("Sunday"));
+        QCOMPARE(m_window->state().defaultWeek(), QStringLiteral("Sunday"));
     }
 
     void applyThenCancelKeepsWhatApplyStored()
@@ -172,7 +172,7 @@ private Q_SLOTS:
         click("cmdOptions1");
         QCOMPARE(stored("StartUp", "DefaultWeek"), QStringLiteral("Monday"));
         QCOMPARE(stored("Print", "COver"), QStringLiteral("2"));
-        QCOMPARE(m_window->state().DefaultWeek, QStringLiteral("Monday"));
+        QCOMPARE(m_window->state().defaultWeek(), QStringLiteral("Monday"));
     }
 
     void optionalFieldsFollowAtOnce_data()
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QFETCH(bool, database);
         startWindow(
             {{"StartUp", "Weight", "True"}}, database ? QStringLiteral("Three.mdb") : QString());
-        QCOMPARE(m_window->state().DatabaseOpen, database);
+        QCOMPARE(m_window->state().databaseOpen(), database);
         QWidget *weight = m_window->recordPanel()->fieldEdit(RecordField::Weight);
         CommandTool *graph = m_window->commandBar()->tool(QStringLiteral("abGweight"));
         openDialog();
@@ -296,7 +296,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->commandBar()->tool(QStringLiteral("abGraphdefault"))->toolTipText(),
             QStringLiteral("Show Rowing Graph"));
         QCOMPARE(m_window->sports().item(8).length(), 2);
-        QCOMPARE(m_window->state().DefaultSport, 8);
+        QCOMPARE(m_window->state().defaultSport(), 8);
     }
 
     void refusedNamesAndIconsChangeNothing()
@@ -419,7 +419,7 @@ private Q_SLOTS:
         const QStringList graphs = bandCaptions("mnuGraph");
         QCOMPARE(graphs.count(QStringLiteral("&All Sports")), 1);
         QCOMPARE(graphs.indexOf(QStringLiteral("&All Sports")), 7);
-        QCOMPARE(m_window->state().SportCount, 7);
+        QCOMPARE(m_window->state().sportCount(), 7);
     }
 };
 

@@ -74,8 +74,8 @@ private Q_SLOTS:
         QCOMPARE(stored("StartUp", "AutoCalcMonth"), QStringLiteral("False"));
         QCOMPARE(stored("StartUp", "AutoCalcWeek"), QStringLiteral("<absent>"));
         QCOMPARE(m_host->calls, (QStringList {"tooltips off", "weight on"}));
-        QVERIFY(m_host->state.Metric);
-        QCOMPARE(m_host->state.DefaultWeek, QStringLiteral("Monday"));
+        QVERIFY(m_host->state.metric());
+        QCOMPARE(m_host->state.defaultWeek(), QStringLiteral("Monday"));
 
         // A second apply has nothing left to change in the window.
         m_host->calls.clear();
@@ -92,7 +92,7 @@ private Q_SLOTS:
         m_model->values.setScrollByAmountText(QString());
         apply();
         QCOMPARE(stored("StartUp", "ScrollByAmount"), QStringLiteral("3"));
-        QCOMPARE(m_host->state.ScrollByAmount, 3);
+        QCOMPARE(m_host->state.scrollByAmount(), 3);
     }
 
     void unsoundStoredTextsLoadAsDefaults_data()
@@ -277,8 +277,8 @@ private Q_SLOTS:
         QCOMPARE(stored("Sports", "User8Length"), QStringLiteral("2"));
         QCOMPARE(stored("Sports", "User8Pace"), QStringLiteral("1"));
         QCOMPARE(m_host->defaultGraphText, QStringLiteral("Show Rowing Graph"));
-        QCOMPARE(m_host->state.DefaultSport, 8);
-        QCOMPARE(m_host->state.SportCount, 8);
+        QCOMPARE(m_host->state.defaultSport(), 8);
+        QCOMPARE(m_host->state.sportCount(), 8);
     }
 
     void removingEveryUserSportStoresZero()
@@ -291,7 +291,7 @@ private Q_SLOTS:
         m_model->sports.remove(8);
         apply();
         QCOMPARE(stored("Sports", "NumUserSports"), QStringLiteral("0"));
-        QCOMPARE(m_host->state.SportCount, 7);
+        QCOMPARE(m_host->state.sportCount(), 7);
         QCOMPARE(m_host->sportList.count(), 7);
     }
 
@@ -384,7 +384,7 @@ private Q_SLOTS:
         QCOMPARE(stored("Graph", "ObjectColor3"), QStringLiteral("-1"));
         QCOMPARE(stored("Graph", "LineStyle2"), QStringLiteral("5"));
         QCOMPARE(stored("StartUp", "DefaultGraphPeriod"), QStringLiteral("2"));
-        QCOMPARE(m_host->state.DefaultGraphPeriod, 2);
+        QCOMPARE(m_host->state.defaultGraphPeriod(), 2);
 
         styles.colours[GraphStyles::DataPoints] = 197121;
         apply();

@@ -3,15 +3,15 @@
 #include "analysis/core/RecordDates.h"
 #include "app/core/AppState.h"
 
-SportGraphOptions SportGraphOptions::fromState(const AppState &state, const RecordDates &dates)
+SportGraphOptions SportGraphOptions::fromState(const AppState &state, const RecordDates &dates, int sport)
 {
     SportGraphOptions options;
     options.currentDate = dates.current;
     options.oldestDate = dates.oldest;
-    options.graphSport = state.GraphSport;
-    options.defaultGraphPeriod = state.DefaultGraphPeriod;
-    options.graphYear = state.GraphYear;
-    options.weekStart = WeekStarts::fromSetting(state.DefaultWeek);
-    options.metric = state.Metric;
+    options.graphSport = sport;
+    options.defaultGraphPeriod = state.defaultGraphPeriod();
+    options.graphYear = state.graphYear();
+    options.weekStart = WeekStarts::fromSetting(state.defaultWeek());
+    options.metric = state.metric();
     return options;
 }

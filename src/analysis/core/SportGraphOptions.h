@@ -9,12 +9,13 @@ struct RecordDates;
 
 struct SportGraphOptions
 {
-    // The graph of GraphSport around the dates, with the main window's options.
-    static SportGraphOptions fromState(const AppState &state, const RecordDates &dates);
+    // The graph of one sport (a position in the sport list, its count + 1 for
+    // all sports) around the dates, with the main window's options.
+    static SportGraphOptions fromState(const AppState &state, const RecordDates &dates, int sport);
 
     double currentDate = 0; // the current record's Date: the graph ends there
     double oldestDate = 0; // the oldest record's Date
-    int graphSport = 1; // GraphSport: a position in the sport list, its count + 1 for all
+    int graphSport = 1; // a position in the sport list, its count + 1 for all
     int defaultGraphPeriod = 0; // DefaultGraphPeriod: 0 weekly, 1 monthly, 2 yearly
     bool graphYear = true; // GraphYear: one year, else six months
     WeekStart weekStart = WeekStart::Sunday; // DefaultWeek

@@ -5,12 +5,12 @@
 TotalsOptions TotalsOptions::fromState(const AppState &state)
 {
     TotalsOptions options;
-    options.defaultSport = state.DefaultSport;
+    options.defaultSport = state.defaultSport();
     options.autoCalculate
-        = {state.AutoCalcWeek, state.AutoCalcMonth, state.AutoCalcYear, state.AutoCalcAll};
-    options.weekStart = WeekStarts::fromSetting(state.DefaultWeek);
-    options.metric = state.Metric;
+        = {state.autoCalcWeek(), state.autoCalcMonth(), state.autoCalcYear(), state.autoCalcAll()};
+    options.weekStart = WeekStarts::fromSetting(state.defaultWeek());
+    options.metric = state.metric();
     options.decimalSeparator = state.decimalPoint();
-    options.queryOrder = state.QueryOrder;
+    options.queryOrder = state.queryOrder();
     return options;
 }

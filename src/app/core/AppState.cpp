@@ -14,23 +14,23 @@ QString AppState::localeDecimalSeparator()
 void AppState::loadSettings(const Settings &settings, bool otherInstanceRunning)
 {
     using K = SettingsKey;
-    Autoload = settings.boolean(K::Autoload);
-    DataFileName = Autoload && !otherInstanceRunning ? settings.text(K::LastDataName) : QString();
-    ShowToolTips = settings.boolean(K::ToolTips);
-    DefaultWeek = settings.text(K::DefaultWeek);
-    DefaultGraphPeriod = settings.integer(K::DefaultGraphPeriod);
-    GraphYear = settings.boolean(K::GraphYear);
-    ScrollByAmount = settings.integer(K::ScrollByAmount);
-    Metric = settings.boolean(K::Metric);
-    ShowWeight = settings.boolean(K::Weight);
-    ShowHeartRate = settings.boolean(K::HeartRate);
-    AutoCalcWeek = settings.boolean(K::AutoCalcWeek);
-    AutoCalcMonth = settings.boolean(K::AutoCalcMonth);
-    AutoCalcYear = settings.boolean(K::AutoCalcYear);
-    AutoCalcAll = settings.boolean(K::AutoCalcAll);
+    m_autoload = settings.boolean(K::Autoload);
+    m_dataFileName = m_autoload && !otherInstanceRunning ? settings.text(K::LastDataName) : QString();
+    m_showToolTips = settings.boolean(K::ToolTips);
+    m_defaultWeek = settings.text(K::DefaultWeek);
+    m_defaultGraphPeriod = settings.integer(K::DefaultGraphPeriod);
+    m_graphYear = settings.boolean(K::GraphYear);
+    m_scrollByAmount = settings.integer(K::ScrollByAmount);
+    m_metric = settings.boolean(K::Metric);
+    m_showWeight = settings.boolean(K::Weight);
+    m_showHeartRate = settings.boolean(K::HeartRate);
+    m_autoCalcWeek = settings.boolean(K::AutoCalcWeek);
+    m_autoCalcMonth = settings.boolean(K::AutoCalcMonth);
+    m_autoCalcYear = settings.boolean(K::AutoCalcYear);
+    m_autoCalcAll = settings.boolean(K::AutoCalcAll);
 }
 
 QChar AppState::decimalPoint() const
 {
-    return DecimalSeparator.isEmpty() ? QChar(u'.') : DecimalSeparator.at(0);
+    return m_decimalSeparator.isEmpty() ? QChar(u'.') : m_decimalSeparator.at(0);
 }

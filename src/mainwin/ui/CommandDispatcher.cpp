@@ -66,7 +66,7 @@ void CommandDispatcher::dispatchCommand(CommandTool *tool)
     try {
         m_bar.playSound(QStringLiteral("MenuCommand"));
         if (tool->category() == QLatin1String(CommandTable::SportCategory)) {
-            m_state.CurrentSport = tool->tag();
+            m_state.setCurrentSport(tool->tag());
             m_editor.selectSportImage();
             return;
         }
@@ -91,7 +91,7 @@ void CommandDispatcher::dispatchGraph(CommandTool *tool)
         return;
     }
     m_features.showSportGraph(
-        name == QLatin1String("gAllsports") ? m_state.SportCount + 1 : tool->tag());
+        name == QLatin1String("gAllsports") ? m_state.sportCount() + 1 : tool->tag());
 }
 
 void CommandDispatcher::dispatchByName(CommandTool *tool)
@@ -113,7 +113,7 @@ bool CommandDispatcher::commitFirst(const QString &toolName)
     case CommitRule::Always:
         return m_editor.commitPendingChanges();
     case CommitRule::WhenDatabaseOpen:
-        return !m_state.DatabaseOpen || m_editor.commitPendingChanges();
+        return !m_state.databaseOpen() || m_editor.commitPendingChanges();
     default:
         return true;
     }
@@ -157,7 +157,7 @@ void CommandDispatcher::bandOpening(CommandBand *band)
 
 void CommandDispatcher::checkCurrentSport(CommandBand *band)
 {
-    const int current = m_state.CurrentSport - 1;
+    const int current = m_state.currentSport() - 1;
     for (int position = 0; position < band->count(); ++position)
         band->tool(position)->setChecked(position == current);
 }

@@ -73,16 +73,16 @@ bool DatabaseFiles::reopen()
 {
     const bool opened
         = openDatabase(QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable);
-    m_state.DatabaseOpen = m_data.database() != nullptr;
+    m_state.setDatabaseOpen(m_data.database() != nullptr);
     return opened;
 }
 
 void DatabaseFiles::createNewDatabase()
 {
     AppState &state = m_state;
-    if (state.DatabaseOpen && !m_editor.commitPendingChanges())
+    if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
-    const QString path = chooseDatabaseFile(m_window, m_state.AppDir, int(TextId::SaveAsTitle),
+    const QString path = chooseDatabaseFile(m_window, m_state.appDir(), int(TextId::SaveAsTitle),
         FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, true);
     if (fileExists(path)) {
         showMessage(Strings::text(TextId::FileAlreadyExists), MsgStyle::Information, {}, &m_window);
@@ -102,7 +102,7 @@ void DatabaseFiles::createNewDatabase()
     showMessage(path + Strings::text(TextId::CreationComplete) + QStringLiteral("\r\n")
             + Strings::text(TextId::ClickOkToOpen),
         MsgStyle::Information, {}, &m_window);
-    state.DataFileName = path;
+    state.setDataFileName(path);
     reopen();
 }
 
@@ -110,19 +110,19 @@ bool DatabaseFiles::openDatabase(const QString &source, short kind)
 {
     AppState &state = m_state;
     DataControl *data = &m_data;
-    if (state.DatabaseOpen || data->database()) {
-        if (state.RecordInvalid)
+    if (state.databaseOpen() || data->database()) {
+        if (state.recordInvalid())
             return false;
         // A workout being added is stored; changes to an existing one are not.
         if (data->editMode() == EditMode::Adding && !storeNewRecord())
             return false;
         data->closeDatabase();
-        state.DatabaseOpen = false;
+        state.setDatabaseOpen(false);
     }
     Hourglass hourglass;
     if (!openFile(hourglass) || !openRecordSource(source, kind, hourglass))
         return failedOpen();
-    state.RecentFileCount = addRecentFile(state.DataFileName);
+    state.setRecentFileCount(addRecentFile(state.dataFileName()));
     showOpenTitle();
     if (data->hasRecords())
         m_views.states.enableRecordDatabase();
@@ -148,7 +148,7 @@ bool DatabaseFiles::storeNewRecord()
 bool DatabaseFiles::openFile(Hourglass &hourglass)
 {
     try {
-        m_data.setDatabase(Database::open(m_state.DataFileName));
+        m_data.setDatabase(Database::open(m_state.dataFileName()));
         return true;
     } catch (const AppError &error) {
         hourglass.restore();
@@ -185,7 +185,7 @@ bool DatabaseFiles::failedOpen()
 
 void DatabaseFiles::showOpenTitle()
 {
-    const QString path = m_state.DataFileName;
+    const QString path = m_state.dataFileName();
     const QString title = appTitle() + QStringLiteral(" [") + path + u']';
     if (path.isEmpty() || m_window.windowTitle() == title)
         return;
@@ -196,11 +196,11 @@ void DatabaseFiles::showOpenTitle()
 void DatabaseFiles::openDatabaseFile()
 {
     AppState &state = m_state;
-    if (state.DatabaseOpen && !m_editor.commitPendingChanges())
+    if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
-    state.DataFileName = chooseDatabaseFile(m_window, m_state.AppDir, int(TextId::OpenTitle),
+    state.setDataFileName(chooseDatabaseFile(m_window, m_state.appDir(), int(TextId::OpenTitle),
         FileDialogFlag::FileMustExist | FileDialogFlag::ShareAware | FileDialogFlag::HideReadOnly,
-        false);
+        false));
     if (!reopen())
         return;
     checkDatabaseVersion();
@@ -211,10 +211,10 @@ void DatabaseFiles::openDatabaseFile()
 void DatabaseFiles::openRecentFile(const QString &caption)
 {
     AppState &state = m_state;
-    if (state.DatabaseOpen && !m_editor.commitPendingChanges())
+    if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
     try {
-        state.DataFileName = RecentFileList::pathOfCaption(caption);
+        state.setDataFileName(RecentFileList::pathOfCaption(caption));
         if (!reopen())
             return;
         checkDatabaseVersion();
@@ -227,10 +227,10 @@ void DatabaseFiles::openRecentFile(const QString &caption)
 void DatabaseFiles::closeDatabase()
 {
     AppState &state = m_state;
-    if (state.DatabaseOpen && !m_editor.commitPendingChanges())
+    if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
     m_data.closeDatabase();
-    state.DatabaseOpen = false;
+    state.setDatabaseOpen(false);
     Settings::current().setText(SettingsKey::LastDataName, QString());
     m_views.recentMenu.setFirstChecked(false);
     m_views.states.showNoDatabaseState();
@@ -248,7 +248,7 @@ int DatabaseFiles::addRecentFile(const QString &path)
 void DatabaseFiles::loadRecentFiles()
 {
     m_recent.load(Settings::current());
-    m_state.RecentFileCount = m_recent.count();
+    m_state.setRecentFileCount(m_recent.count());
     m_views.recentMenu.show(m_recent);
 }
 

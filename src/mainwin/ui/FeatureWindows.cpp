@@ -57,28 +57,28 @@ void FeatureWindows::showTotals()
     if (!commit() || !hasCurrentRecord())
         return;
     try {
-        m_state.TotalsOpen = true;
+        m_state.setTotalsOpen(true);
         TotalsDialog dialog(*m_data.database(), *m_data.recordset(), m_sports,
             TotalsOptions::fromState(m_state), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
-        m_state.TotalsOpen = false;
+        m_state.setTotalsOpen(false);
     } catch (const std::exception &error) {
-        m_state.TotalsOpen = false;
+        m_state.setTotalsOpen(false);
         reportError(error, &m_owner);
     }
 }
 
 void FeatureWindows::showSportGraph(int sport)
 {
-    m_state.GraphSport = sport;
+    m_state.setGraphSport(sport);
     if (!commit() || !hasCurrentRecord())
         return;
     try {
         Hourglass hourglass;
         const SportGraphOptions options
-            = SportGraphOptions::fromState(m_state, RecordDates::of(*m_data.recordset()));
-        m_state.GraphKind = 0;
-        GraphWindow window(m_sports, Settings::current(), m_state.AppDir, &m_owner);
+            = SportGraphOptions::fromState(m_state, RecordDates::of(*m_data.recordset()), sport);
+        m_state.setGraphKind(0);
+        GraphWindow window(m_sports, Settings::current(), m_state.appDir(), &m_owner);
         if (!window.showSportGraph(*m_data.database(), options))
             return;
         hourglass.restore();
@@ -90,15 +90,15 @@ void FeatureWindows::showSportGraph(int sport)
 
 void FeatureWindows::showFieldGraph(GraphKind kind)
 {
-    m_state.GraphKind = int(kind);
+    m_state.setGraphKind(int(kind));
     if (!commit() || !hasCurrentRecord())
         return;
     try {
         Hourglass hourglass;
         const PointGraph graph = FieldSeries::open(*m_data.database(), kind,
-            RecordDates::currentDate(*m_data.recordset()), m_state.GraphYear);
+            RecordDates::currentDate(*m_data.recordset()), m_state.graphYear());
         hourglass.restore();
-        GraphWindow window(m_sports, Settings::current(), m_state.AppDir, &m_owner);
+        GraphWindow window(m_sports, Settings::current(), m_state.appDir(), &m_owner);
         window.showPointGraph(graph);
         Platform::instance().runModal(window, [&window] { window.exec(); });
     } catch (const std::exception &error) {
@@ -111,7 +111,7 @@ void FeatureWindows::startQueryByExample()
     if (!commit() || !m_data.database())
         return;
     try {
-        QueryByExampleDialog dialog(m_queryHost, m_sports, m_state.DefaultSport, &m_owner);
+        QueryByExampleDialog dialog(m_queryHost, m_sports, m_state.defaultSport(), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
@@ -124,7 +124,7 @@ void FeatureWindows::showReport()
         return;
     try {
         ReportDialog dialog(*m_data.database(), *m_data.recordset(), Settings::current(), m_sports,
-            Platform::instance(), m_state.AppDir, &m_owner);
+            Platform::instance(), m_state.appDir(), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
@@ -173,7 +173,7 @@ bool FeatureWindows::importPaths(const QStringList &paths)
 {
     try {
         const ActivityConverter converter(m_sports,
-            SportMapping::load(Settings::current(), m_sports), m_state.Metric,
+            SportMapping::load(Settings::current(), m_sports), m_state.metric(),
             m_state.decimalPoint(), QTimeZone::systemTimeZone());
         ImportDialog dialog(*m_data.database(), converter, ImportFileList::expand(paths), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
@@ -186,7 +186,7 @@ bool FeatureWindows::importPaths(const QStringList &paths)
 
 void FeatureWindows::showDetails()
 {
-    if (!m_state.DatabaseOpen || !m_data.hasRecordset() || !commit())
+    if (!m_state.databaseOpen() || !m_data.hasRecordset() || !commit())
         return;
     try {
         if (m_data.value(QStringLiteral("Workout No")).isNull())
@@ -198,7 +198,7 @@ void FeatureWindows::showDetails()
         details->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(details, &DetailsWindow::detailGraph, details,
             [this, details](const PointGraph &graph) {
-                GraphWindow window(m_sports, Settings::current(), m_state.AppDir, details);
+                GraphWindow window(m_sports, Settings::current(), m_state.appDir(), details);
                 window.showPointGraph(graph);
                 Platform::instance().runModal(window, [&window] { window.exec(); });
             });
@@ -214,9 +214,9 @@ DetailsContext FeatureWindows::detailsContext() const
     context.database = m_data.database();
     context.workoutNumber = m_data.value(QStringLiteral("Workout No")).toLongLong();
     context.workoutDate = m_data.value(QStringLiteral("Date")).toDouble();
-    context.sport = m_sports.item(m_state.CurrentSport);
-    context.metric = m_state.Metric;
+    context.sport = m_sports.item(m_state.currentSport());
+    context.metric = m_state.metric();
     context.decimalSeparator = m_state.decimalPoint();
-    context.graphWholeYear = m_state.GraphYear;
+    context.graphWholeYear = m_state.graphYear();
     return context;
 }

@@ -34,9 +34,9 @@ public:
 
     void showTotals();
     // The graph of the sport at that position of the list (its count + 1 for
-    // all sports); it becomes GraphSport.
+    // all sports); the state records it as the last graph shown.
     void showSportGraph(int sport);
-    // The weight or heart-rate graph; the kind becomes GraphKind.
+    // The weight or heart-rate graph; the state records its kind.
     void showFieldGraph(GraphKind kind);
     // The details of the current workout, in a window modal over the owner
     // that goes when it closes; its detail graphs open over it.

@@ -30,12 +30,12 @@ QWidget *MainDatabaseHost::ownerWindow()
 
 QString MainDatabaseHost::appDir() const
 {
-    return m_state.AppDir;
+    return m_state.appDir();
 }
 
 QString MainDatabaseHost::dataFileName() const
 {
-    return m_state.DataFileName;
+    return m_state.dataFileName();
 }
 
 bool MainDatabaseHost::commitPendingChanges()
@@ -46,7 +46,7 @@ bool MainDatabaseHost::commitPendingChanges()
 void MainDatabaseHost::closeDatabase()
 {
     m_data.closeDatabase();
-    m_state.DatabaseOpen = false;
+    m_state.setDatabaseOpen(false);
 }
 
 void MainDatabaseHost::reopenDatabase()

@@ -35,7 +35,7 @@ void MainOptionsHost::setToolTipsShown(bool shown)
 
 bool MainOptionsHost::fieldsEnabled() const
 {
-    return m_state.DatabaseOpen && m_data.hasRecords();
+    return m_state.databaseOpen() && m_data.hasRecords();
 }
 
 void MainOptionsHost::setWeightShown(bool shown)

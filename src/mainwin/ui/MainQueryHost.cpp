@@ -25,8 +25,8 @@ void MainQueryHost::endQueryByExample()
     try {
         m_files.reopen();
         m_views.states.apply(StateTable::Routine::EndQBE);
-        m_state.SavedBookmark.clear();
-        m_state.QueryOrder = 0;
+        m_state.setSavedBookmark({});
+        m_state.setQueryOrder(0);
         if (m_data.hasRecords())
             m_views.panel.dateEdit()->setFocus();
     } catch (const std::exception &error) {
@@ -37,7 +37,7 @@ void MainQueryHost::endQueryByExample()
 QueryHost::Opened MainQueryHost::openQuery(const QString &statement)
 {
     const bool opened = m_files.openDatabase(statement, WorkoutFile::UpdatableQuery);
-    m_state.DatabaseOpen = m_data.database() != nullptr;
+    m_state.setDatabaseOpen(m_data.database() != nullptr);
     if (!opened || !m_data.hasRecordset())
         return Opened::Failed;
     return m_data.hasRecords() ? Opened::Matched : Opened::NoMatch;
@@ -46,7 +46,7 @@ QueryHost::Opened MainQueryHost::openQuery(const QString &statement)
 void MainQueryHost::enterQueryMode(QuerySortOrder order)
 {
     m_views.states.apply(StateTable::Routine::QueryApplied);
-    m_state.SavedBookmark.clear();
+    m_state.setSavedBookmark({});
     // Find by date and reports walk the workouts in date order.
     if (order != QuerySortOrder::Date) {
         for (const char *name : {CommandName::FindByDate, CommandName::Report})
@@ -62,5 +62,5 @@ void MainQueryHost::showWholeTable()
 
 void MainQueryHost::setQueryOrder(QuerySortOrder order)
 {
-    m_state.QueryOrder = int(order);
+    m_state.setQueryOrder(int(order));
 }

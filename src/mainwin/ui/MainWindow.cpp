@@ -54,7 +54,7 @@ namespace {
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    m_state.DecimalSeparator = AppState::localeDecimalSeparator();
+    m_state.setDecimalSeparator(AppState::localeDecimalSeparator());
     buildWindow();
 }
 
@@ -200,7 +200,7 @@ void MainWindow::setCommandActions()
         {CommandName::Totals, run(features, &FeatureWindows::showTotals)},
         {CommandName::Report, run(features, &FeatureWindows::showReport)},
         {CommandName::GraphDefault,
-            [this, features](CommandTool *) { features->showSportGraph(m_state.DefaultSport); }},
+            [this, features](CommandTool *) { features->showSportGraph(m_state.defaultSport()); }},
         {CommandName::HelpContents, [this](CommandTool *) { showHelpTopic(true); }},
         {CommandName::HelpSearch, [this](CommandTool *) { showHelpTopic(false); }},
         {CommandName::Support, openPage(SettingsKey::SupportPage)},
@@ -267,7 +267,7 @@ void MainWindow::loadWindow()
 
 void MainWindow::openStartDatabase()
 {
-    if (!m_loaded || m_state.AppDir.isEmpty())
+    if (!m_loaded || m_state.appDir().isEmpty())
         return;
     runStartStep([this] { openStartDatabaseSteps(); });
 }
@@ -292,18 +292,18 @@ void MainWindow::loadWindowSteps()
     prepareAppDir();
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
-    m_helpFile = m_state.AppDir + Strings::text(TextId::MainWindowHelpFileName);
+    m_helpFile = m_state.appDir() + Strings::text(TextId::MainWindowHelpFileName);
     watchContextHelp();
     m_state.loadSettings(Settings::current(), m_instance->otherInstanceRunning());
     if (!m_startFile.isEmpty())
         useStartFile();
-    m_bar->setDisplayToolTips(m_state.ShowToolTips);
+    m_bar->setDisplayToolTips(m_state.showToolTips());
     m_files->loadRecentFiles();
     m_sports->load();
-    m_state.DatabaseOpen = false;
+    m_state.setDatabaseOpen(false);
     m_states->showNoDatabaseState();
     m_layout->setSizeLimits();
-    m_layout->showOptionalFields(m_state.ShowWeight, m_state.ShowHeartRate);
+    m_layout->showOptionalFields(m_state.showWeight(), m_state.showHeartRate());
     m_layout->place(Settings::current());
 }
 
@@ -313,11 +313,11 @@ void MainWindow::loadWindowSteps()
 void MainWindow::openStartDatabaseSteps()
 {
     m_layouts->writeDesignedLayout();
-    AppDirectory::seedFromInstallation(m_state.AppDir);
-    if (!fileExists(m_state.DataFileName))
+    AppDirectory::seedFromInstallation(m_state.appDir());
+    if (!fileExists(m_state.dataFileName()))
         return;
     m_files->reopen();
-    if (m_state.DatabaseOpen)
+    if (m_state.databaseOpen())
         m_files->checkDatabaseVersion();
 }
 
@@ -339,17 +339,17 @@ void MainWindow::useStartFile()
 {
     const QString problem = StartFile::problem(m_startFile, m_instance->otherInstanceRunning());
     if (problem.isEmpty()) {
-        m_state.DataFileName = QFileInfo(m_startFile).absoluteFilePath();
+        m_state.setDataFileName(QFileInfo(m_startFile).absoluteFilePath());
         return;
     }
     showMessage(problem, MsgStyle::Exclamation, QString(), this);
-    m_state.DataFileName.clear();
+    m_state.setDataFileName({});
 }
 
 void MainWindow::prepareAppDir()
 {
-    m_state.AppDir = AppDirectory::prepare();
-    m_instance = std::make_unique<InstanceLock>(m_state.AppDir);
+    m_state.setAppDir(AppDirectory::prepare());
+    m_instance = std::make_unique<InstanceLock>(m_state.appDir());
 }
 
 void MainWindow::unload()
@@ -358,10 +358,10 @@ void MainWindow::unload()
         return;
     m_unloaded = true;
     m_layouts->saveMenuUsage();
-    if (m_state.DatabaseOpen && !m_editor->commitPendingChanges())
+    if (m_state.databaseOpen() && !m_editor->commitPendingChanges())
         return;
     m_data->closeDatabase();
-    m_state.DatabaseOpen = false;
+    m_state.setDatabaseOpen(false);
     m_recentMenu->setFirstChecked(false);
     m_states->showNoDatabaseState();
     m_grid->viewport()->update();

@@ -158,7 +158,7 @@ void RecordBinding::boxChanged(RecordField field)
     }
     m_data->setValue(fieldOf(field), boxValue(field));
     // A cleared number box of an open record reads 0 again.
-    if (RecordFields::isNumber(field) && m_state.DatabaseOpen
+    if (RecordFields::isNumber(field) && m_state.databaseOpen()
         && m_panel->boxText(field).isEmpty()) {
         m_panel->setBoxText(field, QStringLiteral("0"));
         return; // the change to "0" has done the rest
@@ -242,9 +242,9 @@ bool RecordBinding::filterKey(RecordField field, QEvent *event)
         return false;
     RecordKeyFilter::Context context;
     context.decimalSeparator = decimalSeparator();
-    context.metric = m_state.Metric;
-    if (m_state.CurrentSport >= 1 && m_state.CurrentSport <= m_sports.count())
-        context.lengthUnit = m_sports.item(m_state.CurrentSport).length();
+    context.metric = m_state.metric();
+    if (m_state.currentSport() >= 1 && m_state.currentSport() <= m_sports.count())
+        context.lengthUnit = m_sports.item(m_state.currentSport()).length();
     const RecordKeyFilter::Result result
         = RecordKeyFilter::filter(field, typed.at(0), m_panel->boxText(field), context);
     if (result.enablesUndo)

@@ -90,7 +90,7 @@ int RecordEditor::sportOf(const QString &storedName) const
 
 QString RecordEditor::currentSportName() const
 {
-    const int sport = m_state.CurrentSport;
+    const int sport = m_state.currentSport();
     const SportList &sports = m_sports.list();
     return sport >= 1 && sport <= sports.count() ? sports.item(sport).sportName() : QString();
 }
@@ -113,7 +113,7 @@ void RecordEditor::loadRecordIntoView()
     m_loadingRecord = true;
     // The window may have moved the record set itself (past the end, say).
     m_binding->showValues();
-    m_state.CurrentSport = sportOf(data->value(field("Sport")).toString());
+    m_state.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
     const bool training = data->value(field("Training")).toBool();
     showWorkoutType(training, !training);
     selectSportImage();
@@ -122,14 +122,14 @@ void RecordEditor::loadRecordIntoView()
 
 void RecordEditor::selectSportImage()
 {
-    const int current = m_state.CurrentSport;
+    const int current = m_state.currentSport();
     const SportList &sports = m_sports.list();
     if (current < 1 || current > sports.count())
         return;
     const Sport &sport = sports.item(current);
     RecordPanel *panel = &m_panel;
     panel->sportPicture()->setPixmap(m_sports.images().pixmap(sport.image()));
-    const bool metric = m_state.Metric;
+    const bool metric = m_state.metric();
     const int length = sport.length();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
@@ -151,7 +151,7 @@ void RecordEditor::selectSportImage()
 
 void RecordEditor::showRecordPace()
 {
-    const int current = m_state.CurrentSport;
+    const int current = m_state.currentSport();
     const SportList &sports = m_sports.list();
     if (current < 1 || current > sports.count())
         return;
@@ -161,7 +161,7 @@ void RecordEditor::showRecordPace()
         panel->boxText(RecordField::Hours), panel->boxText(RecordField::Minutes),
         panel->boxText(RecordField::Seconds)};
     const RecordPace pace = computeRecordPace(
-        boxes, sport.length(), sport.pace(), m_state.Metric, m_binding->decimalSeparator());
+        boxes, sport.length(), sport.pace(), m_state.metric(), m_binding->decimalSeparator());
     m_binding->showPace(pace, !m_loadingRecord);
 }
 
@@ -172,9 +172,9 @@ void RecordEditor::pictureClicked(Qt::MouseButton button)
     if (count == 0 || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     if (button == Qt::LeftButton)
-        state.CurrentSport = state.CurrentSport >= count ? 1 : state.CurrentSport + 1;
+        state.setCurrentSport(state.currentSport() >= count ? 1 : state.currentSport() + 1);
     else
-        state.CurrentSport = state.CurrentSport <= 1 ? count : state.CurrentSport - 1;
+        state.setCurrentSport(state.currentSport() <= 1 ? count : state.currentSport() - 1);
     selectSportImage();
 }
 
@@ -185,7 +185,7 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
     AppState &state = m_state;
     DataControl *data = &m_data;
     if (action != DataControl::Update && !save && data->editMode() != EditMode::Adding) {
-        state.RecordInvalid = false;
+        state.setRecordInvalid(false);
         return;
     }
     RecordPanel *panel = &m_panel;
@@ -202,7 +202,7 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
         panel->setBoxText(RecordField::Distance, QString());
     if (result.resetDateToToday)
         m_binding->setDate(QDate::currentDate());
-    state.RecordInvalid = !result.passed();
+    state.setRecordInvalid(!result.passed());
     if (result.passed())
         return;
     *cancel = true;
@@ -259,7 +259,7 @@ bool RecordEditor::commitPendingChanges()
         if (!data->recordset())
             return true;
         if (data->editMode() == EditMode::Adding) {
-            if (!saveRecord() || m_state.RecordInvalid)
+            if (!saveRecord() || m_state.recordInvalid())
                 return false;
             enableTool(CommandName::Save, false);
             enableTool(CommandName::Insert, true);
@@ -321,11 +321,11 @@ void RecordEditor::startNewRecord()
     if (!records)
         return;
     const bool hadRecords = data->hasRecords();
-    state.InsertOrigin = hadRecords && records->hasCurrent() ? records->bookmark() : QByteArray();
+    state.setInsertOrigin(hadRecords && records->hasCurrent() ? records->bookmark() : QByteArray());
     if (hadRecords && records->recordCount() > 1)
         data->moveLast();
     data->addNew();
-    state.CurrentSport = state.DefaultSport;
+    state.setCurrentSport(state.defaultSport());
     data->setValue(field("Sport"), currentSportName());
     data->setValue(field("Training"), true);
     if (!hadRecords)
@@ -356,9 +356,9 @@ void RecordEditor::cancelChanges()
         }
         data->cancelUpdate();
         if (data->hasRecords()) {
-            if (!state.InsertOrigin.isEmpty())
-                data->setBookmark(state.InsertOrigin);
-            state.CurrentSport = sportOf(data->value(field("Sport")).toString());
+            if (!state.insertOrigin().isEmpty())
+                data->setBookmark(state.insertOrigin());
+            state.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
             selectSportImage();
             enableTool(CommandName::Insert, true);
             enableTool(CommandName::Delete, true);
@@ -405,9 +405,9 @@ void RecordEditor::deleteRecord()
 void RecordEditor::afterDelete(const QByteArray &deleted)
 {
     AppState &state = m_state;
-    if (!state.SavedBookmark.isEmpty() && deleted == state.SavedBookmark) {
+    if (!state.savedBookmark().isEmpty() && deleted == state.savedBookmark()) {
         enableTool(CommandName::ReturnToBookmark, false);
-        state.SavedBookmark.clear();
+        state.setSavedBookmark({});
     }
     DataControl *data = &m_data;
     const Recordset *records = data->recordset();
@@ -455,7 +455,7 @@ void RecordEditor::fillFromTemplate(const QString &name)
     if (data->editMode() != EditMode::Adding)
         return;
     AppState &state = m_state;
-    state.CurrentSport = sportOf(found->sport.toString());
+    state.setCurrentSport(sportOf(found->sport.toString()));
     selectSportImage();
     data->setValue(field("Sport"), currentSportName());
     RecordPanel *panel = &m_panel;

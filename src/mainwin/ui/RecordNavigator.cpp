@@ -112,7 +112,7 @@ void RecordNavigator::moveDown()
 void RecordNavigator::movePageUp()
 {
     run([this](DataControl &data, Recordset &records) {
-        data.move(-m_state.ScrollByAmount);
+        data.move(-m_state.scrollByAmount());
         if (records.bof()) {
             data.moveFirst();
             m_states.setUpButtonsEnabled(false);
@@ -123,7 +123,7 @@ void RecordNavigator::movePageUp()
 void RecordNavigator::movePageDown()
 {
     run([this](DataControl &data, Recordset &records) {
-        data.move(m_state.ScrollByAmount);
+        data.move(m_state.scrollByAmount());
         if (records.eof()) {
             data.moveLast();
             m_states.setDownButtonsEnabled(false);
@@ -139,7 +139,7 @@ void RecordNavigator::setBookmark()
         const Recordset *records = data()->recordset();
         if (!records)
             return;
-        m_state.SavedBookmark = records->bookmark();
+        m_state.setSavedBookmark(records->bookmark());
         if (CommandTool *tool = m_bar.tool(QLatin1String(CommandName::ReturnToBookmark)))
             tool->setEnabled(true);
     } catch (const std::exception &error) {
@@ -152,7 +152,7 @@ void RecordNavigator::returnToBookmark()
     if (!m_editor.commitPendingChanges())
         return;
     try {
-        const QByteArray bookmark = m_state.SavedBookmark;
+        const QByteArray bookmark = m_state.savedBookmark();
         if (!bookmark.isEmpty() && data()->recordset())
             data()->setBookmark(bookmark);
     } catch (const std::exception &error) {

@@ -17,8 +17,8 @@ void SportCatalog::load()
     LoadedSports loaded = m_loader.loadSports(Settings::current());
     m_sports = std::move(loaded.sports);
     m_images.addUserIcons(loaded.userIcons);
-    m_state.SportCount = m_sports.count();
-    m_state.DefaultSport = loaded.defaultSport;
+    m_state.setSportCount(m_sports.count());
+    m_state.setDefaultSport(loaded.defaultSport);
     SportMenuTools::apply(&m_bar, loaded);
 }
 

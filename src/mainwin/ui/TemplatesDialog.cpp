@@ -119,8 +119,8 @@ void TemplatesDialog::addTemplate(const QString &name)
     const AppState &state = m_record.state;
     const RecordPanel *panel = &m_record.panel;
     FrequentTemplates::Boxes boxes;
-    if (state.CurrentSport >= 1 && state.CurrentSport <= m_record.sports.count())
-        boxes.sport = m_record.sports.item(state.CurrentSport).sportName();
+    if (state.currentSport() >= 1 && state.currentSport() <= m_record.sports.count())
+        boxes.sport = m_record.sports.item(state.currentSport()).sportName();
     boxes.training = panel->workoutTypeButton(0)->isChecked();
     boxes.racing = panel->workoutTypeButton(1)->isChecked();
     boxes.distance = panel->boxText(RecordField::Distance);

@@ -27,7 +27,7 @@ ToolbarLayouts::ToolbarLayouts(CommandBar &bar, AppState &state, const RunTimeTo
 
 QString ToolbarLayouts::path(const char *file) const
 {
-    return m_state.AppDir + QLatin1String(file);
+    return m_state.appDir() + QLatin1String(file);
 }
 
 void ToolbarLayouts::loadAtStart()
@@ -54,7 +54,7 @@ void ToolbarLayouts::writeDesignedLayout()
 void ToolbarLayouts::saveMenuUsage()
 {
     // A start-up that failed before the folder was known has nowhere to write.
-    if (m_state.AppDir.isEmpty())
+    if (m_state.appDir().isEmpty())
         return;
     m_bar.saveMenuUsage(path(MenuUsageFile));
 }
@@ -68,7 +68,7 @@ void ToolbarLayouts::saveToolbarChanges()
 void ToolbarLayouts::rebuildRunTimeTools()
 {
     m_tools.recentMenu.show(m_tools.recent);
-    m_tools.recentMenu.setFirstChecked(m_state.DatabaseOpen);
+    m_tools.recentMenu.setFirstChecked(m_state.databaseOpen());
     m_tools.sports.load();
 }
 
@@ -84,7 +84,7 @@ void ToolbarLayouts::closeDatabase()
 void ToolbarLayouts::restoreDefaultToolbars()
 {
     AppState &state = m_state;
-    const bool wasOpen = state.DatabaseOpen;
+    const bool wasOpen = state.databaseOpen();
     if (wasOpen)
         closeDatabase();
     CommandBar *bar = &m_bar;
@@ -94,9 +94,9 @@ void ToolbarLayouts::restoreDefaultToolbars()
         bar->loadLayout(path(LayoutFile));
         rebuildRunTimeTools();
         if (CommandTool *weight = bar->tool(QLatin1String(CommandName::GraphWeight)))
-            weight->setVisible(state.ShowWeight);
+            weight->setVisible(state.showWeight());
         if (CommandTool *heartRate = bar->tool(QLatin1String(CommandName::GraphHeartRate)))
-            heartRate->setVisible(state.ShowHeartRate);
+            heartRate->setVisible(state.showHeartRate());
         bar->recalcLayout();
     }
     if (fileExists(path(UserChangesFile)))

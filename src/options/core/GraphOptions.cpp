@@ -20,10 +20,10 @@ bool storedOtherwise(const Settings &settings, SettingsKey key, int index, const
 
 void GraphOptions::load(const Settings &settings, const AppState &state)
 {
-    defaultPeriod = state.DefaultGraphPeriod >= 0 && state.DefaultGraphPeriod <= LastPeriod
-        ? state.DefaultGraphPeriod
+    defaultPeriod = state.defaultGraphPeriod() >= 0 && state.defaultGraphPeriod() <= LastPeriod
+        ? state.defaultGraphPeriod()
         : 0;
-    graphYear = state.GraphYear;
+    graphYear = state.graphYear();
     m_unsoundPeriod = storedOtherwise(
         settings, SettingsKey::DefaultGraphPeriod, -1, QString::number(defaultPeriod));
     m_unsoundYear
@@ -62,14 +62,14 @@ void GraphOptions::useDefaults(Settings &settings)
 
 void GraphOptions::apply(Settings &settings, AppState &state)
 {
-    if (defaultPeriod != state.DefaultGraphPeriod || m_unsoundPeriod) {
+    if (defaultPeriod != state.defaultGraphPeriod() || m_unsoundPeriod) {
         settings.setInteger(SettingsKey::DefaultGraphPeriod, defaultPeriod);
-        state.DefaultGraphPeriod = defaultPeriod;
+        state.setDefaultGraphPeriod(defaultPeriod);
         m_unsoundPeriod = false;
     }
-    if (graphYear != state.GraphYear || m_unsoundYear) {
+    if (graphYear != state.graphYear() || m_unsoundYear) {
         settings.setBoolean(SettingsKey::GraphYear, graphYear);
-        state.GraphYear = graphYear;
+        state.setGraphYear(graphYear);
         m_unsoundYear = false;
     }
     using K = SettingsKey;

@@ -32,21 +32,21 @@ QString OptionValues::mondayText()
 
 void OptionValues::load(const Settings &settings, const AppState &state)
 {
-    scrollByAmount = state.ScrollByAmount >= 0 && state.ScrollByAmount <= MaxScrollAmount
-        ? state.ScrollByAmount
+    scrollByAmount = state.scrollByAmount() >= 0 && state.scrollByAmount() <= MaxScrollAmount
+        ? state.scrollByAmount()
         : SettingsKeys::defaultText(SettingsKey::ScrollByAmount).toInt();
-    metric = state.Metric;
-    defaultWeek = state.DefaultWeek == mondayText() ? mondayText() : sundayText();
-    autoload = state.Autoload;
-    showWeight = state.ShowWeight;
-    showHeartRate = state.ShowHeartRate;
-    showToolTips = state.ShowToolTips;
+    metric = state.metric();
+    defaultWeek = state.defaultWeek() == mondayText() ? mondayText() : sundayText();
+    autoload = state.autoload();
+    showWeight = state.showWeight();
+    showHeartRate = state.showHeartRate();
+    showToolTips = state.showToolTips();
     maximize = settings.boolean(SettingsKey::Maximize);
     showTip = m_loadedShowTip = settings.boolean(SettingsKey::ShowTipsAtStartup);
-    autoCalcWeek = state.AutoCalcWeek;
-    autoCalcMonth = state.AutoCalcMonth;
-    autoCalcYear = state.AutoCalcYear;
-    autoCalcAll = state.AutoCalcAll;
+    autoCalcWeek = state.autoCalcWeek();
+    autoCalcMonth = state.autoCalcMonth();
+    autoCalcYear = state.autoCalcYear();
+    autoCalcAll = state.autoCalcAll();
     driverOverride = m_loadedDriverOverride = overrideIndex(settings.integer(SettingsKey::DOver));
     clippingOverride = m_loadedClippingOverride
         = overrideIndex(settings.integer(SettingsKey::COver));
@@ -94,12 +94,13 @@ bool OptionValues::store(Settings &settings, SettingsKey key, const QString &tex
     return true;
 }
 
-bool OptionValues::storeBoolean(Settings &settings, SettingsKey key, bool working, bool &current)
+bool OptionValues::storeBoolean(Settings &settings, SettingsKey key, bool working,
+    AppState &state, bool (AppState::*current)() const, void (AppState::*setCurrent)(bool))
 {
-    const bool changed = working != current;
+    const bool changed = working != (state.*current)();
     if (!store(settings, key, Settings::booleanText(working), changed))
         return false;
-    current = working;
+    (state.*setCurrent)(working);
     return changed;
 }
 
@@ -115,17 +116,17 @@ void OptionValues::applyDisplay(Settings &settings, OptionsHost &host)
 {
     AppState &state = host.appState();
     if (store(settings, SettingsKey::ScrollByAmount, QString::number(scrollByAmount),
-            scrollByAmount != state.ScrollByAmount))
-        state.ScrollByAmount = scrollByAmount;
-    storeBoolean(settings, SettingsKey::Metric, metric, state.Metric);
-    if (store(settings, SettingsKey::DefaultWeek, defaultWeek, defaultWeek != state.DefaultWeek))
-        state.DefaultWeek = defaultWeek;
-    storeBoolean(settings, SettingsKey::Autoload, autoload, state.Autoload);
-    if (storeBoolean(settings, SettingsKey::ToolTips, showToolTips, state.ShowToolTips))
+            scrollByAmount != state.scrollByAmount()))
+        state.setScrollByAmount(scrollByAmount);
+    storeBoolean(settings, SettingsKey::Metric, metric, state, &AppState::metric, &AppState::setMetric);
+    if (store(settings, SettingsKey::DefaultWeek, defaultWeek, defaultWeek != state.defaultWeek()))
+        state.setDefaultWeek(defaultWeek);
+    storeBoolean(settings, SettingsKey::Autoload, autoload, state, &AppState::autoload, &AppState::setAutoload);
+    if (storeBoolean(settings, SettingsKey::ToolTips, showToolTips, state, &AppState::showToolTips, &AppState::setShowToolTips))
         host.setToolTipsShown(showToolTips);
-    if (storeBoolean(settings, SettingsKey::Weight, showWeight, state.ShowWeight))
+    if (storeBoolean(settings, SettingsKey::Weight, showWeight, state, &AppState::showWeight, &AppState::setShowWeight))
         host.setWeightShown(showWeight);
-    if (storeBoolean(settings, SettingsKey::HeartRate, showHeartRate, state.ShowHeartRate))
+    if (storeBoolean(settings, SettingsKey::HeartRate, showHeartRate, state, &AppState::showHeartRate, &AppState::setShowHeartRate))
         host.setHeartRateShown(showHeartRate);
     store(settings, SettingsKey::Maximize, Settings::booleanText(maximize),
         maximize != settings.boolean(SettingsKey::Maximize));
@@ -136,10 +137,10 @@ void OptionValues::applyDisplay(Settings &settings, OptionsHost &host)
 void OptionValues::applyTotals(Settings &settings, OptionsHost &host)
 {
     AppState &state = host.appState();
-    storeBoolean(settings, SettingsKey::AutoCalcWeek, autoCalcWeek, state.AutoCalcWeek);
-    storeBoolean(settings, SettingsKey::AutoCalcMonth, autoCalcMonth, state.AutoCalcMonth);
-    storeBoolean(settings, SettingsKey::AutoCalcYear, autoCalcYear, state.AutoCalcYear);
-    storeBoolean(settings, SettingsKey::AutoCalcAll, autoCalcAll, state.AutoCalcAll);
+    storeBoolean(settings, SettingsKey::AutoCalcWeek, autoCalcWeek, state, &AppState::autoCalcWeek, &AppState::setAutoCalcWeek);
+    storeBoolean(settings, SettingsKey::AutoCalcMonth, autoCalcMonth, state, &AppState::autoCalcMonth, &AppState::setAutoCalcMonth);
+    storeBoolean(settings, SettingsKey::AutoCalcYear, autoCalcYear, state, &AppState::autoCalcYear, &AppState::setAutoCalcYear);
+    storeBoolean(settings, SettingsKey::AutoCalcAll, autoCalcAll, state, &AppState::autoCalcAll, &AppState::setAutoCalcAll);
 }
 
 void OptionValues::applyPrint(Settings &settings)

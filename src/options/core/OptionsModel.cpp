@@ -23,7 +23,7 @@ void OptionsModel::load(const Settings &settings, OptionsHost &host)
     const AppState &state = host.appState();
     tryStep([&] { values.load(settings, state); });
     tryStep([&] { graph.load(settings, state); });
-    tryStep([&] { sports.load(settings, host.sports(), state.DefaultSport); });
+    tryStep([&] { sports.load(settings, host.sports(), state.defaultSport()); });
 }
 
 void OptionsModel::apply(Settings &settings, OptionsHost &host)

@@ -116,17 +116,17 @@ void SportOptions::apply(Settings &settings, OptionsHost &host)
 void SportOptions::applyPrimary(Settings &settings, OptionsHost &host)
 {
     AppState &state = host.appState();
-    if (m_primary == state.DefaultSport)
+    if (m_primary == state.defaultSport())
         return;
     settings.setInteger(SettingsKey::DefaultSport, m_primary);
-    state.DefaultSport = m_primary;
+    state.setDefaultSport(m_primary);
     host.setDefaultGraphText(Strings::text(TextId::SportShowPrefix) + sport(m_primary).sportName()
         + Strings::text(TextId::SportGraphSuffix));
 }
 
 void SportOptions::applyUserSports(Settings &settings, OptionsHost &host)
 {
-    const int loadedCount = host.appState().SportCount;
+    const int loadedCount = host.appState().sportCount();
     if (count() == loadedCount && count() != BuiltInCount) {
         if (userSportsChanged())
             saveAndReloadSports(settings, host);

@@ -44,7 +44,7 @@ void OptionsDialog::build(const SportImageList &images)
     m_tabs = make<QTabWidget>(this, QStringLiteral("tbstpOptions"));
     auto *pages = new SettingsPages(m_model.values, this);
     auto *sports
-        = new SportsPage(m_model.sports, images, m_host.appState().AppDir, m_model.values.metric);
+        = new SportsPage(m_model.sports, images, m_host.appState().appDir(), m_model.values.metric);
     connect(pages, &SettingsPages::metricChosen, sports, &SportsPage::setMetric);
     const std::pair<QWidget *, int> tabs[] = {{pages->general(), int(TextId::OptionsGeneralTab)},
         {pages->display(), int(TextId::OptionsDisplayTab)},

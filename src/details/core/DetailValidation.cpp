@@ -29,16 +29,16 @@ DetailValidation::Result DetailValidation::check(const Input &input)
     Result result;
     if (NumericText::isNumeric(input.minutes, sep) && wholeValue(input.minutes, sep) > MaxMinutes)
         fail(result, Minutes,
-            Strings::text(TextId::DetailsMinutesTooLarge) + Strings::text(TextId::DetailsSixty));
+            Strings::text(TextId::MinutesTooLarge) + Strings::text(TextId::Sixty));
     if (!input.distance.isEmpty() && !NumericText::isNumeric(input.distance, sep))
-        fail(result, Distance, Strings::text(TextId::DetailsDistanceNotNumeric));
+        fail(result, Distance, Strings::text(TextId::DistanceNotNumeric));
     if (!input.seconds.isEmpty()) {
         if (!NumericText::isNumeric(input.seconds, sep))
-            fail(result, Seconds, Strings::text(TextId::DetailsSecondsNotNumeric));
+            fail(result, Seconds, Strings::text(TextId::SecondsNotNumeric));
         else if (NumericText::value(input.seconds, sep) >= 60)
             fail(result, Seconds,
-                Strings::text(TextId::DetailsSecondsTooLarge)
-                    + Strings::text(TextId::DetailsSixty));
+                Strings::text(TextId::SecondsTooLarge)
+                    + Strings::text(TextId::Sixty));
     }
     if (NumericText::isNumeric(input.heartRate, sep)
         && wholeValue(input.heartRate, sep) > MaxHeartRate)

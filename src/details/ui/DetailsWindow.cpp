@@ -459,14 +459,14 @@ void DetailsWindow::saveRow()
 
 void DetailsWindow::deleteRow()
 {
-    const QString text = Strings::joined({int(TextId::DetailsConfirmDeletionFirstLine),
-                                             int(TextId::DetailsConfirmDeletionFirstLine) + 1,
-                                             int(TextId::DetailsConfirmDeletionFirstLine) + 2,
-                                             int(TextId::DetailsConfirmDeletionFirstLine) + 3},
+    const QString text = Strings::joined({int(TextId::ConfirmDeletionFirstLine),
+                                             int(TextId::ConfirmDeletionFirstLine) + 1,
+                                             int(TextId::ConfirmDeletionFirstLine) + 2,
+                                             int(TextId::ConfirmDeletionFirstLine) + 3},
                              QStringLiteral("\n"))
         + QLatin1Char('\n');
     const MsgResult answer = showMessage(text, MsgStyle::OkCancel | MsgStyle::Exclamation,
-        Strings::text(TextId::DetailsConfirmDeletionTitle), this);
+        Strings::text(TextId::ConfirmDeletionTitle), this);
     if (answer != MsgResult::Ok)
         return;
     try {

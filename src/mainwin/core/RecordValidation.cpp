@@ -14,25 +14,25 @@ RecordValidation::Result RecordValidation::check(const Input &in)
     };
     const QChar sep = in.decimalSeparator;
     if (!in.dateValid) {
-        fail(Strings::text(2150), RecordField::Date);
+        fail(Strings::text(TextId::InvalidDate), RecordField::Date);
         r.resetDateToToday = true;
     }
     // Minutes are taken to the nearest whole number, ties to even, as stored.
     if (NumericText::isNumeric(in.minutes, sep) && std::nearbyint(NumericText::value(in.minutes, sep)) > 59)
-        fail(Strings::text(2151) + QStringLiteral("60"), RecordField::Minutes);
+        fail(Strings::text(TextId::MinutesTooLarge) + Strings::text(TextId::Sixty), RecordField::Minutes);
     if (!in.weight.isEmpty() && !NumericText::isNumeric(in.weight, sep))
-        fail(Strings::text(2153), RecordField::Weight);
+        fail(Strings::text(TextId::WeightNotNumeric), RecordField::Weight);
     if (!in.distance.isEmpty() && !NumericText::isNumeric(in.distance, sep)) {
         if (in.distanceShown)
-            fail(Strings::text(2154), RecordField::Distance);
+            fail(Strings::text(TextId::DistanceNotNumeric), RecordField::Distance);
         else
             r.clearDistance = true;
     }
     if (!in.seconds.isEmpty()) {
         if (!NumericText::isNumeric(in.seconds, sep))
-            fail(Strings::text(2156), RecordField::Seconds);
+            fail(Strings::text(TextId::SecondsNotNumeric), RecordField::Seconds);
         else if (NumericText::value(in.seconds, sep) >= 60)
-            fail(Strings::text(2155) + QStringLiteral("60"), RecordField::Seconds);
+            fail(Strings::text(TextId::SecondsTooLarge) + Strings::text(TextId::Sixty), RecordField::Seconds);
     }
     return r;
 }

@@ -26,17 +26,6 @@
 
 namespace {
 
-enum : int {
-    Meters = 516,
-    Kilometers = 517,
-    Yards = 521,
-    Miles = 522,
-    ConfirmDeletion = 2292,
-    DeleteLine1 = 2293,
-    DeleteLine4 = 2296,
-    NoRecordsInTable = 2297,
-};
-
 constexpr int UnknownSport = 7;
 constexpr char DateIndex[] = "Date";
 
@@ -133,8 +122,8 @@ void RecordEditor::selectSportImage()
     const int length = sport.length();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
-        const int unit = length == DistanceKind::Long ? (metric ? Kilometers : Miles)
-                                                      : (metric ? Meters : Yards);
+        const TextId unit = length == DistanceKind::Long ? (metric ? TextId::UnitKilometers : TextId::UnitMiles)
+                                                         : (metric ? TextId::UnitMeters : TextId::UnitYards);
         panel->fieldLabel(RecordLabel::DistanceUnit)->setText(Strings::text(unit));
     } else {
         panel->fieldLabel(RecordLabel::DistanceUnit)->clear();
@@ -379,18 +368,18 @@ void RecordEditor::deleteRecord()
     Hourglass hourglass;
     try {
         QString question;
-        for (int line = DeleteLine1; line <= DeleteLine4; ++line)
+        for (int line = int(TextId::ConfirmDeletionFirstLine); line <= int(TextId::ConfirmDeletionLastLine); ++line)
             question += Strings::text(line) + QStringLiteral("\r\n");
         const MessageStyle style
             = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
-        if (showMessage(question, style, Strings::text(ConfirmDeletion), &m_window)
+        if (showMessage(question, style, Strings::text(TextId::ConfirmDeletionTitle), &m_window)
             != MsgResult::Ok)
             return;
         DataControl *data = &m_data;
         const Recordset *records = data->recordset();
         if (!records || !records->hasCurrent()) {
             hourglass.restore();
-            showMessage(Strings::text(NoRecordsInTable), MsgStyle::Information, {}, &m_window);
+            showMessage(Strings::text(TextId::NoRecordsInTable), MsgStyle::Information, {}, &m_window);
             return;
         }
         const QByteArray deleted = records->bookmark();

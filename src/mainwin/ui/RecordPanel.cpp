@@ -41,10 +41,6 @@ const QHash<RecordField, RecordLabel> CaptionOf = {
     {RecordField::Comments, RecordLabel::Comments},
 };
 
-constexpr int PaceTip = 2107;
-constexpr int WorkoutTypeCaption = 2098;
-constexpr int TrainingCaption = 2099;
-constexpr int CompetitionCaption = 2100;
 constexpr int SportCaptionPoints = 24;
 
 // Grid columns: captions, the fields on the left, the pace and workout type
@@ -142,7 +138,7 @@ void RecordPanel::buildLabels()
         m_labels.append(label);
     }
     // Labels take no tooltip from their Tag.
-    fieldLabel(RecordLabel::Pace)->setToolTip(Strings::text(PaceTip));
+    fieldLabel(RecordLabel::Pace)->setToolTip(Strings::text(TextId::RecordPaceTip));
     // The pace takes the middle column's width, whatever its length.
     fieldLabel(RecordLabel::Pace)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (auto caption :
@@ -186,10 +182,10 @@ void RecordPanel::buildDateAndType()
 
     m_workoutType = new QGroupBox(this);
     m_workoutType->setObjectName(QStringLiteral("fraWorkoutType"));
-    m_workoutType->setProperty(Captions::TagProperty, WorkoutTypeCaption);
+    m_workoutType->setProperty(Captions::TagProperty, int(TextId::RecordWorkoutTypeCaption));
     auto *group = new QButtonGroup(m_workoutType);
     auto *row = new QHBoxLayout(m_workoutType);
-    const int captions[] = {TrainingCaption, CompetitionCaption};
+    const int captions[] = {int(TextId::RecordTrainingCaption), int(TextId::RecordCompetitionCaption)};
     for (int i = 0; i < 2; ++i) {
         auto *button = new QRadioButton(m_workoutType);
         nameIndexed(button, "optWorkType", i);

@@ -2,6 +2,7 @@
 #include "app/core/AppError.h"
 #include "winutil/core/MinMaxRules.h"
 #include "winutil/ui/AnimationPlayer.h"
+#include "winutil/ui/CompactToolButtons.h"
 #include "winutil/ui/ProportionalResizer.h"
 #include "winutil/ui/WindowSizeLimits.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 class TestWinUtil : public QObject
 {
@@ -29,6 +32,8 @@ private Q_SLOTS:
 
     void animatePlaysAndStops();
     void animateWithoutClipShowsNothing();
+
+    void compactToolbarButtonsAreNarrower();
 };
 
 // A 500 x 300 container with an edit box and two labels: one with room to
@@ -276,6 +281,36 @@ void TestWinUtil::animateWithoutClipShowsNothing()
     animate.aniPlay();
     QVERIFY(!animate.hasClip());
     QVERIFY(!animate.isPlaying());
+}
+
+// Buttons there before and buttons added later are both a pixel narrower
+// than the same buttons on a plain toolbar; their height is the style's.
+void TestWinUtil::compactToolbarButtonsAreNarrower()
+{
+    QWidget window;
+    QToolBar plain(&window);
+    QToolBar compact(&window);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    plain.addAction(QIcon(picture), QStringLiteral("Before"));
+    compact.addAction(QIcon(picture), QStringLiteral("Before"));
+    CompactToolButtons::apply(&compact, &window);
+    plain.addAction(QIcon(picture), QStringLiteral("After"));
+    compact.addAction(QIcon(picture), QStringLiteral("After"));
+    const auto actionButtons = [](const QToolBar &bar) {
+        QList<QToolButton *> buttons;
+        for (QAction *action : bar.actions())
+            buttons << qobject_cast<QToolButton *>(bar.widgetForAction(action));
+        return buttons;
+    };
+    const auto plainButtons = actionButtons(plain);
+    const auto compactButtons = actionButtons(compact);
+    QCOMPARE(compactButtons.size(), 2);
+    for (qsizetype i = 0; i < plainButtons.size(); ++i) {
+        const QSize wide = plainButtons.at(i)->sizeHint();
+        const QSize narrow = compactButtons.at(i)->sizeHint();
+        QCOMPARE(narrow, QSize(wide.width() - 1, wide.height()));
+    }
 }
 
 QTEST_MAIN(TestWinUtil)

@@ -5,6 +5,7 @@
 #include "mainwin/core/MainCommandLayout.h"
 #include "mainwin/ui/StatusClock.h"
 #include "winutil/ui/CommandBar.h"
+#include "winutil/ui/CompactToolButtons.h"
 
 #include <QFileInfo>
 #include <QKeySequence>
@@ -26,7 +27,7 @@ CommandBar *MainCommandBar::create(QMainWindow *host)
         if (QToolBar *widget = toolbar->toolBar()) {
             // Small pictures, so that the buttons fit the designed window.
             widget->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
-            widget->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
+            CompactToolButtons::apply(widget, host);
         }
     new StatusClock(
         bar, QLatin1String(CommandName::DatePane), QLatin1String(CommandName::TimePane));

@@ -222,6 +222,16 @@ size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
+// The fields of the workout every store benchmark writes.
+void fillWorkout(DataControl &data, double day)
+{
+    data.setValue(QStringLiteral("Date"), day);
+    data.setValue(QStringLiteral("Sport"), QStringLiteral("Running"));
+    data.setValue(QStringLiteral("Distance"), 10.0);
+    data.setValue(QStringLiteral("Timeminute"), 45);
+    data.setValue(QStringLiteral("Totaltime"), 2700.0f);
+    data.setValue(QStringLiteral("Pace"), QStringLiteral("4:30 MPK"));
+}
 
 // save: store a new workout through the data control and stand on it in date
 // order, as the record view does; bare: the insert and a read of the rows
@@ -238,12 +248,7 @@ std::pair<double, double> saveFigures(const QString &path)
         ours = bestMs([&] {
             for (int i = 0; i < Saves; ++i) {
                 data.addNew();
-                data.setValue(QStringLiteral("Date"), day);
-                data.setValue(QStringLiteral("Sport"), QStringLiteral("Running"));
-                data.setValue(QStringLiteral("Distance"), 10.0);
-                data.setValue(QStringLiteral("Timeminute"), 45);
-                data.setValue(QStringLiteral("Totaltime"), 2700.0f);
-                data.setValue(QStringLiteral("Pace"), QStringLiteral("4:30 MPK"));
+                fillWorkout(data, day);
                 data.updateRecord();
                 const QByteArray stored = data.recordset()->lastModified();
                 data.refresh();
@@ -271,16 +276,6 @@ struct StoreFigures
 {
     double store = 0, storeBare = 0, remove = 0, removeBare = 0;
 };
-
-void fillWorkout(DataControl &data, double day)
-{
-    data.setValue(QStringLiteral("Date"), day);
-    data.setValue(QStringLiteral("Sport"), QStringLiteral("Running"));
-    data.setValue(QStringLiteral("Distance"), 10.0);
-    data.setValue(QStringLiteral("Timeminute"), 45);
-    data.setValue(QStringLiteral("Totaltime"), 2700.0f);
-    data.setValue(QStringLiteral("Pace"), QStringLiteral("4:30 MPK"));
-}
 
 StoreFigures storeFigures(const QString &path, int workouts)
 {

@@ -1,4 +1,5 @@
 #include "db/ui/DatabaseCommands.h"
+#include "db/ui/DatabaseFileDialog.h"
 
 #include "app/core/AppError.h"
 #include "app/core/Messages.h"
@@ -34,23 +35,11 @@ DatabaseCommands::DatabaseCommands(DatabaseHost &host)
 {
 }
 
-// A cancelled dialog ends the command silently.
 QString DatabaseCommands::chooseFile(
     int title, const QString &defaultExt, FileDialogFlags flags, bool save) const
 {
-    FileDialogRequest request;
-    request.owner = m_host.ownerWindow();
-    request.filter = Strings::text(TextId::DatabaseFilter);
-    request.filterIndex = 1;
-    request.initialDir = m_host.appDir();
-    request.title = Strings::text(title);
-    request.defaultExt = defaultExt;
-    request.flags = flags;
-    const auto chosen
-        = save ? Platform::instance().saveFile(request) : Platform::instance().openFile(request);
-    if (!chosen)
-        throw AppError::cancelPressed();
-    return chosen->fileName;
+    return DatabaseFileDialog::choose(m_host.ownerWindow(), m_host.appDir(), title, defaultExt, flags,
+        save ? DatabaseFileDialog::Kind::Save : DatabaseFileDialog::Kind::Open);
 }
 
 void DatabaseCommands::appendFromDatabase()

@@ -22,6 +22,7 @@
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
+#include "db/ui/DatabaseFileDialog.h"
 #include "winutil/ui/CommandBar.h"
 
 #include <QDateEdit>
@@ -34,26 +35,6 @@ QString lines(int first, int last, const QString &separator)
     for (int n = first; n <= last; ++n)
         parts.append(Strings::text(n));
     return parts.join(separator);
-}
-
-// The database file the user chooses in the open or save dialog; a cancelled
-// dialog ends the command silently.
-QString chooseDatabaseFile(
-    QWidget &window, const QString &folder, int title, FileDialogFlags flags, bool save)
-{
-    FileDialogRequest request;
-    request.owner = &window;
-    request.filter = Strings::text(TextId::DatabaseFilter);
-    request.filterIndex = 1;
-    request.initialDir = folder;
-    request.title = Strings::text(title);
-    request.defaultExt = Strings::text(TextId::DatabaseExtension);
-    request.flags = flags;
-    const auto chosen
-        = save ? Platform::instance().saveFile(request) : Platform::instance().openFile(request);
-    if (!chosen)
-        throw AppError::cancelPressed();
-    return chosen->fileName;
 }
 
 } // namespace
@@ -82,8 +63,9 @@ void DatabaseFiles::createNewDatabase()
     AppState &state = m_state;
     if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
-    const QString path = chooseDatabaseFile(m_window, m_state.appDir(), int(TextId::SaveAsTitle),
-        FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, true);
+    const QString path = DatabaseFileDialog::choose(&m_window, m_state.appDir(), int(TextId::SaveAsTitle),
+        Strings::text(TextId::DatabaseExtension), FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt,
+        DatabaseFileDialog::Kind::Save);
     if (fileExists(path)) {
         showMessage(Strings::text(TextId::FileAlreadyExists), MsgStyle::Information, {}, &m_window);
         return;
@@ -198,9 +180,10 @@ void DatabaseFiles::openDatabaseFile()
     AppState &state = m_state;
     if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
-    state.setDataFileName(chooseDatabaseFile(m_window, m_state.appDir(), int(TextId::OpenTitle),
+    state.setDataFileName(DatabaseFileDialog::choose(&m_window, m_state.appDir(), int(TextId::OpenTitle),
+        Strings::text(TextId::DatabaseExtension),
         FileDialogFlag::FileMustExist | FileDialogFlag::ShareAware | FileDialogFlag::HideReadOnly,
-        false));
+        DatabaseFileDialog::Kind::Open));
     if (!reopen())
         return;
     checkDatabaseVersion();

@@ -94,14 +94,10 @@ bool OptionValues::store(Settings &settings, SettingsKey key, const QString &tex
     return true;
 }
 
-bool OptionValues::storeBoolean(Settings &settings, SettingsKey key, bool working,
-    AppState &state, bool (AppState::*current)() const, void (AppState::*setCurrent)(bool))
+bool OptionValues::storeBoolean(Settings &settings, SettingsKey key, bool working, bool current)
 {
-    const bool changed = working != (state.*current)();
-    if (!store(settings, key, Settings::booleanText(working), changed))
-        return false;
-    (state.*setCurrent)(working);
-    return changed;
+    const bool changed = working != current;
+    return store(settings, key, Settings::booleanText(working), changed) && changed;
 }
 
 void OptionValues::setScrollByAmountText(const QString &text)
@@ -118,16 +114,24 @@ void OptionValues::applyDisplay(Settings &settings, OptionsHost &host)
     if (store(settings, SettingsKey::ScrollByAmount, QString::number(scrollByAmount),
             scrollByAmount != state.scrollByAmount()))
         state.setScrollByAmount(scrollByAmount);
-    storeBoolean(settings, SettingsKey::Metric, metric, state, &AppState::metric, &AppState::setMetric);
+    if (storeBoolean(settings, SettingsKey::Metric, metric, state.metric()))
+        state.setMetric(metric);
     if (store(settings, SettingsKey::DefaultWeek, defaultWeek, defaultWeek != state.defaultWeek()))
         state.setDefaultWeek(defaultWeek);
-    storeBoolean(settings, SettingsKey::Autoload, autoload, state, &AppState::autoload, &AppState::setAutoload);
-    if (storeBoolean(settings, SettingsKey::ToolTips, showToolTips, state, &AppState::showToolTips, &AppState::setShowToolTips))
+    if (storeBoolean(settings, SettingsKey::Autoload, autoload, state.autoload()))
+        state.setAutoload(autoload);
+    if (storeBoolean(settings, SettingsKey::ToolTips, showToolTips, state.showToolTips())) {
+        state.setShowToolTips(showToolTips);
         host.setToolTipsShown(showToolTips);
-    if (storeBoolean(settings, SettingsKey::Weight, showWeight, state, &AppState::showWeight, &AppState::setShowWeight))
+    }
+    if (storeBoolean(settings, SettingsKey::Weight, showWeight, state.showWeight())) {
+        state.setShowWeight(showWeight);
         host.setWeightShown(showWeight);
-    if (storeBoolean(settings, SettingsKey::HeartRate, showHeartRate, state, &AppState::showHeartRate, &AppState::setShowHeartRate))
+    }
+    if (storeBoolean(settings, SettingsKey::HeartRate, showHeartRate, state.showHeartRate())) {
+        state.setShowHeartRate(showHeartRate);
         host.setHeartRateShown(showHeartRate);
+    }
     store(settings, SettingsKey::Maximize, Settings::booleanText(maximize),
         maximize != settings.boolean(SettingsKey::Maximize));
     store(settings, SettingsKey::ShowTipsAtStartup, flagText(showTip), showTip != m_loadedShowTip);
@@ -137,10 +141,14 @@ void OptionValues::applyDisplay(Settings &settings, OptionsHost &host)
 void OptionValues::applyTotals(Settings &settings, OptionsHost &host)
 {
     AppState &state = host.appState();
-    storeBoolean(settings, SettingsKey::AutoCalcWeek, autoCalcWeek, state, &AppState::autoCalcWeek, &AppState::setAutoCalcWeek);
-    storeBoolean(settings, SettingsKey::AutoCalcMonth, autoCalcMonth, state, &AppState::autoCalcMonth, &AppState::setAutoCalcMonth);
-    storeBoolean(settings, SettingsKey::AutoCalcYear, autoCalcYear, state, &AppState::autoCalcYear, &AppState::setAutoCalcYear);
-    storeBoolean(settings, SettingsKey::AutoCalcAll, autoCalcAll, state, &AppState::autoCalcAll, &AppState::setAutoCalcAll);
+    if (storeBoolean(settings, SettingsKey::AutoCalcWeek, autoCalcWeek, state.autoCalcWeek()))
+        state.setAutoCalcWeek(autoCalcWeek);
+    if (storeBoolean(settings, SettingsKey::AutoCalcMonth, autoCalcMonth, state.autoCalcMonth()))
+        state.setAutoCalcMonth(autoCalcMonth);
+    if (storeBoolean(settings, SettingsKey::AutoCalcYear, autoCalcYear, state.autoCalcYear()))
+        state.setAutoCalcYear(autoCalcYear);
+    if (storeBoolean(settings, SettingsKey::AutoCalcAll, autoCalcAll, state.autoCalcAll()))
+        state.setAutoCalcAll(autoCalcAll);
 }
 
 void OptionValues::applyPrint(Settings &settings)

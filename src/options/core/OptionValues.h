@@ -62,9 +62,8 @@ private:
     void checkStored(const Settings &settings, SettingsKey key, const QString &loadedText);
     // Stores the text when the value changed or the stored text was unsound.
     bool store(Settings &settings, SettingsKey key, const QString &text, bool changed);
-    // Stores a changed (or unsound) flag and updates the state's copy of it.
-    bool storeBoolean(Settings &settings, SettingsKey key, bool working, AppState &state,
-        bool (AppState::*current)() const, void (AppState::*setCurrent)(bool));
+    // Stores a changed (or unsound) flag; true when it changed.
+    bool storeBoolean(Settings &settings, SettingsKey key, bool working, bool current);
 
     QList<SettingsKey> m_unsound;
     bool m_loadedShowTip = true;

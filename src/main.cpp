@@ -1,9 +1,10 @@
 #include "app/core/CommandLine.h"
 #include "app/core/Settings.h"
+#include "app/ui/SvgIconEngine.h"
 #include "db/core/MoveTrace.h"
-#include "winutil/ui/DesktopPlatform.h"
 #include "mainwin/ui/MainWindow.h"
 #include "misc/ui/TipDialog.h"
+#include "winutil/ui/DesktopPlatform.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,7 +26,8 @@ std::unique_ptr<MainWindow> Main(const QString &startFile)
     window->show();
     // The program's own mark; drawing it for the window system can wait
     // until the window is on the screen.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/misc/veltro-mark.svg")));
+    QApplication::setWindowIcon(
+        SvgIconEngine::icon(QStringLiteral(":/icons/misc/veltro-mark.svg")));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     window->openStartDatabase();
 

@@ -1,5 +1,6 @@
 #include "mainwin/ui/MainCommandBar.h"
 
+#include "app/ui/SvgIconEngine.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/MainCommandLayout.h"
@@ -41,7 +42,7 @@ QString MainCommandBar::iconPath(const QString &name)
 
 QIcon MainCommandBar::icon(const QString &name)
 {
-    return QIcon(iconPath(name));
+    return SvgIconEngine::icon(iconPath(name));
 }
 
 void MainCommandBar::applyIcons(CommandBar *bar)

@@ -6,6 +6,7 @@
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
+#include "app/ui/SvgIconEngine.h"
 #include "misc/core/OSVersion.h"
 #include "misc/core/VersionInfo.h"
 #include "sports/core/SportIconKeys.h"
@@ -67,7 +68,7 @@ void AboutDialog::buildControls()
 
     m_logo = new QLabel;
     m_logo->setObjectName(QStringLiteral("imgVT2002"));
-    m_logo->setPixmap(QIcon(QStringLiteral(":/icons/misc/veltro-logo.svg")).pixmap(LogoSize));
+    m_logo->setPixmap(SvgIconEngine::icon(QStringLiteral(":/icons/misc/veltro-logo.svg")).pixmap(LogoSize));
     m_picture = new QLabel;
     m_picture->setObjectName(QStringLiteral("imgAbout"));
     m_picture->setFixedSize(PictureSize, PictureSize);

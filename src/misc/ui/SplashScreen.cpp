@@ -1,6 +1,7 @@
 #include "misc/ui/SplashScreen.h"
 
 #include "TextId.h"
+#include "app/ui/SvgIconEngine.h"
 
 #include "app/ui/Captions.h"
 #include "misc/core/VersionInfo.h"
@@ -38,7 +39,7 @@ void SplashScreen::buildControls()
 
     auto *logo = new QLabel;
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(QIcon(QStringLiteral(":/icons/misc/veltro-logo.svg")).pixmap(LogoSize));
+    logo->setPixmap(SvgIconEngine::icon(QStringLiteral(":/icons/misc/veltro-logo.svg")).pixmap(LogoSize));
     logo->setAlignment(Qt::AlignCenter);
 
     m_moto = new QLabel;

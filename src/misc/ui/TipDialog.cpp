@@ -4,6 +4,7 @@
 
 #include "app/core/Settings.h"
 #include "app/ui/Captions.h"
+#include "app/ui/SvgIconEngine.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -22,7 +23,7 @@ void setTag(QObject *object, int text)
 QLabel *bulbPicture()
 {
     auto *bulb = new QLabel;
-    bulb->setPixmap(QIcon(QStringLiteral(":/icons/misc/tip.svg")).pixmap(48, 48));
+    bulb->setPixmap(SvgIconEngine::icon(QStringLiteral(":/icons/misc/tip.svg")).pixmap(48, 48));
     bulb->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     bulb->setFixedWidth(64);
     bulb->setContentsMargins(0, 12, 0, 0);

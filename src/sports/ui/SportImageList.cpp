@@ -1,5 +1,6 @@
 #include "sports/ui/SportImageList.h"
 
+#include "app/ui/SvgIconEngine.h"
 #include "sports/core/SportIconKeys.h"
 
 #include <QImageReader>
@@ -8,7 +9,8 @@ namespace {
 
 QIcon builtInIcon(const char *key)
 {
-    return QIcon(QStringLiteral(":/icons/sports/%1.svg").arg(QString::fromLatin1(key).toLower()));
+    return SvgIconEngine::icon(
+        QStringLiteral(":/icons/sports/%1.svg").arg(QString::fromLatin1(key).toLower()));
 }
 
 QIcon iconFromFile(const QString &path)

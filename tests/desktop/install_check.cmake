@@ -8,6 +8,7 @@ endif()
 
 set(expected
     bin/veltro
+    lib/veltro/veltro-graphs.so
     share/veltro/Sample32.mdb
     share/veltro/velt32.hlp
     share/applications/org.veltro.Veltro.desktop

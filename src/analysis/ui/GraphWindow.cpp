@@ -10,6 +10,7 @@
 #include "app/core/FileExists.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
+#include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
@@ -282,6 +283,11 @@ void GraphWindow::showHelpText(const QString &text)
 }
 
 // ---- Window
+
+void GraphWindow::run()
+{
+    Platform::instance().runModal(*this, [this] { exec(); });
+}
 
 void GraphWindow::exec()
 {

@@ -3,6 +3,7 @@
 #include "analysis/core/GraphBy.h"
 #include "analysis/core/GraphStyles.h"
 #include "analysis/core/SportGraphOptions.h"
+#include "analysis/ui/GraphDisplay.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -35,7 +36,7 @@ struct PointGraph;
 // toolbar's Reset), the user's changes VtUCGraph.tb2 and the menu usage
 // VtMUGraph.tb2 (written when the window closes). Without a folder nothing
 // is read or written.
-class GraphWindow : public QMainWindow
+class GraphWindow : public QMainWindow, public GraphDisplay
 {
     Q_OBJECT
 public:
@@ -43,11 +44,9 @@ public:
         QWidget *owner = nullptr);
     ~GraphWindow() override;
 
-    // Draws the sport graph. False, after a warning, when its series could
-    // not be built: the window is then not to be shown.
-    bool showSportGraph(Database &database, const SportGraphOptions &options);
-    // Draws a weight, heart-rate or detail graph.
-    void showPointGraph(const PointGraph &graph);
+    bool showSportGraph(Database &database, const SportGraphOptions &options) override;
+    void showPointGraph(const PointGraph &graph) override;
+    void run() override;
     // Shows the window maximised and modal; returns when it has closed.
     void exec();
 

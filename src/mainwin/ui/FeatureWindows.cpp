@@ -4,7 +4,8 @@
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportGraphOptions.h"
 #include "analysis/core/TotalsOptions.h"
-#include "analysis/ui/GraphWindow.h"
+#include "analysis/ui/GraphDisplay.h"
+#include "analysis/ui/GraphModule.h"
 #include "analysis/ui/TotalsDialog.h"
 #include "app/core/AppState.h"
 #include "app/core/Hourglass.h"
@@ -78,11 +79,12 @@ void FeatureWindows::showSportGraph(int sport)
         const SportGraphOptions options
             = SportGraphOptions::fromState(m_state, RecordDates::of(*m_data.recordset()), sport);
         m_state.setGraphKind(0);
-        GraphWindow window(m_sports, Settings::current(), m_state.appDir(), &m_owner);
-        if (!window.showSportGraph(*m_data.database(), options))
+        const auto window
+            = GraphModule::open(m_sports, Settings::current(), m_state.appDir(), &m_owner);
+        if (!window->showSportGraph(*m_data.database(), options))
             return;
         hourglass.restore();
-        Platform::instance().runModal(window, [&window] { window.exec(); });
+        window->run();
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
     }
@@ -97,10 +99,11 @@ void FeatureWindows::showFieldGraph(GraphKind kind)
         Hourglass hourglass;
         const PointGraph graph = FieldSeries::open(*m_data.database(), kind,
             RecordDates::currentDate(*m_data.recordset()), m_state.graphYear());
+        const auto window
+            = GraphModule::open(m_sports, Settings::current(), m_state.appDir(), &m_owner);
         hourglass.restore();
-        GraphWindow window(m_sports, Settings::current(), m_state.appDir(), &m_owner);
-        window.showPointGraph(graph);
-        Platform::instance().runModal(window, [&window] { window.exec(); });
+        window->showPointGraph(graph);
+        window->run();
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
     }
@@ -198,9 +201,14 @@ void FeatureWindows::showDetails()
         details->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(details, &DetailsWindow::detailGraph, details,
             [this, details](const PointGraph &graph) {
-                GraphWindow window(m_sports, Settings::current(), m_state.appDir(), details);
-                window.showPointGraph(graph);
-                Platform::instance().runModal(window, [&window] { window.exec(); });
+                try {
+                    const auto window = GraphModule::open(
+                        m_sports, Settings::current(), m_state.appDir(), details);
+                    window->showPointGraph(graph);
+                    window->run();
+                } catch (const std::exception &error) {
+                    reportError(error, details);
+                }
             });
         details->open();
     } catch (const std::exception &error) {

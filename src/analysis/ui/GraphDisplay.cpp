@@ -1,0 +1,3 @@
+#include "analysis/ui/GraphDisplay.h"
+
+GraphDisplay::~GraphDisplay() = default;

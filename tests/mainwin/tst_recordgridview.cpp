@@ -3,6 +3,7 @@
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/RecordGridView.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void sameCurrentRecordBothWays();
     void refusedMoveKeepsSelection();
     void weightAndHeartRateGroups();
+    void headerHoldsTwoRowsOfCaptions();
 
 private:
     std::unique_ptr<WorkoutFixture> m_fixture;
@@ -82,6 +84,14 @@ void TestRecordGridView::weightAndHeartRateGroups()
     QVERIFY(!m_view->isColumnHidden(weight + 1));
     QVERIFY(m_view->columnWidth(weight + 1) > 50);
     m_view->grab().save(QStringLiteral("grid.png"));
+}
+
+void TestRecordGridView::headerHoldsTwoRowsOfCaptions()
+{
+    const QHeaderView *header = m_view->horizontalHeader();
+    QCOMPARE(header->height(), 2 * (header->fontMetrics().height() + 8));
+    QCOMPARE(m_view->viewport()->geometry().top(), header->geometry().bottom() + 1);
+    QCOMPARE(m_view->rowAt(1), 0);
 }
 
 QTEST_MAIN(TestRecordGridView)

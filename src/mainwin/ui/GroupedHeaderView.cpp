@@ -19,17 +19,26 @@ void GroupedHeaderView::setGroups(std::function<int(int)> groupOf, std::function
     viewport()->update();
 }
 
+// Two rows of captions. The height is all the table asks of a horizontal
+// header, so no caption is measured for it: the width is the widest section
+// as it stands.
 QSize GroupedHeaderView::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
-    s.setHeight(2 * (fontMetrics().height() + 8));
-    return s;
+    int widest = 0;
+    for (int section = 0; section < count(); ++section)
+        widest = qMax(widest, sectionSize(section));
+    return QSize(widest, rowsHeight());
+}
+
+int GroupedHeaderView::rowsHeight() const
+{
+    return 2 * (fontMetrics().height() + 8);
 }
 
 QSize GroupedHeaderView::sectionSizeFromContents(int logicalIndex) const
 {
     QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
-    s.setHeight(2 * (fontMetrics().height() + 8));
+    s.setHeight(rowsHeight());
     return s;
 }
 

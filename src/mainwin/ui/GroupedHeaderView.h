@@ -20,6 +20,7 @@ protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
+    int rowsHeight() const;
     bool spansBothRows(int logicalIndex) const;
     QRect groupRect(int logicalIndex, int rowHeight) const;
 

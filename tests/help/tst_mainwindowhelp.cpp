@@ -53,6 +53,7 @@ void TestMainWindowHelp::everyTopicOfTheMainWindowHasItsPage()
 {
     MainWindowSession session;
     auto window = session.start();
+    window->gridView(); // made when first shown
     QStringList named;
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const int number = ContextHelp::ownContext(control);
@@ -99,10 +100,10 @@ void TestMainWindowHelp::f1AsksForTheTopicOfTheFocusedBox()
     window->load();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    auto *target = window->findChild<QWidget *>(control);
-    QVERIFY(target);
     if (control == QLatin1String("dbgVelt"))
         window->findChild<QTabWidget *>(QStringLiteral("tbstpVeltMain"))->setCurrentIndex(1);
+    auto *target = window->findChild<QWidget *>(control);
+    QVERIFY(target);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     session.platform.helpRequests.clear();

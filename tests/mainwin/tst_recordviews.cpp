@@ -32,6 +32,7 @@ private Q_SLOTS:
     void optionalFieldsShowInBothViews_data();
     void optionalFieldsShowInBothViews();
     void gridRowBecomesTheCurrentWorkout();
+    void gridIsMadeWhenItsTabFirstShows();
     void resizeKeepsTheArrangement();
     void boxesKeepTheirNaturalHeight_data();
     void boxesKeepTheirNaturalHeight();
@@ -176,6 +177,28 @@ void TestRecordViews::gridRowBecomesTheCurrentWorkout()
     QCOMPARE(grid->currentIndex().row(), 0);
     window->viewTabs()->tabBar()->setCurrentIndex(0);
     QVERIFY(window->recordPanel()->isVisible());
+    window->close();
+}
+
+void TestRecordViews::gridIsMadeWhenItsTabFirstShows()
+{
+    Session session;
+    session.store().write("StartUp", "Heart Rate", "True");
+    openAtStart(session, 4);
+    auto window = shown(session);
+    QVERIFY(!window->findChild<RecordGridView *>());
+    QTabBar *tabs = window->viewTabs()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    auto *grid = window->findChild<RecordGridView *>(QStringLiteral("dbgVelt"));
+    QVERIFY(grid);
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->size(), grid->parentWidget()->size());
+    // What the window set before the grid was made.
+    QVERIFY(!grid->isColumnHidden(HeartRateColumn));
+    QVERIFY(grid->isColumnHidden(WeightColumn));
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(window->gridView(), grid);
     window->close();
 }
 

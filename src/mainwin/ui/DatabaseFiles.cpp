@@ -19,7 +19,7 @@
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/ui/RecentFileMenu.h"
 #include "mainwin/ui/RecordEditor.h"
-#include "mainwin/ui/RecordGridView.h"
+#include "mainwin/ui/GridPage.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
 #include "db/ui/DatabaseFileDialog.h"
@@ -217,7 +217,7 @@ void DatabaseFiles::closeDatabase()
     Settings::current().setText(SettingsKey::LastDataName, QString());
     m_views.recentMenu.setFirstChecked(false);
     m_views.states.showNoDatabaseState();
-    m_views.grid.viewport()->update();
+    m_views.grid.refreshRows();
 }
 
 int DatabaseFiles::addRecentFile(const QString &path)

@@ -10,7 +10,7 @@ class QWidget;
 class RecentFileList;
 class RecentFileMenu;
 class RecordEditor;
-class RecordGridView;
+class GridPage;
 class RecordPanel;
 class WindowStates;
 
@@ -26,7 +26,7 @@ public:
     {
         CommandBar &bar;
         RecordPanel &panel;
-        RecordGridView &grid;
+        GridPage &grid;
         WindowStates &states;
         RecentFileMenu &recentMenu;
     };

@@ -20,6 +20,7 @@
 #include "mainwin/ui/CommandDispatcher.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/FeatureWindows.h"
+#include "mainwin/ui/GridPage.h"
 #include "mainwin/ui/MainCommandBar.h"
 #include "mainwin/ui/MainDatabaseHost.h"
 #include "mainwin/ui/MainOptionsHost.h"
@@ -83,7 +84,7 @@ void MainWindow::buildWindow()
     m_data = new DataControl(this);
     m_data->setObjectName(QStringLiteral("datVelt"));
     m_panel = new RecordPanel;
-    m_grid = new RecordGridView(m_data);
+    m_grid = new GridPage(m_data);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tbstpVeltMain"));
     m_tabs->setDocumentMode(false);
@@ -217,11 +218,9 @@ void MainWindow::setCommandActions()
 
 void MainWindow::wireViews()
 {
-    connect(m_grid, &RecordGridView::moveFailed, this, [this](const QString &description) {
-        showMessage(description, MsgStyle::Exclamation, QString(), this);
-    });
     m_statusHelp = new StatusHelp(m_bar, QLatin1String(CommandName::HelpPane), this);
-    m_statusHelp->watchRecordView(m_panel, m_grid, m_tabs);
+    m_statusHelp->watchRecordView(m_panel, m_tabs);
+    connect(m_grid, &GridPage::gridMade, this, [this](RecordGridView *grid) { wireGrid(grid); });
     m_viewMouse = new RecordViewMouse(m_panel, this);
     FeatureWindows *features = m_features.get();
     connect(m_viewMouse, &RecordViewMouse::weightGraph, this,
@@ -229,6 +228,22 @@ void MainWindow::wireViews()
     connect(m_viewMouse, &RecordViewMouse::heartRateGraph, this,
         [features] { features->showFieldGraph(GraphKind::HeartRate); });
     connect(m_viewMouse, &RecordViewMouse::details, this, [features] { features->showDetails(); });
+}
+
+// The grid, once made: its failed moves are reported, the status band
+// explains it, and F1 opens its topic.
+void MainWindow::wireGrid(RecordGridView *grid)
+{
+    connect(grid, &RecordGridView::moveFailed, this, [this](const QString &description) {
+        showMessage(description, MsgStyle::Exclamation, QString(), this);
+    });
+    m_statusHelp->watchGrid(grid);
+    ContextHelp::assign(m_grid, HelpContexts::mainWindowControls());
+}
+
+RecordGridView *MainWindow::gridView()
+{
+    return m_grid->grid();
 }
 
 WindowSizeLimits *MainWindow::minMax() const
@@ -364,7 +379,7 @@ void MainWindow::unload()
     m_state.setDatabaseOpen(false);
     m_recentMenu->setFirstChecked(false);
     m_states->showNoDatabaseState();
-    m_grid->viewport()->update();
+    m_grid->refreshRows();
     m_files->saveRecentFiles();
     Platform::instance().showHelp(this, m_helpFile, HelpCommand::Quit, QString());
     m_layout->savePlacement(Settings::current());

@@ -25,6 +25,7 @@ class OptionsHost;
 class QTabWidget;
 class RecentFileMenu;
 class RecordEditor;
+class GridPage;
 class RecordGridView;
 class RecordNavigator;
 class RecordPanel;
@@ -77,7 +78,8 @@ public:
     DataControl *dataControl() const { return m_data; }
     QTabWidget *viewTabs() const { return m_tabs; }
     RecordPanel *recordPanel() const { return m_panel; }
-    RecordGridView *gridView() const { return m_grid; }
+    // The grid view, made now if it was not yet.
+    RecordGridView *gridView();
     WindowSizeLimits *minMax() const;
     const RecentFileList &recentFiles() const { return m_recent; }
     const SportList &sports() const;
@@ -106,6 +108,7 @@ private:
     void buildHelpers();
     void wireHelpers();
     void wireViews();
+    void wireGrid(RecordGridView *grid);
     void setCommandActions();
     void runStartStep(const std::function<void()> &step);
     void loadWindowSteps();
@@ -130,7 +133,7 @@ private:
     CommandBar *m_bar = nullptr;
     QTabWidget *m_tabs = nullptr;
     RecordPanel *m_panel = nullptr;
-    RecordGridView *m_grid = nullptr;
+    GridPage *m_grid = nullptr;
     RecordEditor *m_editor = nullptr;
     RecordNavigator *m_navigator = nullptr;
     DataControl *m_data = nullptr;

@@ -4,7 +4,7 @@
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/core/WindowPlacement.h"
-#include "mainwin/ui/RecordGridView.h"
+#include "mainwin/ui/GridPage.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/Twips.h"
@@ -28,7 +28,7 @@ void setFieldEnabled(QWidget *box, bool enabled)
 } // namespace
 
 MainWindowLayout::MainWindowLayout(
-    QMainWindow *window, CommandBar *bar, RecordPanel *panel, RecordGridView *grid)
+    QMainWindow *window, CommandBar *bar, RecordPanel *panel, GridPage *grid)
     : QObject(window)
     , m_window(window)
     , m_bar(bar)

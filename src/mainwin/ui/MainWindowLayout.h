@@ -8,7 +8,7 @@ class CommandBar;
 class QMainWindow;
 class RecordPanel;
 class Settings;
-class RecordGridView;
+class GridPage;
 
 // The main window's size and shape: the window's size limits
 // (WindowSizeLimits), the optional Weight and Heart Rate fields, and the
@@ -18,7 +18,7 @@ class MainWindowLayout : public QObject
     Q_OBJECT
 public:
     // Gives the window its designed size.
-    MainWindowLayout(QMainWindow *window, CommandBar *bar, RecordPanel *panel, RecordGridView *grid);
+    MainWindowLayout(QMainWindow *window, CommandBar *bar, RecordPanel *panel, GridPage *grid);
     ~MainWindowLayout() override;
 
     WindowSizeLimits *minMax() const { return m_minMax.get(); }
@@ -37,6 +37,6 @@ private:
     QMainWindow *m_window;
     CommandBar *m_bar;
     RecordPanel *m_panel;
-    RecordGridView *m_grid;
+    GridPage *m_grid;
     std::unique_ptr<WindowSizeLimits> m_minMax;
 };

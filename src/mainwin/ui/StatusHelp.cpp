@@ -29,7 +29,7 @@ StatusHelp::StatusHelp(CommandBar *bar, const QString &pane, QObject *parent)
 {
 }
 
-void StatusHelp::watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *tabs)
+void StatusHelp::watchRecordView(RecordPanel *panel, QTabWidget *tabs)
 {
     panel->setMouseTracking(true);
     panel->workoutTypeGroup()->setMouseTracking(true);
@@ -45,10 +45,13 @@ void StatusHelp::watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *
     watch(panel->workoutTypeButton(0), int(TextId::StatusTrainingHelp));
     watch(panel->workoutTypeButton(1), int(TextId::StatusCompetitionHelp));
     watch(panel->sportPicture(), int(TextId::StatusSportPictureHelp));
-    watch(grid, GridViewSentence);
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(grid))
-        watch(area->viewport(), GridViewSentence);
     watch(tabs->tabBar(), int(TextId::StatusSelectView));
+}
+
+void StatusHelp::watchGrid(QAbstractScrollArea *grid)
+{
+    watch(grid, GridViewSentence);
+    watch(grid->viewport(), GridViewSentence);
 }
 
 void StatusHelp::watch(QWidget *widget, int textNumber)

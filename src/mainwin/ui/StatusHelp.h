@@ -4,6 +4,7 @@
 #include <QObject>
 
 class CommandBar;
+class QAbstractScrollArea;
 class QTabWidget;
 class QWidget;
 class RecordPanel;
@@ -21,7 +22,9 @@ class StatusHelp : public QObject
 public:
     StatusHelp(CommandBar *bar, const QString &pane, QObject *parent = nullptr);
 
-    void watchRecordView(RecordPanel *panel, QWidget *grid, QTabWidget *tabs);
+    void watchRecordView(RecordPanel *panel, QTabWidget *tabs);
+    // The grid view, once it is made.
+    void watchGrid(QAbstractScrollArea *grid);
     // The help text of a control, or of the nearest watched control around it;
     // empty outside the watched controls.
     QString textFor(QWidget *widget) const;

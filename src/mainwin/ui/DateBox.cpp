@@ -1,8 +1,9 @@
 #include "mainwin/ui/DateBox.h"
 
+#include "mainwin/core/WholeDateText.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace {
@@ -37,21 +38,14 @@ QString DateBox::displayFormatText()
     return QStringLiteral("M/d/yyyy dddd");
 }
 
+// Month/day/year with a four-digit year, or year-month-day; a weekday name
+// may follow and is not checked against the date. Read by hand: the box
+// checks every key typed into it.
 QDate DateBox::parseWhole(const QString &text)
 {
-    // Month/day/year with a four-digit year, or year-month-day; a weekday
-    // name may follow and is not checked against the date.
-    static const QRegularExpression monthFirst(
-        QStringLiteral("^\\s*(\\d{1,2})\\s*[/.-]\\s*(\\d{1,2})\\s*[/.-]\\s*(\\d{4})(\\s+\\p{L}+)?\\s*$"));
-    static const QRegularExpression yearFirst(
-        QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})(\\s+\\p{L}+)?\\s*$"));
-    QRegularExpressionMatch match = monthFirst.match(text);
-    if (match.hasMatch())
-        return QDate(match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
-    match = yearFirst.match(text);
-    if (match.hasMatch())
-        return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    return {};
+    if (const QDate date = WholeDateText(text).monthFirst(); date.isValid())
+        return date;
+    return WholeDateText(text).yearFirst();
 }
 
 void DateBox::showBlank()

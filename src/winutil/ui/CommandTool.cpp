@@ -132,6 +132,10 @@ void CommandTool::fitCombo(QComboBox *combo) const
         combo->setMinimumWidth(qMin(m_width, CompactWidth));
         combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
+    // The drop-down list is made when first needed; an empty one needs no
+    // width.
+    if (m_items.isEmpty())
+        return;
     const QFontMetrics metrics(combo->view()->font());
     int widest = 0;
     for (const QString &item : m_items)

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void init() { m_dir.emplace(); }
 
     void toolsShareStateAcrossBands();
+    void toolIconsReachToolsMadeBeforeAndAfter();
     void clickDoesNotToggleCheckMark();
     void comboSelection();
     void popupsAndSubmenus();
@@ -814,6 +815,19 @@ void TestCommandBar::customizeReset()
     QCOMPARE(ends.size(), 1);
     QCOMPARE(ends.at(0).at(0).toBool(), false);
     QCOMPARE(names(f.b("tbMain")), (QStringList {"tNew", "tOpen", "tSave", "tChoice"}));
+}
+
+void TestCommandBar::toolIconsReachToolsMadeBeforeAndAfter()
+{
+    QMainWindow host;
+    CommandBar bar(&host);
+    CommandTool *before = bar.addTool(1, QStringLiteral("tOne"));
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    bar.setToolIcons({{QStringLiteral("tOne"), QIcon(red)}, {QStringLiteral("tTwo"), QIcon(red)}});
+    QVERIFY(!before->icon().isNull());
+    QVERIFY(!bar.addTool(2, QStringLiteral("tTwo"))->icon().isNull());
+    QVERIFY(bar.addTool(3, QStringLiteral("tThree"))->icon().isNull());
 }
 
 QTEST_MAIN(TestCommandBar)

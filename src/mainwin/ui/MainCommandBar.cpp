@@ -21,8 +21,8 @@ CommandBar *MainCommandBar::create(QMainWindow *host)
 {
     auto *bar = new CommandBar(host);
     bar->setObjectName(QStringLiteral("abVelt"));
+    bar->setToolIcons(toolIcons());
     bar->applyLayout(MainCommandLayout::designed());
-    applyIcons(bar);
     applyShortcuts(bar);
     if (CommandBand *toolbar = bar->band(QLatin1String(MainCommandLayout::Toolbar)))
         if (QToolBar *widget = toolbar->toolBar()) {
@@ -45,11 +45,12 @@ QIcon MainCommandBar::icon(const QString &name)
     return SvgIconEngine::icon(iconPath(name));
 }
 
-void MainCommandBar::applyIcons(CommandBar *bar)
+QHash<QString, QIcon> MainCommandBar::toolIcons()
 {
+    QHash<QString, QIcon> icons;
     for (const CommandInfo *info : CommandTable::withIcons())
-        if (CommandTool *tool = bar->tool(QLatin1String(info->name)))
-            tool->setIcon(icon(QLatin1String(info->icon)));
+        icons.insert(QLatin1String(info->name), icon(QLatin1String(info->icon)));
+    return icons;
 }
 
 void MainCommandBar::applyShortcuts(CommandBar *bar)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QString>
 
 class CommandBar;
 class QMainWindow;
 
-// Builds the main window's command bar (object name abVelt) as designed: the layout of
-// the command table, then what a layout file does not carry: the toolbar
-// pictures, the shortcut keys and the panes that show the date and time.
+// Builds the main window's command bar (object name abVelt) as designed: the
+// toolbar pictures, which a layout file does not carry, then the layout of
+// the command table, then the shortcut keys and the panes that show the date
+// and time, which a layout file does not carry either.
 class MainCommandBar
 {
 public:
@@ -20,6 +22,6 @@ public:
     static QString iconPath(const QString &name);
 
 private:
-    static void applyIcons(CommandBar *bar);
+    static QHash<QString, QIcon> toolIcons();
     static void applyShortcuts(CommandBar *bar);
 };

@@ -42,11 +42,21 @@ CommandTool *CommandBar::addTool(int id, const QString &name, ToolKind kind)
     if (CommandTool *existing = tool(name))
         return existing;
     auto *t = new CommandTool(id, name, kind, this);
+    if (const auto icon = m_toolIcons.constFind(name); icon != m_toolIcons.constEnd())
+        t->setIcon(*icon);
     connect(t, &QAction::triggered, this, [this, t] { toolTriggered(t); });
     connect(t, &CommandTool::comboActivated, this, [this, t] { Q_EMIT comboSelChange(t); });
     m_tools.insert(name, t);
     m_toolOrder.append(t);
     return t;
+}
+
+void CommandBar::setToolIcons(const QHash<QString, QIcon> &icons)
+{
+    m_toolIcons = icons;
+    for (auto it = icons.cbegin(); it != icons.cend(); ++it)
+        if (CommandTool *t = tool(it.key()))
+            t->setIcon(*it);
 }
 
 bool CommandBar::removeTool(const QString &name)

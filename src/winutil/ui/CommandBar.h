@@ -6,6 +6,7 @@
 #include "winutil/ui/CommandTool.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -40,6 +41,10 @@ public:
 
     // Tools. Adding a name the bar already has gives back that tool.
     CommandTool *addTool(int id, const QString &name, ToolKind kind = ToolKind::Button);
+    // Pictures by tool name, given to the tools there are and to those made
+    // later. Set before a layout is applied, the toolbars are measured with
+    // their pictures from the start.
+    void setToolIcons(const QHash<QString, QIcon> &icons);
     CommandTool *tool(const QString &name) const override { return m_tools.value(name); }
     QList<CommandTool *> tools() const override { return m_toolOrder; }
     // Takes the tool off every band and deletes it.
@@ -133,6 +138,7 @@ private:
 
     QMainWindow *m_host;
     QHash<QString, CommandTool *> m_tools;
+    QHash<QString, QIcon> m_toolIcons;
     QList<CommandTool *> m_toolOrder;
     QHash<QString, CommandBand *> m_bands;
     QList<CommandBand *> m_bandOrder;

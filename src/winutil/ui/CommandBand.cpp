@@ -321,6 +321,10 @@ void CommandBand::rebuild()
         else
             addToolAction(t);
     }
+    // Captions once every pane is in place: adding a pane lays out those
+    // before it.
+    for (StatusPane *pane : std::as_const(m_panes))
+        pane->follow();
     if (m_toolBar) {
         m_toolBar->addAction(m_moreToolsAction);
         watch(m_moreTools, m_bar.moreToolsTool());

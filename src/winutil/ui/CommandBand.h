@@ -15,6 +15,7 @@ class QMenuBar;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class StatusPane;
 
 // One band of a command bar: the menu bar, a toolbar, a popup menu or the
 // status band. The band holds an ordered list of tools (each at most once) and
@@ -124,6 +125,6 @@ private:
     QPointer<QToolButton> m_moreTools;
     QAction *m_moreToolsAction = nullptr;
     QList<QAction *> m_separators;
-    QList<QWidget *> m_panes;
+    QList<StatusPane *> m_panes;
     QHash<QObject *, QPointer<CommandTool>> m_watched;
 };

@@ -12,7 +12,6 @@ StatusPane::StatusPane(CommandTool *tool, QWidget *parent)
     setTextFormat(Qt::PlainText);
     connect(tool, &QAction::changed, this, &StatusPane::follow);
     connect(tool, &CommandTool::toolChanged, this, &StatusPane::follow);
-    follow();
 }
 
 void StatusPane::follow()

@@ -12,15 +12,17 @@ class StatusPane : public QLabel
 {
     Q_OBJECT
 public:
+    // The pane starts blank and takes the tool's look at follow(), which its
+    // band calls once all its panes are in place: the status bar lays out
+    // the panes there are at every pane added.
     StatusPane(CommandTool *tool, QWidget *parent);
 
     CommandTool *tool() const { return m_tool; }
+    void follow();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void follow();
-
     QPointer<CommandTool> m_tool;
 };

@@ -14,17 +14,6 @@ private Q_SLOTS:
     void agreesWithThePatternsItReplaces();
 };
 
-namespace {
-
-QDate read(const QString &text)
-{
-    if (const QDate date = WholeDateText(text).monthFirst(); date.isValid())
-        return date;
-    return WholeDateText(text).yearFirst();
-}
-
-} // namespace
-
 void TestWholeDateText::reads_data()
 {
     QTest::addColumn<QString>("text");
@@ -57,7 +46,7 @@ void TestWholeDateText::reads()
 {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    QCOMPARE(read(text), date);
+    QCOMPARE(WholeDateText(text).read(), date);
 }
 
 // The box used to read whole dates with two regular expressions; every text
@@ -87,7 +76,7 @@ void TestWholeDateText::agreesWithThePatternsItReplaces()
                 for (const QString &mark : marks)
                     for (const QString &tail : tails) {
                         const QString text = QStringLiteral(" ") + a + mark + b + mark + c + tail;
-                        QCOMPARE(read(text), byPattern(text));
+                        QCOMPARE(WholeDateText(text).read(), byPattern(text));
                         ++compared;
                     }
     QVERIFY(compared > 1000);

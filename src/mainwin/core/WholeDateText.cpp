@@ -1,5 +1,12 @@
 #include "mainwin/core/WholeDateText.h"
 
+QDate WholeDateText::read()
+{
+    if (const QDate date = monthFirst(); date.isValid())
+        return date;
+    return yearFirst();
+}
+
 QDate WholeDateText::monthFirst()
 {
     m_at = 0;
@@ -38,13 +45,17 @@ int WholeDateText::number(int fewest, int most)
 {
     int value = 0;
     int digits = 0;
-    while (m_at < m_text.size() && digits < most && m_text[m_at] >= u'0' && m_text[m_at] <= u'9') {
+    while (digits < most && digitAt(m_at)) {
         value = value * 10 + (m_text[m_at].unicode() - u'0');
         ++m_at;
         ++digits;
     }
-    const bool moreDigits = m_at < m_text.size() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9';
-    return digits >= fewest && !moreDigits ? value : -1;
+    return digits >= fewest && !digitAt(m_at) ? value : -1;
+}
+
+bool WholeDateText::digitAt(qsizetype at) const
+{
+    return at < m_text.size() && m_text[at] >= u'0' && m_text[at] <= u'9';
 }
 
 void WholeDateText::skipSpaces()

@@ -18,10 +18,13 @@ public:
     {
     }
 
+    // Month first, else year first.
+    QDate read();
     QDate monthFirst();
     QDate yearFirst();
 
 private:
+    bool digitAt(qsizetype at) const;
     int number(int fewest, int most);
     void skipSpaces();
     bool separator(bool spacesAround);

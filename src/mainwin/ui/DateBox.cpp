@@ -43,9 +43,7 @@ QString DateBox::displayFormatText()
 // checks every key typed into it.
 QDate DateBox::parseWhole(const QString &text)
 {
-    if (const QDate date = WholeDateText(text).monthFirst(); date.isValid())
-        return date;
-    return WholeDateText(text).yearFirst();
+    return WholeDateText(text).read();
 }
 
 void DateBox::showBlank()

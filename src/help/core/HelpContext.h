@@ -62,6 +62,12 @@ enum class HelpContext : int {
     AppendWindow = 820,
     TipWindow = 830,
     AboutWindow = 840,
+
+    // Personal records, strength progress, training load and their options.
+    RecordsWindow = 960,
+    StrengthWindow = 961,
+    TrainingLoadWindow = 962,
+    OptionsInsight = 963,
 };
 
 namespace HelpContexts {
@@ -116,6 +122,10 @@ inline constexpr std::array All = {
     HelpContext::AppendWindow,
     HelpContext::TipWindow,
     HelpContext::AboutWindow,
+    HelpContext::RecordsWindow,
+    HelpContext::StrengthWindow,
+    HelpContext::TrainingLoadWindow,
+    HelpContext::OptionsInsight,
 };
 
 // The name of the widget property that carries a control's number.

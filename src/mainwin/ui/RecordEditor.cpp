@@ -4,9 +4,12 @@
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
+#include "app/core/Settings.h"
 #include "app/core/Strings.h"
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
+#include "insight/core/InsightOptions.h"
+#include "insight/core/NewRecords.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/RecordLabel.h"
@@ -122,8 +125,9 @@ void RecordEditor::selectSportImage()
     const int length = sport.length();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
-        const TextId unit = length == DistanceKind::Long ? (metric ? TextId::UnitKilometers : TextId::UnitMiles)
-                                                         : (metric ? TextId::UnitMeters : TextId::UnitYards);
+        const TextId unit = length == DistanceKind::Long
+            ? (metric ? TextId::UnitKilometers : TextId::UnitMiles)
+            : (metric ? TextId::UnitMeters : TextId::UnitYards);
         panel->fieldLabel(RecordLabel::DistanceUnit)->setText(Strings::text(unit));
     } else {
         panel->fieldLabel(RecordLabel::DistanceUnit)->clear();
@@ -281,11 +285,30 @@ bool RecordEditor::saveRecord()
         if (records->type() == RecordsetType::Table && records->index() != QLatin1String(DateIndex))
             records->setIndex(QLatin1String(DateIndex));
         data->setBookmark(stored);
+        announceRecords(data->value(QStringLiteral("Workout No")).toLongLong());
         return true;
     } catch (const std::exception &error) {
         hourglass.restore();
         reportEditError(error, &m_window);
         return false;
+    }
+}
+
+void RecordEditor::announceRecords(qint64 workoutNumber)
+{
+    if (!m_data.database())
+        return;
+    try {
+        const InsightOptions options
+            = InsightOptions::load(Settings::current(), m_sports.list().count());
+        const QString text = NewRecords::announcement(NewRecords::of(
+            *m_data.database(), m_sports.list(), m_state.metric(), options.formula, workoutNumber));
+        if (text.isEmpty())
+            return;
+        m_bar.setPaneText(QLatin1String(CommandName::HelpPane), text);
+        m_bar.refresh();
+    } catch (const std::exception &) {
+        // The workout is stored; only the announcement is lost.
     }
 }
 
@@ -368,7 +391,8 @@ void RecordEditor::deleteRecord()
     Hourglass hourglass;
     try {
         QString question;
-        for (int line = int(TextId::ConfirmDeletionFirstLine); line <= int(TextId::ConfirmDeletionLastLine); ++line)
+        for (int line = int(TextId::ConfirmDeletionFirstLine);
+             line <= int(TextId::ConfirmDeletionLastLine); ++line)
             question += Strings::text(line) + QStringLiteral("\r\n");
         const MessageStyle style
             = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
@@ -379,7 +403,8 @@ void RecordEditor::deleteRecord()
         const Recordset *records = data->recordset();
         if (!records || !records->hasCurrent()) {
             hourglass.restore();
-            showMessage(Strings::text(TextId::NoRecordsInTable), MsgStyle::Information, {}, &m_window);
+            showMessage(
+                Strings::text(TextId::NoRecordsInTable), MsgStyle::Information, {}, &m_window);
             return;
         }
         const QByteArray deleted = records->bookmark();

@@ -429,8 +429,8 @@ QString GraphChart::footerText() const
 QStringList GraphChart::legendTexts() const
 {
     QStringList texts;
-    for (int i = 0; i < graphCount(); ++i)
-        texts << graph(i)->name();
+    for (int i = 0; i < plottableCount(); ++i)
+        texts << const_cast<GraphChart *>(this)->plottable(i)->name();
     return texts;
 }
 

@@ -8,6 +8,7 @@
 #include "insight/ui/TrainingLoadDialog.h"
 #include "mainwin/core/RecordField.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "options/core/OptionsHost.h"
 #include "options/ui/OptionsDialog.h"
 #include "sports/core/SportList.h"
 #include "winutil/ui/CommandBar.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void loadGraphFollowsThePeriod();
     void emptyDatabaseGivesEmptyWindows();
     void savedRecordIsAnnounced();
+    void insightPageStoresItsSection();
 
 private:
     QString workouts();
@@ -249,6 +252,27 @@ void TestInsightWindows::savedRecordIsAnnounced()
     const QString pane = main->commandBar()->paneText(QStringLiteral("sbHelpText"));
     QVERIFY2(pane.startsWith(QStringLiteral("New record")), qPrintable(pane));
     QVERIFY2(pane.contains(QStringLiteral("10 km in 40:00")), qPrintable(pane));
+}
+
+void TestInsightWindows::insightPageStoresItsSection()
+{
+    auto main = m_session->start(workouts());
+    const auto host = main->makeOptionsHost();
+    OptionsDialog dialog(*host, m_session->store(), main->sportImages(), main.get());
+    dialog.show();
+    QTabWidget *tabs = dialog.pages();
+    QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("Insight"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QSpinBox *rest = child<QSpinBox>(dialog, QStringLiteral("txtRestHeartRate"));
+    QCOMPARE(rest->text(), QStringLiteral("Not set"));
+    rest->selectAll();
+    QTest::keyClicks(rest, QStringLiteral("52"));
+    QTest::mouseClick(child<QRadioButton>(dialog, QStringLiteral("optBrzycki")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOptions2")), Qt::LeftButton);
+    QCOMPARE(m_session->store().read(QStringLiteral("Insight"), QStringLiteral("RestHeartRate")),
+        QStringLiteral("52"));
+    QCOMPARE(m_session->store().integer(SettingsKey::OneRepMaxFormula), 1);
+    QVERIFY(!m_session->store().contains(SettingsKey::MaxHeartRate));
 }
 
 QTEST_MAIN(TestInsightWindows)

@@ -215,7 +215,8 @@ void GraphChart::showPointGraph(const PointGraph &graph)
     replot();
 }
 
-// Lines of many points are drawn without their point marks.
+// Lines of many points are drawn without their point marks; lines take the
+// looks of the data, mean and best-fit lines in turn.
 void GraphChart::showDatedGraph(const DatedGraph &graph)
 {
     constexpr int MarkedPoints = 60;
@@ -226,6 +227,14 @@ void GraphChart::showDatedGraph(const DatedGraph &graph)
             QVector<double>(line.dates.begin(), line.dates.end()), line.values, line.name, slot);
         if (line.values.size() > MarkedPoints)
             series->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+        // Every line of a dated graph is data: a pattern of none still draws.
+        if (series->pen().style() == Qt::NoPen) {
+            const int elements[]
+                = {GraphStyles::DataLine, GraphStyles::MeanLine, GraphStyles::BestFitLine};
+            const QColor automatic[] = {AutomaticData, AutomaticMean, AutomaticBestFit};
+            series->setPen(QPen(
+                ChartLook::colour(m_styles.colours[elements[slot]], automatic[slot]), LineWidth));
+        }
     }
     QCPBars *bars
         = graph.bars.values.isEmpty() && graph.bars.name.isEmpty() ? nullptr : addBars(graph);

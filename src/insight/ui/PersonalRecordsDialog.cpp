@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +31,17 @@ int currentYear(const Recordset &records)
     if (!records.hasCurrent())
         return QDate::currentDate().year();
     return DateSerial::toDate(RecordDates::currentDate(records)).year();
+}
+
+// The list as wide as its columns, so that none hides behind a scroll bar.
+void fitWidth(QTreeWidget *list)
+{
+    QHeaderView *header = list->header();
+    for (int column = 0; column < header->count(); ++column)
+        list->resizeColumnToContents(column);
+    const int width = header->length() + 2 * list->frameWidth()
+        + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    list->setMinimumWidth(qMax(list->minimumWidth(), width));
 }
 
 } // namespace
@@ -132,6 +144,7 @@ void PersonalRecordsDialog::showRecords()
                 record.fromSplit ? TextId::RecordsFromSplit : TextId::RecordsFromWorkout));
         item->setData(RecordColumn, WorkoutRole, record.workout);
     }
+    fitWidth(m_list);
 }
 
 void PersonalRecordsDialog::recordChosen(QTreeWidgetItem *item)

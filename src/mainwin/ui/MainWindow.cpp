@@ -417,18 +417,18 @@ void MainWindow::showOptions()
 {
     const std::unique_ptr<OptionsHost> host = makeOptionsHost();
     OptionsDialog dialog(*host, Settings::current(), m_sports->images(), this);
-    dialog.exec();
+    Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 }
 
 void MainWindow::showTemplates()
 {
     TemplatesDialog dialog(
         TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()}, *m_bar, this);
-    dialog.exec();
+    Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 }
 
 void MainWindow::showAbout()
 {
     AboutDialog about(m_sports->images(), this);
-    about.exec();
+    Platform::instance().runModal(about, [&about] { about.exec(); });
 }

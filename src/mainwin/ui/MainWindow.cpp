@@ -422,8 +422,10 @@ void MainWindow::showOptions()
 
 void MainWindow::showTemplates()
 {
-    TemplatesDialog dialog(
-        TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()}, *m_bar, this);
+    TemplatesDialog dialog(TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()},
+        m_states->frequentTemplates(), this);
+    connect(&dialog, &TemplatesDialog::templatesChanged, m_states.get(),
+        &WindowStates::setFrequentTemplates);
     Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 }
 

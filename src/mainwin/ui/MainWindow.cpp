@@ -118,7 +118,7 @@ void MainWindow::buildHelpers()
     m_host = std::make_unique<MainDatabaseHost>(*this, m_state, *m_data, *m_editor, *m_files);
     m_commands = std::make_unique<DatabaseCommands>(*m_host);
     m_queryHost = std::make_unique<MainQueryHost>(
-        m_state, *m_data, *m_files, MainQueryHost::Views {*this, *m_bar, *m_panel, *m_states});
+        m_state, *m_data, *m_files, MainQueryHost::Views {*this, *m_panel, *m_states});
     m_features = std::make_unique<FeatureWindows>(*this,
         FeatureWindows::Records {*m_data, *m_editor, *m_files}, m_sports->list(), m_state,
         *m_queryHost);

@@ -1,4 +1,5 @@
 #include "EditingSession.h"
+#include "TabOrder.h"
 #include "db/core/DataControl.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "options/core/OptionsHost.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void removedSportsLeaveStoredWorkouts();
     void fieldsTurnedOnTakeWhatIsTyped_data();
     void fieldsTurnedOnTakeWhatIsTyped();
+    void dialogsTabAsTheyRead_data();
+    void dialogsTabAsTheyRead();
 };
 
 namespace {
@@ -329,6 +332,46 @@ void TestRecordInput::fieldsTurnedOnTakeWhatIsTyped()
     window->close();
     QCOMPARE(query(path, "select Weight, [Heart Rate] from Athlete where Distance = 5"),
         QStringList {"71.5|142"});
+}
+
+void TestRecordInput::dialogsTabAsTheyRead_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("totals") << "abTotals"
+                            << "frm_Summary";
+    QTest::newRow("query by example") << "abQbe"
+                                      << "frm_Query";
+    QTest::newRow("find by date") << "abFind"
+                                  << "frm_Find";
+}
+
+// Tab goes through a dialog top to bottom and along each row, the buttons
+// under the controls they act on last.
+void TestRecordInput::dialogsTabAsTheyRead()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    EditingSession session;
+    auto window = shown(session, session.database("log.mdb", 3));
+    QString outOfOrder = QStringLiteral("<not opened>");
+    qsizetype stops = 0;
+    const auto walk = [&](QObject &object) {
+        auto *opened = qobject_cast<QWidget *>(&object);
+        opened->show();
+        QApplication::setActiveWindow(opened);
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        const QList<QWidget *> chain = tabChain();
+        stops = chain.size();
+        outOfOrder = outOfReadingOrder(chain);
+    };
+    session.platform.modalScript = walk;
+    ::command(*window, command);
+    if (auto *modeless = window->findChild<QWidget *>(dialog))
+        walk(*modeless);
+    QCOMPARE(outOfOrder, QString());
+    QVERIFY(stops > 2);
+    window->close();
 }
 
 QTEST_MAIN(TestRecordInput)

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void fieldsTurnedOnTakeWhatIsTyped();
     void dialogsTabAsTheyRead_data();
     void dialogsTabAsTheyRead();
+    void tabFromTheStartEntersTheRecordView();
 };
 
 namespace {
@@ -371,6 +372,19 @@ void TestRecordInput::dialogsTabAsTheyRead()
         walk(*modeless);
     QCOMPARE(outOfOrder, QString());
     QVERIFY(stops > 2);
+    window->close();
+}
+
+// The window opens with the focus on the tab strip, never on a toolbar
+// button (the toolbar's arrow opens its customising on a Space); the first
+// Tab enters the record view at the date.
+void TestRecordInput::tabFromTheStartEntersTheRecordView()
+{
+    EditingSession session;
+    auto window = shown(session, session.database("log.mdb", 3));
+    QCOMPARE(name(focused()), QStringLiteral("qt_tabwidget_tabbar"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(name(focused()), QStringLiteral("dcalDate"));
     window->close();
 }
 

@@ -93,6 +93,8 @@ void MainWindow::buildWindow()
     m_tabs->addTab(m_grid, QString());
     m_tabs->tabBar()->setTabData(0, int(TextId::MainWindowRecordViewTab));
     m_tabs->tabBar()->setTabData(1, int(TextId::MainWindowGridViewTab));
+    // From the tab strip Tab enters the record view at its first box.
+    setTabOrder(m_tabs->tabBar(), m_panel->dateEdit());
     m_panel->setWeightVisible(false);
     m_panel->setHeartRateVisible(false);
     m_grid->setGroupVisible(RecordGridModel::weightGroup(), false);

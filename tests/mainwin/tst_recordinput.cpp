@@ -35,6 +35,7 @@ private Q_SLOTS:
     void dialogsTabAsTheyRead_data();
     void dialogsTabAsTheyRead();
     void tabFromTheStartEntersTheRecordView();
+    void cancelGivesUpADateBeingTyped();
 };
 
 namespace {
@@ -385,6 +386,27 @@ void TestRecordInput::tabFromTheStartEntersTheRecordView()
     QCOMPARE(name(focused()), QStringLiteral("qt_tabwidget_tabbar"));
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(name(focused()), QStringLiteral("dcalDate"));
+    window->close();
+}
+
+// Cancel Changes drops a date half typed with the rest: the box shows the
+// workout's date again and nothing of the typing comes back later.
+void TestRecordInput::cancelGivesUpADateBeingTyped()
+{
+    EditingSession session;
+    auto window = shown(session, session.database("log.mdb", 3));
+    DateBox *date = window->recordPanel()->dateEdit();
+    const QDate stored = date->date();
+    date->setFocus();
+    QTest::keyClicks(date, QStringLiteral("7/4/20"));
+    QVERIFY(date->isTyping());
+    command(*window, "abCancel");
+    QVERIFY(!date->isTyping());
+    QCOMPARE(date->text(), stored.toString(QStringLiteral("M/d/yyyy dddd")));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(date->date(), stored);
+    QCOMPARE(window->dataControl()->editMode(), EditMode::None);
+    QVERIFY(session.platform.messages.isEmpty());
     window->close();
 }
 

@@ -70,6 +70,7 @@ QDate DateBox::parseWhole(const QString &text)
 
 void DateBox::showBlank()
 {
+    cancelTyping();
     const QSignalBlocker blocker(this);
     setDate(BlankDate);
 }
@@ -169,6 +170,12 @@ bool DateBox::commitTyping()
     // setDate() shows the date in the box's format, also when it is unchanged.
     setDate(typed);
     return true;
+}
+
+void DateBox::cancelTyping()
+{
+    if (isTyping())
+        abandonTyping();
 }
 
 void DateBox::abandonTyping()

@@ -34,6 +34,9 @@ public:
     // else is refused with a message and stays in the box, which takes the
     // focus. True when nothing typed is left waiting.
     bool commitTyping();
+    // Gives up a typed text, if any, for the box's date: a date shown from
+    // elsewhere takes the place of what was typed.
+    void cancelTyping();
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

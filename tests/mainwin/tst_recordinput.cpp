@@ -182,12 +182,13 @@ void TestRecordInput::moveKeysWorkFromEveryBox_data()
 {
     QTest::addColumn<QString>("box");
     for (const char *box : {"dcalDate", "txtdbRecord0", "txtdbRecord3", "optWorkType0",
-             "txtdbRecord6", "txtdbRecord8"})
+             "txtdbRecord6", "txtdbRecord8", "dbgVelt"})
         QTest::newRow(box) << box;
 }
 
 // Ctrl+End and Ctrl+Home, the keys the Record menu shows, move to the oldest
-// and the newest workout whatever box has the focus, every time.
+// and the newest workout whatever box has the focus, every time; in the grid
+// too.
 void TestRecordInput::moveKeysWorkFromEveryBox()
 {
     QFETCH(QString, box);
@@ -195,7 +196,9 @@ void TestRecordInput::moveKeysWorkFromEveryBox()
     auto window = shown(session, session.database("log.mdb", 5));
     Recordset *records = window->dataControl()->recordset();
     QCOMPARE(records->absolutePosition(), 0);
-    auto *widget = window->recordPanel()->findChild<QWidget *>(box);
+    if (box == QLatin1String("dbgVelt"))
+        window->viewTabs()->setCurrentIndex(1);
+    auto *widget = window->findChild<QWidget *>(box);
     QVERIFY(widget);
     for (int round = 0; round < 3; ++round) {
         widget->setFocus();

@@ -27,12 +27,12 @@ namespace {
 
 // Caption tags of the labels lblRecord0 … lblRecord14; none (TextId {}) for
 // labels that show values.
-constexpr TextId LabelTags[RecordLabels::Count] = {TextId::RecordDateCaption,
-    TextId::RecordDistanceCaption, TextId::RecordTimeCaption, TextId {}, TextId::RecordHoursCaption,
-    TextId::RecordMinutesCaption, TextId::RecordSecondsCaption, TextId::RecordWeightCaption,
-    TextId::RecordHeartRateCaption, TextId::RecordSportCaption, TextId {},
-    TextId::RecordLocationCaption, TextId::RecordWorkoutCaption, TextId::RecordCommentsCaption,
-    TextId {}};
+constexpr TextId LabelTags[RecordLabels::Count]
+    = {TextId::RecordDateCaption, TextId::RecordDistanceCaption, TextId::RecordTimeCaption,
+        TextId {}, TextId::RecordHoursCaption, TextId::RecordMinutesCaption,
+        TextId::RecordSecondsCaption, TextId::RecordWeightCaption, TextId::RecordHeartRateCaption,
+        TextId::RecordSportCaption, TextId {}, TextId::RecordLocationCaption,
+        TextId::RecordWorkoutCaption, TextId::RecordCommentsCaption, TextId {}};
 
 // The caption whose accelerator leads to the field's box; none for the
 // minutes and seconds, which share the hours' caption.

@@ -1,5 +1,6 @@
 #include "ReportFixture.h"
 #include "app/core/AppError.h"
+#include "app/core/Strings.h"
 #include "reports/core/BiffWorkbook.h"
 #include "reports/core/CompoundFileWriter.h"
 #include "reports/core/ReportError.h"
@@ -13,6 +14,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 // Export files as other programs read them: Python's csv and HTML readers,
 // xlrd for Excel 5.0 workbooks and Poppler's pdftotext for PDF (the programs
@@ -30,6 +34,8 @@ private Q_SLOTS:
     void largeWorkbookChainsItsAllocationTable();
     void failedExportLeavesNothing_data();
     void failedExportLeavesNothing();
+    void fullDiskLeavesNothing_data();
+    void fullDiskLeavesNothing();
     void cancelledExportKeepsTheOldFile();
 };
 
@@ -442,6 +448,44 @@ void TestReportExports::failedExportLeavesNothing()
     }
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(f.folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), before);
+}
+
+void TestReportExports::fullDiskLeavesNothing_data()
+{
+    QTest::addColumn<int>("type");
+    for (const ReportFileTypeInfo &type : ReportFileTypes::all())
+        QTest::newRow(qPrintable(Strings::text(type.extension))) << int(type.type);
+}
+
+// A disk that fills up takes part of a write and refuses the rest; a limit on
+// the size of the files this process writes does the same on any disk.
+void TestReportExports::fullDiskLeavesNothing()
+{
+    QFETCH(int, type);
+    ReportFixture f;
+    addPlainWorkouts(f, 4000);
+    auto table = f.table();
+    auto run = f.run(Layout, *table);
+    const QString path = f.folder() + QStringLiteral("full");
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 40000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    int number = 0;
+    try {
+        ReportExporter::write(*run, ReportFileType(type), path);
+    } catch (const ReportError &error) {
+        number = error.number();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(number, int(ReportError::FileNotWritten));
+    QStringList files = QDir(f.folder()).entryList(QDir::Files);
+    files.removeIf(
+        [](const QString &name) { return name.startsWith(QLatin1String("Workouts.mdb")); });
+    QCOMPARE(files, QStringList());
 }
 
 void TestReportExports::cancelledExportKeepsTheOldFile()

@@ -1,15 +1,14 @@
 #include "reports/core/ReportExporter.h"
 
+#include "reports/core/CheckedSaveFile.h"
 #include "reports/core/ReportError.h"
 #include "reports/core/ReportProgress.h"
 #include "reports/core/ReportRun.h"
 
-#include <QSaveFile>
-
 void ReportExporter::write(
     ReportRun &run, ReportFileType type, const QString &path, ReportProgress *progress)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw ReportError::fileNotWritten(path, file.errorString());
     std::unique_ptr<ReportWriter> writer = ReportFileTypes::of(type).makeWriter();

@@ -205,12 +205,13 @@ void TestReportExports::textsSurviveEveryExport()
     switch (ReportFileType(type)) {
     case ReportFileType::Tsv:
     case ReportFileType::Csv: {
-        const QJsonArray rows
-            = readWith(type == int(ReportFileType::Tsv) ? "tsv" : "csv", path).toArray();
+        const bool csv = type == int(ReportFileType::Csv);
+        const QJsonArray rows = readWith(csv ? "csv" : "tsv", path).toArray();
         QCOMPARE(rows.size(), 3);
         QCOMPARE(textsOf(rows.at(0).toArray()),
             (QStringList {"Date", "Sport", "Distance", "Time", "Location", "Workout"}));
-        QCOMPARE(textsOf(rows.at(2).toArray()), expected);
+        const QStringList csvRow {"2002-01-05", "Running", "12.5", "0:50:00", Location, Text};
+        QCOMPARE(textsOf(rows.at(2).toArray()), csv ? csvRow : expected);
         break;
     }
     case ReportFileType::Html: {

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void cleanup();
     void calcShowsTheWorkbookAsTheReport_data();
     void calcShowsTheWorkbookAsTheReport();
+    void csvIsOneTable();
 
 private:
     void writeTemplate(const QString &name, const QByteArray &text);
@@ -99,6 +101,27 @@ QByteArray calcText(const QString &workbook, const QString &folder)
     if (!out.open(QIODevice::ReadOnly))
         qWarning() << calc.readAllStandardError();
     return out.readAll();
+}
+
+// The rows of a comma-separated file as Python's csv module reads them.
+QJsonArray readCsv(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral(VELTRO_PYTHON3),
+        {QStringLiteral(VELTRO_READ_EXPORT), QStringLiteral("csv"), path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        qWarning() << reader.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+}
+
+QStringList textsOf(const QJsonValue &row)
+{
+    QStringList texts;
+    for (const QJsonValue &cell : row.toArray())
+        texts << cell.toString();
+    return texts;
 }
 
 QByteArray contents(const QString &path)
@@ -199,6 +222,62 @@ void TestReportSample::calcShowsTheWorkbookAsTheReport()
                                      .arg(got, want)));
         }
     }
+}
+
+// Python's csv module reads the comma-separated export as one table: a
+// header of field names and a row of equal length for every workout, with
+// ISO dates and plain numbers; with details, each split or set follows its
+// workout and repeats its cells.
+void TestReportSample::csvIsOneTable()
+{
+    const QString standard = exportAs(
+        QStringLiteral("Velt32.rpt"), ReportFileType::Csv, QStringLiteral("standard.csv"));
+    const QJsonArray rows = readCsv(standard);
+    QCOMPARE(rows.size(), 1 + 659);
+    QCOMPARE(textsOf(rows.at(0)),
+        (QStringList {"Date", "Sport", "Type", "Distance", "Time", "Pace", "Pace Unit", "Location",
+            "Workout"}));
+    for (const QJsonValue &row : rows)
+        QCOMPARE(row.toArray().size(), 9);
+    // The newest workout of the sample, as the database holds it.
+    const QStringList first = textsOf(rows.at(1));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$")).match(first.at(0)).hasMatch(),
+        qPrintable(first.at(0)));
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList cells = textsOf(rows.at(r));
+        bool number = false;
+        cells.at(3).toDouble(&number);
+        QVERIFY2(number || cells.at(3).isEmpty(), qPrintable(cells.join(u',')));
+        QVERIFY2(!cells.at(5).contains(u' '), qPrintable(cells.join(u',')));
+    }
+
+    const QString details = exportAs(
+        QStringLiteral("Velt32s.rpt"), ReportFileType::Csv, QStringLiteral("details.csv"));
+    const QJsonArray detailRows = readCsv(details);
+    const QStringList header = textsOf(detailRows.at(0));
+    QCOMPARE(header.first(), QStringLiteral("Row"));
+    QVERIFY(header.contains(QStringLiteral("Split Distance")));
+    QVERIFY(header.contains(QStringLiteral("Exercise")));
+    int workouts = 0;
+    int splits = 0;
+    int sets = 0;
+    QStringList workout;
+    const int workoutColumns = int(header.indexOf(QStringLiteral("Split")));
+    for (qsizetype r = 1; r < detailRows.size(); ++r) {
+        const QStringList cells = textsOf(detailRows.at(r));
+        QCOMPARE(cells.size(), header.size());
+        if (cells.first() == QLatin1String("Workout")) {
+            ++workouts;
+            workout = cells.mid(1, workoutColumns - 1);
+            continue;
+        }
+        cells.first() == QLatin1String("Split") ? ++splits : ++sets;
+        QCOMPARE(cells.mid(1, workoutColumns - 1), workout);
+    }
+    QCOMPARE(workouts, 659);
+    QVERIFY(splits > 0);
+    QVERIFY(sets > 0);
 }
 
 QTEST_MAIN(TestReportSample)

@@ -5,19 +5,16 @@
 #include "reports/core/ReportProgress.h"
 #include "reports/core/ReportRun.h"
 
-void ReportExporter::write(
-    ReportRun &run, ReportFileType type, const QString &path, ReportProgress *progress)
+namespace {
+
+void writeLines(ReportRun &run, ReportWriter &writer, QSaveFile &file, ReportProgress *progress)
 {
-    CheckedSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError::fileNotWritten(path, file.errorString());
-    std::unique_ptr<ReportWriter> writer = ReportFileTypes::of(type).makeWriter();
-    writer->begin(file, run.info());
+    writer.begin(file, run.info());
     ReportLine line;
     int sinceProgress = 0;
     while (run.lines().next(line)) {
-        writer->write(line);
-        if (progress && ++sinceProgress == ProgressInterval) {
+        writer.write(line);
+        if (progress && ++sinceProgress == ReportExporter::ProgressInterval) {
             sinceProgress = 0;
             if (!progress->advance(run.workoutsRead(), run.workoutCount())) {
                 file.cancelWriting();
@@ -25,7 +22,24 @@ void ReportExporter::write(
             }
         }
     }
-    writer->finish();
+    writer.finish();
+}
+
+} // namespace
+
+void ReportExporter::write(
+    ReportRun &run, ReportFileType type, const QString &path, ReportProgress *progress)
+{
+    CheckedSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError::fileNotWritten(path, file.errorString());
+    std::unique_ptr<ReportWriter> writer = ReportFileTypes::of(type).makeWriter();
+    try {
+        writeLines(run, *writer, file, progress);
+    } catch (const ReportWriteFailure &failure) {
+        file.cancelWriting();
+        throw ReportError::fileNotWritten(path, failure.reason);
+    }
     writer.reset();
     if (!file.commit())
         throw ReportError::fileNotWritten(path, file.errorString());

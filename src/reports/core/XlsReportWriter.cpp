@@ -2,7 +2,6 @@
 
 #include "app/core/Strings.h"
 #include "reports/core/CellFormatter.h"
-#include "reports/core/CompoundFileWriter.h"
 #include "reports/core/DatePattern.h"
 
 #include <QIODevice>
@@ -175,5 +174,5 @@ void XlsReportWriter::writeCells(
 
 void XlsReportWriter::finish()
 {
-    CompoundFileWriter::write(*m_device, QStringLiteral("Book"), m_book.bookStream());
+    m_book.write(*m_device);
 }

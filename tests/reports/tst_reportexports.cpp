@@ -490,14 +490,18 @@ void TestReportExports::fullDiskLeavesNothing()
     small.rlim_cur = 40000;
     setrlimit(RLIMIT_FSIZE, &small);
     int number = 0;
+    QString description;
     try {
         ReportExporter::write(*run, ReportFileType(type), path);
     } catch (const ReportError &error) {
         number = error.number();
+        description = error.description();
     }
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     QCOMPARE(number, int(ReportError::FileNotWritten));
+    // The message says what the system said.
+    QVERIFY2(description.endsWith(QStringLiteral("File too large")), qPrintable(description));
     QStringList files = QDir(f.folder()).entryList(QDir::Files);
     files.removeIf(
         [](const QString &name) { return name.startsWith(QLatin1String("Workouts.mdb")); });

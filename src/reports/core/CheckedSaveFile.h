@@ -12,6 +12,12 @@ class CheckedSaveFile : public QSaveFile
 public:
     using QSaveFile::QSaveFile;
 
+    // What went wrong first: commit() clears the error of a failed write.
+    QString failure() const { return m_failure.isEmpty() ? errorString() : m_failure; }
+
 protected:
     qint64 writeData(const char *data, qint64 length) override;
+
+private:
+    QString m_failure;
 };

@@ -42,5 +42,5 @@ void ReportExporter::write(
     }
     writer.reset();
     if (!file.commit())
-        throw ReportError::fileNotWritten(path, file.errorString());
+        throw ReportError::fileNotWritten(path, file.failure());
 }

@@ -19,9 +19,9 @@
 #include "reports/core/TemplateParser.h"
 #include "sports/core/SportLoader.h"
 
-#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "reports/core/ReportExporter.h"
 
-#include "reports/core/CheckedSaveFile.h"
+#include "app/core/CheckedSaveFile.h"
 #include "reports/core/ReportError.h"
 #include "reports/core/ReportProgress.h"
 #include "reports/core/ReportRun.h"

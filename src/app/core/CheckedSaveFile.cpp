@@ -1,4 +1,4 @@
-#include "reports/core/CheckedSaveFile.h"
+#include "app/core/CheckedSaveFile.h"
 
 #include <cerrno>
 

@@ -20,10 +20,11 @@ struct ReportWriteFailure
 // it, which the caller checks (the file is written to a temporary file that
 // replaces the target only when all went well).
 //
-// Data types (tab- and comma-separated, DIF, Excel) start with a row of the
-// column captions and write each line as a row; document types (text, HTML,
-// PDF) also carry the title and lay the report out as it is printed. Lines of
-// splits and sets start one cell in, under their own captions.
+// Data types (tab-separated, DIF, Excel) start with a row of the column
+// captions and write each line as a row; document types (text, HTML, PDF)
+// also carry the title and lay the report out as it is printed. Lines of
+// splits and sets start one cell in, under their own captions. The
+// comma-separated type is a table of workouts instead (CsvReportWriter).
 class ReportWriter
 {
 public:

@@ -285,7 +285,7 @@ void InsightTest::newRecordsAnnounceOnlyWhatIsBeaten()
     const int heavier = addWorkoutRow(*m_db, {QDate(2025, 2, 9), QStringLiteral("Weights")});
     addSet(*m_db, heavier, QStringLiteral(" bench press"), 3, 5, 100);
     QCOMPARE(NewRecords::of(*m_db, m_sports, true, OneRepMaxFormula::Epley, heavier),
-        QStringList {QStringLiteral("bench press 1RM 116.7")});
+        QStringList {QStringLiteral("Bench Press 1RM 116.7")});
 }
 
 void InsightTest::oneRepMax_data()

@@ -3,6 +3,7 @@
 #include "analysis/ui/GraphChart.h"
 #include "analysis/ui/GraphWindow.h"
 #include "db/core/DataControl.h"
+#include "details/ui/DetailsWindow.h"
 #include "insight/ui/PersonalRecordsDialog.h"
 #include "insight/ui/StrengthDialog.h"
 #include "insight/ui/TrainingLoadDialog.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void loadGraphFollowsThePeriod();
     void emptyDatabaseGivesEmptyWindows();
     void savedRecordIsAnnounced();
+    void savedSetIsAnnounced();
     void insightPageStoresItsSection();
 
 private:
@@ -252,6 +254,35 @@ void TestInsightWindows::savedRecordIsAnnounced()
     const QString pane = main->commandBar()->paneText(QStringLiteral("sbHelpText"));
     QVERIFY2(pane.startsWith(QStringLiteral("New record")), qPrintable(pane));
     QVERIFY2(pane.contains(QStringLiteral("10 km in 40:00")), qPrintable(pane));
+}
+
+// The newest workout is the second bench session; a heavier set saved in
+// its details raises the best estimate.
+void TestInsightWindows::savedSetIsAnnounced()
+{
+    auto main = m_session->start(workouts());
+    command(*main, QStringLiteral("abDetails"));
+    auto *details = main->findChild<DetailsWindow *>(QStringLiteral("frmSplits"));
+    QVERIFY(details);
+    const auto detailBox = [details](int i) {
+        return details->findChild<QLineEdit *>(QStringLiteral("txtFields%1").arg(i));
+    };
+    const auto detailButton = [details](int i) {
+        return details->findChild<QPushButton *>(QStringLiteral("cmdDetails%1").arg(i));
+    };
+    QTest::mouseClick(detailButton(0), Qt::LeftButton); // Insert
+    QTest::keyClicks(child<QComboBox>(*details, QStringLiteral("cmbExercise"))->lineEdit(),
+        QStringLiteral("Bench Press"));
+    for (const auto &[i, text] : {std::pair {0, "1"}, std::pair {1, "3"}, std::pair {2, "120"}}) {
+        detailBox(i)->setFocus();
+        QTest::keyClicks(detailBox(i), QLatin1String(text));
+    }
+    QTest::mouseClick(detailButton(1), Qt::LeftButton); // Save
+    QVERIFY2(m_session->platform.messageTexts().isEmpty(),
+        qPrintable(m_session->platform.messageTexts().join(u'|')));
+    QCOMPARE(main->commandBar()->paneText(QStringLiteral("sbHelpText")),
+        QStringLiteral("New record: Bench Press 1RM 132"));
+    QTest::mouseClick(detailButton(4), Qt::LeftButton); // Close
 }
 
 void TestInsightWindows::insightPageStoresItsSection()

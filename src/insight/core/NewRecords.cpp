@@ -50,15 +50,16 @@ QStringList strengthPhrases(VisibleWorkouts &own, VisibleWorkouts &others, OneRe
     const QList<ExerciseProgress> mine = StrengthProgress::compute(own, formula, WeekStart::Sunday);
     if (mine.isEmpty())
         return {};
-    QHash<QString, double> best;
+    // An exercise is named as the log first wrote it.
+    QHash<QString, ExerciseProgress> earlier;
     for (const ExerciseProgress &exercise :
         StrengthProgress::compute(others, formula, WeekStart::Sunday))
-        best.insert(exercise.name.toCaseFolded(), exercise.bestEstimate);
+        earlier.insert(exercise.name.toCaseFolded(), exercise);
     QStringList phrases;
     for (const ExerciseProgress &exercise : mine) {
-        const double earlier = best.value(exercise.name.toCaseFolded(), InsightWorkout::Missing);
-        if (exercise.bestEstimate > earlier)
-            phrases.append(exercise.name + Strings::text(TextId::InsightRecordOneRepMax)
+        const auto found = earlier.constFind(exercise.name.toCaseFolded());
+        if (found != earlier.constEnd() && exercise.bestEstimate > found->bestEstimate)
+            phrases.append(found->name + Strings::text(TextId::InsightRecordOneRepMax)
                 + InsightText::weight(exercise.bestEstimate));
     }
     return phrases;

@@ -168,13 +168,28 @@ int VisibleWorkouts::indexOf(qint64 number) const
     return found == m_sparseIndex.end() ? -1 : found->second - 1;
 }
 
+// The details of one workout are found through their index; those of many
+// in one pass over the table.
+QString VisibleWorkouts::oneWorkoutCondition() const
+{
+    return m_workouts.size() == 1 ? QStringLiteral(" WHERE \"Workout No\" = ?1") : QString();
+}
+
+void VisibleWorkouts::bindOneWorkout(SqlStatement &statement) const
+{
+    if (m_workouts.size() == 1)
+        statement.bindInt64(1, m_workouts.front().number);
+}
+
 std::vector<InsightSplit> VisibleWorkouts::readSplits() const
 {
     std::vector<InsightSplit> splits;
     if (m_workouts.empty())
         return splits;
     SqlStatement statement(m_database.handle(),
-        QStringLiteral("SELECT \"Workout No\", \"Distance\", \"Totaltime\" FROM \"Splits\""));
+        QStringLiteral("SELECT \"Workout No\", \"Distance\", \"Totaltime\" FROM \"Splits\"")
+            + oneWorkoutCondition());
+    bindOneWorkout(statement);
     sqlite3_stmt *s = statement.handle();
     while (statement.step()) {
         const int workout = indexOf(sqlite3_column_int64(s, 0));
@@ -192,7 +207,9 @@ std::vector<InsightSet> VisibleWorkouts::readSets()
         return sets;
     SqlStatement statement(m_database.handle(),
         QStringLiteral("SELECT \"Workout No\", \"Exercise\", \"Sets\", \"Reps\", \"Weight\" FROM "
-                       "\"SplitsW\""));
+                       "\"SplitsW\"")
+            + oneWorkoutCondition());
+    bindOneWorkout(statement);
     sqlite3_stmt *s = statement.handle();
     // Each stored spelling is folded once; most rows repeat one already seen.
     QHash<QByteArray, int> bySpelling;

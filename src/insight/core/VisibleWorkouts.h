@@ -9,6 +9,7 @@
 class Database;
 class Recordset;
 class SportList;
+class SqlStatement;
 
 // The workouts the main window shows (the whole table, or the result of the
 // query in force) with, on demand, their splits and their exercise rows.
@@ -17,7 +18,7 @@ class SportList;
 // The whole table is read straight from the file in its stored order, one
 // pass without the date index; a query's result is walked through a clone
 // of the record set. Details are read by one pass over their table each,
-// keeping the rows of the workouts read.
+// keeping the rows of the workouts read (one workout's through the index).
 class VisibleWorkouts
 {
 public:
@@ -51,6 +52,8 @@ private:
     void readRecordset(const Recordset &workouts);
     void indexNumbers();
     int sportPosition(const char *bytes, int length) const;
+    QString oneWorkoutCondition() const;
+    void bindOneWorkout(SqlStatement &statement) const;
     // Index in m_workouts of a workout number; -1 when it was not read.
     int indexOf(qint64 number) const;
 

@@ -12,17 +12,20 @@
 #include "options/core/OptionsHost.h"
 #include "options/ui/OptionsDialog.h"
 #include "sports/core/SportList.h"
+#include "winutil/ui/CommandBand.h"
 #include "winutil/ui/CommandBar.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 // The records, strength and training-load windows as the user meets them:
@@ -110,6 +113,22 @@ void TestInsightWindows::menuOffersTheThreeWindows()
     QVERIFY(tools.indexOf(QStringLiteral("abRecords")) > tools.indexOf(QStringLiteral("abReport")));
     QVERIFY(tools.contains(QStringLiteral("abStrength")));
     QVERIFY(tools.contains(QStringLiteral("abLoad")));
+    // The drop-down the user may add to a toolbar holds the three.
+    CommandTool *dropDown = barTool(*main, QStringLiteral("abInsight"));
+    QVERIFY(dropDown && dropDown->popupBand());
+    QStringList held;
+    for (CommandTool *tool : dropDown->popupBand()->tools())
+        held.append(tool->name());
+    QCOMPARE(held, QStringList({"abRecords", "abStrength", "abLoad"}));
+    CommandBand *toolbar = main->commandBar()->band(QStringLiteral("SToolbar"));
+    QVERIFY(toolbar->insertTool(-1, dropDown, true));
+    main->resize(1400, 600); // room for one tool more than the designed toolbar
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    auto *button = qobject_cast<QToolButton *>(toolbar->widgetFor(dropDown));
+    QVERIFY(button);
+    QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+    QCOMPARE(dropDown->popupBand()->menu()->actions().size(), 3);
     for (const char *name : {"abRecords", "abStrength", "abLoad"})
         QVERIFY2(toolEnabled(*main, QLatin1String(name)), name);
     for (const char *name : {"abRecords", "abStrength", "abLoad"})

@@ -88,15 +88,14 @@ CommandInfo insightCommand(const char *name, TextId caption, TextId toolTip, Tex
     return info;
 }
 
-// The toolbar's drop-down that holds the three. The toolbar is full at the
-// window's designed width, so it starts hidden; the toolbar's own list of
-// tools shows it.
+// A toolbar drop-down that holds the three. The designed toolbar is full at
+// the window's designed width, so the drop-down is not on it: the user adds
+// it (or any of the three) when customising the toolbar.
 CommandInfo insightMenu()
 {
     CommandInfo info = insightCommand(N::InsightMenu, TextId::InsightMenuCaption,
         TextId::InsightMenuTip, TextId::InsightMenuHelp, "emblem-favorite");
     info.commit = C::NoAction;
-    info.visible = false;
     return info;
 }
 

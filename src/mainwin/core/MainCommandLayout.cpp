@@ -86,7 +86,7 @@ QList<BandDef> MainCommandLayout::bands()
              {N::New, N::Open, separated(N::First), N::PageUp, N::Next, N::Previous, N::PageDown,
               N::Last, N::Insert, N::Save, N::Delete, N::Cancel, separated(N::Details),
               separated(N::Bookmark), N::ReturnToBookmark, N::FindByDate, separated(N::Totals), N::GraphDefault, N::Report,
-              N::InsightMenu, separated(N::QueryByExample), N::EndQueryByExample, separated(N::InsertTemplate)}),
+              separated(N::QueryByExample), N::EndQueryByExample, separated(N::InsertTemplate)}),
         band(N::FileMenu, K::Popup, {},
              {N::New, N::Open, N::Close, separated(N::Append), N::Import, N::ImportFolder, N::Compact, N::Repair, N::RecentFileSeparator,
               N::RecentFile1, N::RecentFile2, N::RecentFile3, N::RecentFile4, separated(N::Exit)}),

@@ -7,6 +7,7 @@
 #include "db/core/Recordset.h"
 #include "insight/core/InsightText.h"
 #include "insight/core/VisibleWorkouts.h"
+#include "insight/ui/ListWidth.h"
 #include "sports/core/SportList.h"
 
 #include <QComboBox>
@@ -31,17 +32,6 @@ int currentYear(const Recordset &records)
     if (!records.hasCurrent())
         return QDate::currentDate().year();
     return DateSerial::toDate(RecordDates::currentDate(records)).year();
-}
-
-// The list as wide as its columns, so that none hides behind a scroll bar.
-void fitWidth(QTreeWidget *list)
-{
-    QHeaderView *header = list->header();
-    for (int column = 0; column < header->count(); ++column)
-        list->resizeColumnToContents(column);
-    const int width = header->length() + 2 * list->frameWidth()
-        + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    list->setMinimumWidth(qMax(list->minimumWidth(), width));
 }
 
 } // namespace
@@ -144,7 +134,7 @@ void PersonalRecordsDialog::showRecords()
                 record.fromSplit ? TextId::RecordsFromSplit : TextId::RecordsFromWorkout));
         item->setData(RecordColumn, WorkoutRole, record.workout);
     }
-    fitWidth(m_list);
+    fitListWidth(m_list);
 }
 
 void PersonalRecordsDialog::recordChosen(QTreeWidgetItem *item)

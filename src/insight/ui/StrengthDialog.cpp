@@ -5,6 +5,7 @@
 #include "insight/core/InsightGraphs.h"
 #include "insight/core/InsightText.h"
 #include "insight/core/VisibleWorkouts.h"
+#include "insight/ui/ListWidth.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -30,17 +31,6 @@ enum Column {
 QString weightText(double value)
 {
     return std::isnan(value) ? QString() : InsightText::weight(value);
-}
-
-// The list as wide as its columns, so that none hides behind a scroll bar.
-void fitWidth(QTreeWidget *list)
-{
-    QHeaderView *header = list->header();
-    for (int column = 0; column < header->count(); ++column)
-        list->resizeColumnToContents(column);
-    const int width = header->length() + 2 * list->frameWidth()
-        + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    list->setMinimumWidth(qMax(list->minimumWidth(), width));
 }
 
 } // namespace
@@ -123,7 +113,7 @@ void StrengthDialog::fillList()
         for (int column = BestSetColumn; column <= VolumeColumn; ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
-    fitWidth(m_list);
+    fitListWidth(m_list);
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
 }

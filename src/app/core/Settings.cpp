@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -93,7 +94,16 @@ QString Settings::read(
 
 void Settings::write(const QString &section, const QString &key, const QString &text)
 {
+    m_mended.remove(path(section, key));
     m_store->setValue(path(section, key), text);
+    storeMended();
+}
+
+void Settings::storeMended()
+{
+    for (auto it = m_mended.constBegin(); it != m_mended.constEnd(); ++it)
+        m_store->setValue(it.key(), it.value());
+    m_mended.clear();
 }
 
 bool Settings::contains(const QString &section, const QString &key) const
@@ -103,6 +113,7 @@ bool Settings::contains(const QString &section, const QString &key) const
 
 void Settings::removeSection(const QString &section)
 {
+    m_mended.removeIf([&](const auto &entry) { return entry.key().startsWith(section + u'/'); });
     m_store->remove(section);
 }
 
@@ -113,6 +124,7 @@ bool Settings::contains(SettingsKey key, int index) const
 
 void Settings::remove(SettingsKey key, int index)
 {
+    m_mended.remove(path(SettingsKeys::section(key), SettingsKeys::keyName(key, index)));
     m_store->remove(path(SettingsKeys::section(key), SettingsKeys::keyName(key, index)));
 }
 
@@ -136,9 +148,14 @@ bool Settings::boolean(SettingsKey key, int index) const
 
 int Settings::integer(SettingsKey key, int index) const
 {
-    if (const std::optional<int> value = parseInteger(key, stored(key, index)))
-        return *value;
-    return parseInteger(key, SettingsKeys::defaultText(key, index)).value_or(0);
+    const std::optional<qint64> parsed = parseInteger(stored(key, index));
+    const std::optional<int> value = validInteger(key, parsed);
+    if (!value)
+        return validInteger(key, parseInteger(SettingsKeys::defaultText(key, index))).value_or(0);
+    if (*value != *parsed)
+        m_mended.insert(path(SettingsKeys::section(key), SettingsKeys::keyName(key, index)),
+            QString::number(*value));
+    return *value;
 }
 
 double Settings::number(SettingsKey key) const
@@ -216,19 +233,29 @@ std::optional<bool> Settings::parseBoolean(const QString &text)
     return std::nullopt;
 }
 
-std::optional<int> Settings::parseInteger(SettingsKey key, const QString &text)
+std::optional<qint64> Settings::parseInteger(const QString &text)
 {
     const QString s = text.trimmed();
     bool ok = false;
-    qint64 value = s.toLongLong(&ok);
-    if (!ok) {
-        // A number with decimals takes the nearest whole number, halves to even.
-        const double number = s.toDouble(&ok);
-        if (!ok || !std::isfinite(number) || std::fabs(number) > 1e18)
-            return std::nullopt;
-        value = qint64(std::rint(number));
-    }
-    if (!inRange(SettingsKeys::info(key).type, value))
+    const qint64 value = s.toLongLong(&ok);
+    if (ok)
+        return value;
+    // A number with decimals takes the nearest whole number, halves to even.
+    const double number = s.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || std::fabs(number) > 1e18)
         return std::nullopt;
-    return int(value);
+    return qint64(std::rint(number));
+}
+
+// A key with a range takes the nearest value inside it; any other key's value
+// must fit its type.
+std::optional<int> Settings::validInteger(SettingsKey key, std::optional<qint64> value)
+{
+    if (!value)
+        return std::nullopt;
+    if (const std::optional<SettingRange> range = SettingsKeys::range(key))
+        return int(std::clamp<qint64>(*value, range->lowest, range->highest));
+    if (!inRange(SettingsKeys::info(key).type, *value))
+        return std::nullopt;
+    return int(*value);
 }

@@ -186,6 +186,11 @@ sqlite3 *Database::handle() const
     return m_connection->db();
 }
 
+void Database::noteChange(const QString &table)
+{
+    m_connection->noteChange(table);
+}
+
 void Database::createTable(const TableDef &table)
 {
     m_connection->ensureOpen();

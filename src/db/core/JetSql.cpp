@@ -3,6 +3,7 @@
 #include "db/core/DateSerial.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace JetSql {
 
@@ -114,7 +115,15 @@ QString quoted(const QString &text)
 {
     QString body = text;
     body.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + body + QLatin1Char('\'');
+    if (!body.contains(QChar(0)))
+        return QLatin1Char('\'') + body + QLatin1Char('\'');
+    // SQLite ends a statement's text at a NUL character, so each one is
+    // written as char(0) and joined to the pieces around it.
+    const QStringList pieces = body.split(QChar(0));
+    QStringList terms;
+    for (const QString &piece : pieces)
+        terms << QLatin1Char('\'') + piece + QLatin1Char('\'');
+    return QLatin1Char('(') + terms.join(QLatin1String(" || char(0) || ")) + QLatin1Char(')');
 }
 
 } // namespace JetSql

@@ -24,7 +24,7 @@ QList<StateTable::Row> buildTable()
     return {
         {R::NoRecordState, "NoRecordState", {N::Insert}, noRecordOff(), P::Cleared},
         {R::NoDatabaseState, "NoDatabaseState", {N::Compact, N::Repair},
-         noRecordOff() + QStringList {N::Insert, N::Close, N::Append, N::Import, N::ImportFolder, N::InsertTemplate}
+         noRecordOff() + QStringList {N::Insert, N::Close, N::Append, N::Import, N::ImportFolder, N::InsertTemplate, N::UndoRecord}
              + navigation,
          P::Cleared},
         {R::EnableRecordDatabase, "EnableRecordDatabase",
@@ -40,6 +40,8 @@ QList<StateTable::Row> buildTable()
          {N::QueryByExample, N::Insert, N::Delete, N::GraphDefault, N::GraphMenu, N::ReturnToBookmark,
           N::InsertTemplate, N::Append, N::Import, N::ImportFolder, N::Templates}},
         {R::EndQBE, "EndQBE", {N::QueryByExample, N::Append, N::Import, N::ImportFolder, N::Templates}, {N::EndQueryByExample, N::ReturnToBookmark}},
+        {R::ChangesToUndo, "ChangesToUndo", {N::UndoRecord}, {}},
+        {R::NothingToUndo, "NothingToUndo", {}, {N::UndoRecord}},
     };
     // clang-format on
 }

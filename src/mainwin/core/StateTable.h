@@ -23,6 +23,9 @@ public:
         BookmarkedRecordDeleted,
         QueryApplied,
         EndQBE,
+        // The change history of the open file gained its first entry, or lost its last.
+        ChangesToUndo,
+        NothingToUndo,
     };
 
     enum class Panel {

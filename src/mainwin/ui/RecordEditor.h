@@ -35,6 +35,9 @@ public:
     void newRecord();
     void cancelChanges();
     void deleteRecord();
+    // Undo Delete / Undo Save: takes back the newest store or delete of the
+    // session and shows the workout it concerns.
+    void undoLastChange();
     void selectSportImage();
     void showRecordPace();
     void insertTemplate(const QString &name);
@@ -58,6 +61,8 @@ private:
     QString currentSportName() const;
     void startNewRecord();
     void afterDelete(const QByteArray &deleted);
+    void showUndone(bool hadRecords);
+    void showHistoryState();
     void fillFromTemplate(const QString &name);
 
     RecordPanel &m_panel;

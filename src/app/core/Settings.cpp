@@ -1,5 +1,7 @@
 #include "app/core/Settings.h"
 
+#include "app/core/FileName.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
@@ -89,13 +91,19 @@ QString Settings::read(
     // A hand-edited ini line with unquoted commas reads back as a list.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QStringLiteral(", "));
+    // A file name that is not UTF-8 is kept as its bytes.
+    if (value.typeId() == QMetaType::QByteArray)
+        return FileName::decode(value.toByteArray());
     return value.toString();
 }
 
 void Settings::write(const QString &section, const QString &key, const QString &text)
 {
     m_mended.remove(path(section, key));
-    m_store->setValue(path(section, key), text);
+    if (FileName::hasRawBytes(text))
+        m_store->setValue(path(section, key), FileName::encode(text));
+    else
+        m_store->setValue(path(section, key), text);
     storeMended();
 }
 

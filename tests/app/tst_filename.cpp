@@ -27,8 +27,12 @@ void TestFileName::bytesSurviveTheRoundTrip_data()
     QTest::newRow("not UTF-8") << QByteArray("/tmp/bad\xff\xfename.mdb") << true;
     QTest::newRow("Latin-1") << QByteArray("/tmp/L\xe4ufe.mdb") << true;
     QTest::newRow("cut sequence at the end") << QByteArray("log\xe2\x82") << true;
-    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b") << true;
-    QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80" "b") << true;
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf"
+                                                  "b")
+                                    << true;
+    QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80"
+                                                     "b")
+                                       << true;
 }
 
 void TestFileName::bytesSurviveTheRoundTrip()

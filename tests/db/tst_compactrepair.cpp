@@ -9,12 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <dirent.h>
 #include <fcntl.h>
-#include <unistd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 class TestCompactRepair : public QObject
 {
@@ -519,8 +519,8 @@ void TestCompactRepair::namesThatAreNotUtf8KeepTheirBytes()
     const int fd = ::open(FileName::encode(path).constData(), O_WRONLY | O_CLOEXEC);
     QVERIFY(fd >= 0);
     const QByteArray damage(2 * 4096, '\xA5');
-    QCOMPARE(::pwrite(fd, damage.constData(), size_t(damage.size()), 30 * 4096),
-        ssize_t(damage.size()));
+    QCOMPARE(
+        ::pwrite(fd, damage.constData(), size_t(damage.size()), 30 * 4096), ssize_t(damage.size()));
     ::close(fd);
     const RepairReport report = Database::repair(path);
     QVERIFY(report.workouts > 200);

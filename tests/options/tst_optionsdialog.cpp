@@ -1,10 +1,10 @@
 #include "MainWindowSession.h"
 #include "db/core/DataControl.h"
+#include "db/core/Database.h"
+#include "db/core/Recordset.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
-#include "db/core/Database.h"
-#include "db/core/Recordset.h"
 #include "options/core/OptionsHost.h"
 #include "options/ui/OptionsDialog.h"
 #include "winutil/ui/CommandBand.h"
@@ -445,8 +445,8 @@ private Q_SLOTS:
         QFETCH(QString, pace);
         startWindow({}, QStringLiteral("miles.mdb"));
         DataControl *data = m_window->dataControl();
-        data->database()->execute(QStringLiteral(
-            "UPDATE Athlete SET Distance = 10, Timeminute = 45, Totaltime = 2700, Pace = '4:30 MPM'"));
+        data->database()->execute(QStringLiteral("UPDATE Athlete SET Distance = 10, Timeminute = "
+                                                 "45, Totaltime = 2700, Pace = '4:30 MPM'"));
         data->requery();
         auto *paceLabel = m_window->findChild<QLabel *>(QStringLiteral("lblRecord3"));
         QCOMPARE(paceLabel->text(), QStringLiteral("4:30 MPM"));
@@ -465,7 +465,8 @@ private Q_SLOTS:
         QCOMPARE(offer.caption, QStringLiteral("Distance Measure"));
         QCOMPARE(stored("StartUp", "Metric"), QStringLiteral("True"));
         auto rows = data->database()->openRecordset(
-            QStringLiteral("SELECT Distance, Totaltime, Pace FROM Athlete"), RecordsetType::Snapshot);
+            QStringLiteral("SELECT Distance, Totaltime, Pace FROM Athlete"),
+            RecordsetType::Snapshot);
         for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
             QCOMPARE(rows->value(QStringLiteral("Distance")).toDouble(), distance);
             QCOMPARE(rows->value(QStringLiteral("Totaltime")).toDouble(), 2700.0);

@@ -35,8 +35,8 @@ void FileAccess::require(const QString &path, Need need)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !FileName::exists(path))
-        DbError::raise(FileName::isFolder(info.absolutePath()) ? DbError::FileNotFound
-                                                              : DbError::InvalidPath,
+        DbError::raise(
+            FileName::isFolder(info.absolutePath()) ? DbError::FileNotFound : DbError::InvalidPath,
             {path});
     if (!FileName::isFile(path))
         DbError::raise(DbError::UnrecognizedFormat, {path});

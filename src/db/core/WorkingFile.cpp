@@ -44,7 +44,8 @@ bool WorkingFile::renameWithoutReplacing(const QString &from, const QString &to)
 {
     const QByteArray source = FileName::encode(from);
     const QByteArray target = FileName::encode(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
@@ -58,8 +59,8 @@ void WorkingFile::moveTo(const QString &destination, bool replace)
     bool moved;
     if (replace) {
         // rename() puts the new file in the old one's place in one step.
-        moved = std::rename(FileName::encode(m_path).constData(),
-                    FileName::encode(destination).constData())
+        moved = std::rename(
+                    FileName::encode(m_path).constData(), FileName::encode(destination).constData())
             == 0;
     } else {
         if (FileName::exists(destination))
@@ -68,7 +69,7 @@ void WorkingFile::moveTo(const QString &destination, bool replace)
     }
     if (!moved)
         DbError::raise(FileName::exists(destination) && !replace ? int(DbError::DatabaseExists)
-                                                                  : int(DbError::Generic),
+                                                                 : int(DbError::Generic),
             {replace ? QStringLiteral("rename ") + destination : destination});
     m_moved = true;
     remove(); // what SQLite left beside the file under its working name

@@ -1,7 +1,7 @@
 #include "mainwin/ui/MainOptionsHost.h"
 
-#include "app/core/AppState.h"
 #include "app/core/AppError.h"
+#include "app/core/AppState.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Strings.h"

@@ -3,6 +3,7 @@
 #include "mainwin/core/CommandName.h"
 #include "mainwin/ui/RecordPanel.h"
 
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -39,7 +40,7 @@ class TestUndoRecord : public QObject
 private Q_SLOTS:
     void deletesAndSavesComeBackInReverseOrder();
     void lastWorkoutComesBackIntoAnEmptyView();
-    void closingTheDatabaseEndsTheHistory();
+    void closingOrAppendingEndsTheHistory();
 };
 
 void TestUndoRecord::deletesAndSavesComeBackInReverseOrder()
@@ -104,7 +105,7 @@ void TestUndoRecord::lastWorkoutComesBackIntoAnEmptyView()
     QCOMPARE(current(*window, "Distance").toDouble(), 10.0);
 }
 
-void TestUndoRecord::closingTheDatabaseEndsTheHistory()
+void TestUndoRecord::closingOrAppendingEndsTheHistory()
 {
     EditingSession session;
     const QString path = session.database("w.mdb", 2);
@@ -115,6 +116,21 @@ void TestUndoRecord::closingTheDatabaseEndsTheHistory()
     QVERIFY(!toolEnabled(*window, QLatin1String(CommandName::UndoRecord)));
     command(*window, QLatin1String(CommandName::RecentFile1));
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 1);
+    QVERIFY(!toolEnabled(*window, QLatin1String(CommandName::UndoRecord)));
+    QVERIFY(window->dataControl()->history().isEmpty());
+
+    // Append rewrites the file: what was deleted before stays deleted.
+    deleteCurrent(session, *window);
+    QVERIFY(toolEnabled(*window, QLatin1String(CommandName::UndoRecord)));
+    session.platform.answerNextFile(session.database("more.mdb", 2));
+    // The copy runs while its progress window shows, which closes itself.
+    session.platform.modalScript = [](QObject &progress) {
+        auto &dialog = static_cast<QDialog &>(progress);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+    };
+    command(*window, QLatin1String(CommandName::Append));
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
     QVERIFY(!toolEnabled(*window, QLatin1String(CommandName::UndoRecord)));
     QVERIFY(window->dataControl()->history().isEmpty());
 }

@@ -41,6 +41,8 @@ bool dateLiteral(const QString &body, QString *serial)
 
 } // namespace
 
+// A text literal with NUL characters is written again by quoted(), since
+// SQLite would end the statement at the first of them.
 QString translate(const QString &sql)
 {
     QString out;
@@ -62,7 +64,13 @@ QString translate(const QString &sql)
                 }
                 ++j;
             }
-            out += sql.mid(i, j + 1 - i);
+            const QString literal = sql.mid(i, j + 1 - i);
+            if (close == QLatin1Char('\'') && literal.contains(QChar(0)) && literal.size() > 1
+                && literal.endsWith(close))
+                out += quoted(literal.mid(1, literal.size() - 2)
+                                  .replace(QLatin1String("''"), QLatin1String("'")));
+            else
+                out += literal;
             i = j + 1;
         } else if (c == QLatin1Char('"')) {
             QString body;

@@ -18,6 +18,9 @@ constexpr const char *Print = "Print";
 constexpr const char *System = "System";
 // Our own: the maker's pages that the Help menu opens.
 constexpr const char *Web = "Web";
+// Our own: import of workouts from files and devices.
+constexpr const char *Import = "Import";
+constexpr const char *Devices = "Devices";
 
 // Graph colours in the order background, foreground, data line, mean line,
 // best-fit line, data points, header, legend, value label (red in the low byte).
@@ -86,6 +89,12 @@ QList<SettingsKeyInfo> buildTable()
 
         {K::HomePage,    Web, 0, "HomePage",    nullptr, 0, T::Text, "https://veltro.example.org/"},
         {K::SupportPage, Web, 0, "SupportPage", nullptr, 0, T::Text, "https://veltro.example.org/support/"},
+
+        // Empty: the built-in Running.
+        {K::ImportUnknownSport, Import, 0, "UnknownSport", nullptr, 0, T::Text, ""},
+
+        {K::DeviceFolder,       Devices, 0, "Folder",       nullptr, 0, T::Text, ""},
+        {K::DeviceAddedFolders, Devices, 0, "AddedFolders", nullptr, 0, T::Text, ""},
     };
     // clang-format on
 }

@@ -61,6 +61,12 @@ enum class SettingsKey {
     // "Web": the addresses the Help menu's web entries open
     HomePage,
     SupportPage,
+    // "Import": the sport imported activities of an unknown sport go to
+    ImportUnknownSport,
+    // "Devices": the activity folder of the device imported from last, and
+    // the folders the user added (joined as a search path is)
+    DeviceFolder,
+    DeviceAddedFolders,
 };
 
 // How a value is written and read back.

@@ -4,6 +4,7 @@
 #include "app/core/Strings.h"
 #include "import/core/ImportText.h"
 #include "import/core/WorkoutImporter.h"
+#include "import/ui/WrappingDelegate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,6 +50,8 @@ void ImportDialog::buildControls()
     m_results->setWordWrap(true);
     m_results->setTextElideMode(Qt::ElideNone);
     m_results->setUniformRowHeights(false);
+    m_results->setItemDelegateForColumn(
+        DetailsColumn, new WrappingDelegate(*m_results, DetailsColumn));
     m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_results->header()->setSectionResizeMode(DetailsColumn, QHeaderView::Stretch);
     m_results->setMinimumWidth(fontMetrics().averageCharWidth() * 90);

@@ -2,6 +2,8 @@
 #include "FitBuilder.h"
 #include "app/core/Settings.h"
 #include "db/core/DataControl.h"
+#include "help/core/HelpContext.h"
+#include "help/ui/ContextHelp.h"
 #include "import/core/DeviceFolders.h"
 #include "import/ui/ImportDialog.h"
 
@@ -239,17 +241,20 @@ void TestFeatureWindows::importFromDeviceTakesItsNewActivities()
     };
     writeRuns(0, 30);
     ImportSummary summary;
+    int helpTopic = 0;
     m_session->platform.modalScript = [&](QObject &window) {
         auto *dialog = qobject_cast<ImportDialog *>(&window);
         QVERIFY(dialog);
         dialog->show();
         QTRY_VERIFY(dialog->finished());
         summary = dialog->summary();
+        helpTopic = ContextHelp::contextOf(dialog);
         dialog->close();
     };
     m_session->platform.answerNextFolder(data.filePath(QStringLiteral("copied")));
     command(*main, QStringLiteral("abImportFolder"));
     QCOMPARE(summary.workoutsImported(), 10);
+    QCOMPARE(helpTopic, int(HelpContext::ImportWindow));
 
     DeviceFolders::setRootsOverride({data.filePath(QStringLiteral("media"))});
     QVERIFY(toolEnabled(*main, QStringLiteral("abImportDevice")));
@@ -260,6 +265,7 @@ void TestFeatureWindows::importFromDeviceTakesItsNewActivities()
                                     "Import the new ones?")
                          .arg(activities)});
     QCOMPARE(summary.workoutsImported(), 20);
+    QCOMPARE(helpTopic, int(HelpContext::ImportFromDevice));
     int seenBefore = 0;
     for (const ImportFileResult &file : summary.files())
         seenBefore += file.outcome == ImportFileResult::Outcome::Duplicate;

@@ -18,6 +18,7 @@ int HelpContexts::forWindow(const QString &objectName)
         {QStringLiteral("frmFileCopy"), HelpContext::AppendWindow},
         {QStringLiteral("frmTip"), HelpContext::TipWindow},
         {QStringLiteral("frmabout"), HelpContext::AboutWindow},
+        {QStringLiteral("importDialog"), HelpContext::ImportWindow},
     };
     const auto found = windows.constFind(objectName);
     return found == windows.constEnd() ? 0 : int(*found);

@@ -62,6 +62,9 @@ enum class HelpContext : int {
     AppendWindow = 820,
     TipWindow = 830,
     AboutWindow = 840,
+    // Import of workouts, and its start from a device.
+    ImportWindow = 950,
+    ImportFromDevice = 951,
 };
 
 namespace HelpContexts {
@@ -116,6 +119,8 @@ inline constexpr std::array All = {
     HelpContext::AppendWindow,
     HelpContext::TipWindow,
     HelpContext::AboutWindow,
+    HelpContext::ImportWindow,
+    HelpContext::ImportFromDevice,
 };
 
 // The name of the widget property that carries a control's number.

@@ -18,6 +18,8 @@
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "details/ui/DetailsWindow.h"
+#include "help/core/HelpContext.h"
+#include "help/ui/ContextHelp.h"
 #include "import/core/ActivityConverter.h"
 #include "import/core/DeviceFolders.h"
 #include "import/core/ImportFileList.h"
@@ -167,7 +169,7 @@ bool FeatureWindows::importDeviceFolder()
             return false;
         Settings::current().setText(SettingsKey::DeviceFolder, scan->folder);
         // The files imported before are listed as skipped.
-        return importPaths(scan->files);
+        return importPaths(scan->files, int(HelpContext::ImportFromDevice));
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
         return false;
@@ -259,13 +261,15 @@ bool FeatureWindows::chooseFolderAndImport()
     return folder && importPaths({*folder});
 }
 
-bool FeatureWindows::importPaths(const QStringList &paths)
+bool FeatureWindows::importPaths(const QStringList &paths, int helpContext)
 {
     try {
         const ActivityConverter converter(m_sports,
             SportMapping::load(Settings::current(), m_sports), m_state.metric(),
             m_state.decimalPoint(), QTimeZone::systemTimeZone());
         ImportDialog dialog(*m_data.database(), converter, ImportFileList::expand(paths), &m_owner);
+        if (helpContext != 0)
+            ContextHelp::setContext(&dialog, helpContext);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
         return dialog.summary().workoutsImported() > 0;
     } catch (const std::exception &error) {

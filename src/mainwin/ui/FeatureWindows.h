@@ -68,8 +68,9 @@ private:
     // The found folder the user takes; a folder without new activities
     // (named in a message) when none has any; nothing when the user declines.
     std::optional<DeviceScan> askAboutFoundDevices(const QStringList &folders);
-    // True when workouts were added.
-    bool importPaths(const QStringList &paths);
+    // True when workouts were added. A help context other than 0 is the
+    // import window's topic.
+    bool importPaths(const QStringList &paths, int helpContext = 0);
     // The current workout as the details window receives it.
     DetailsContext detailsContext() const;
 

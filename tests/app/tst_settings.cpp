@@ -122,7 +122,8 @@ void TestSettings::defaultsOnAnEmptyStore_data()
     row(K::Color, -1, "Print", "Color", false);
     row(K::SystemInfoPath, -1, "System", "SystemInfoPath", QStringLiteral("/usr/bin/hardinfo"));
     row(K::HomePage, -1, "Web", "HomePage", QStringLiteral("https://veltro.example.org/"));
-    row(K::SupportPage, -1, "Web", "SupportPage", QStringLiteral("https://veltro.example.org/support/"));
+    row(K::SupportPage, -1, "Web", "SupportPage",
+        QStringLiteral("https://veltro.example.org/support/"));
 }
 
 void TestSettings::defaultsOnAnEmptyStore()

@@ -52,6 +52,20 @@ QGroupBox *SportsPage::makeOptions(
     return box;
 }
 
+// Tab goes down the list and its buttons, then through what is set for the
+// selected sport, top to bottom.
+void SportsPage::setReadingTabOrder()
+{
+    QList<QWidget *> order {m_list, m_add, m_remove, m_browse};
+    for (QRadioButton *option : m_distance)
+        order.append(option);
+    for (QRadioButton *option : m_pace)
+        order.append(option);
+    order << m_primary << m_splitType << m_unknownSport;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
 void SportsPage::build()
 {
     m_add = make<QPushButton>(this, QStringLiteral("cmdAddSport"), int(TextId::SportsPageAddText));
@@ -105,6 +119,7 @@ void SportsPage::build()
     unknownRow->addWidget(m_unknownSport);
     unknownRow->addStretch();
     grid->addLayout(unknownRow, 6, 0, 1, 3);
+    setReadingTabOrder();
 
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

@@ -154,7 +154,8 @@ private Q_SLOTS:
             names << widget->objectName();
         QCOMPARE(names,
             (QStringList {"qt_tabwidget_tabbar", "lstSport", "cmdAddSport", "optCurDist0",
-                "chkPrimary", "chkSplitType", "cmdOptions0", "cmdOptions1", "cmdOptions2"}));
+                "chkPrimary", "chkSplitType", "cmbUnknownSport", "cmdOptions0", "cmdOptions1",
+                "cmdOptions2"}));
     }
 
     void cancelAfterChangesLeavesEverythingUnchanged()
@@ -475,6 +476,8 @@ private Q_SLOTS:
         choose("cmbUnknownSport", QStringLiteral("Misc"));
         click("cmdOptions0");
         QCOMPARE(stored("Import", "UnknownSport"), QStringLiteral("Misc"));
+    }
+
     void switchingUnitsOffersToConvertTheDistances_data()
     {
         QTest::addColumn<MsgResult>("answer");

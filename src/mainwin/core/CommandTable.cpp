@@ -267,12 +267,6 @@ const CommandInfo *CommandTable::find(const QString &name)
     return i < 0 ? nullptr : &all().at(i);
 }
 
-int CommandTable::idOf(const QString &name)
-{
-    const CommandInfo *info = find(name);
-    return info ? int(info - all().constData()) + 1 : 0;
-}
-
 QList<const CommandInfo *> CommandTable::withIcons()
 {
     QList<const CommandInfo *> tools;

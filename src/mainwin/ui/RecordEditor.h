@@ -27,7 +27,6 @@ public:
         CommandBar &bar, WindowStates &states, QWidget &window);
     ~RecordEditor() override;
 
-    RecordBinding *binding() const { return m_binding; }
 
     bool commitPendingChanges();
     bool saveRecord();

@@ -39,7 +39,6 @@ public:
     // Source name → sport name, sorted by source name.
     const QMap<QString, QString> &entries() const { return m_entries; }
     // The sport name for activities of unknown sport.
-    const QString &unknownSport() const { return m_unknown; }
     void setUnknownSport(const QString &sportName) { m_unknown = sportName.trimmed(); }
 
     // The 1-based position in the list for a file's sport names, most

@@ -20,6 +20,9 @@ constexpr const char *System = "System";
 constexpr const char *Web = "Web";
 // Our own: personal records, strength progress and training load.
 constexpr const char *Insight = "Insight";
+// Our own: import of workouts from files and devices.
+constexpr const char *Import = "Import";
+constexpr const char *Devices = "Devices";
 
 // Graph colours in the order background, foreground, data line, mean line,
 // best-fit line, data points, header, legend, value label (red in the low byte).
@@ -105,6 +108,11 @@ QList<SettingsKeyInfo> buildTable()
         // 0 Epley, 1 Brzycki.
         {K::OneRepMaxFormula, Insight, 0, "OneRepMaxFormula", nullptr, 0, T::Integer, "0"},
         {K::Intensity,        Insight, 0, "Intensity",        "",      0, T::Number,  "1", 1, LastSport},
+        // Empty: the built-in Running.
+        {K::ImportUnknownSport, Import, 0, "UnknownSport", nullptr, 0, T::Text, ""},
+
+        {K::DeviceFolder,       Devices, 0, "Folder",       nullptr, 0, T::Text, ""},
+        {K::DeviceAddedFolders, Devices, 0, "AddedFolders", nullptr, 0, T::Text, ""},
     };
     // clang-format on
 }

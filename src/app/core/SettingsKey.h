@@ -70,6 +70,12 @@ enum class SettingsKey {
     FatigueDays,
     OneRepMaxFormula,
     Intensity, // "Intensity" + sport position, 1 …
+    // "Import": the sport imported activities of an unknown sport go to
+    ImportUnknownSport,
+    // "Devices": the activity folder of the device imported from last, and
+    // the folders the user added (joined as a search path is)
+    DeviceFolder,
+    DeviceAddedFolders,
 };
 
 // How a value is written and read back.

@@ -21,6 +21,7 @@ int HelpContexts::forWindow(const QString &objectName)
         {QStringLiteral("frm_Records"), HelpContext::RecordsWindow},
         {QStringLiteral("frm_Strength"), HelpContext::StrengthWindow},
         {QStringLiteral("frm_Load"), HelpContext::TrainingLoadWindow},
+        {QStringLiteral("importDialog"), HelpContext::ImportWindow},
     };
     const auto found = windows.constFind(objectName);
     return found == windows.constEnd() ? 0 : int(*found);

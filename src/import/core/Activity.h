@@ -41,6 +41,9 @@ struct Activity
     // with words joined by "_" ("training_strength_training", "training").
     QStringList sports;
     QDateTime start; // UTC; invalid when the file gives none
+    // The file counts its times from the device's power-on and tells no real
+    // time to place them by.
+    bool deviceTimeOnly = false;
     // The offset from UTC of the device's clock at the time of the activity,
     // when the file records it; otherwise the local date comes from the
     // importing computer's time zone.
@@ -52,4 +55,7 @@ struct Activity
     QString notes;
     QList<ActivityLap> laps;
     QList<StrengthSet> sets;
+    // Track files: whether any point gave a position, and how many did not.
+    bool hasPoints = true;
+    int pointsWithoutPosition = 0;
 };

@@ -22,6 +22,7 @@ inline constexpr char Close[] = "abClose";
 inline constexpr char Append[] = "abAppend";
 inline constexpr char Import[] = "abImport";
 inline constexpr char ImportFolder[] = "abImportFolder";
+inline constexpr char ImportFromDevice[] = "abImportDevice";
 inline constexpr char Compact[] = "abCompact";
 inline constexpr char Repair[] = "abRepair";
 inline constexpr char RecentFileSeparator[] = "abMRUSep";

@@ -99,6 +99,20 @@ CommandInfo insightMenu()
     return info;
 }
 
+// Import of the new activities of a device plugged in as a drive, after
+// Import Folder.
+CommandInfo importFromDeviceCommand()
+{
+    CommandInfo info {N::ImportFromDevice};
+    info.caption = int(TextId::ImportDeviceCommandCaption);
+    info.toolTip = int(TextId::ImportDeviceCommandTip);
+    info.description = int(TextId::ImportDeviceCommandHelp);
+    info.category = "File";
+    info.commit = C::Always;
+    info.enabled = false;
+    return info;
+}
+
 // Takes back the last delete or store of a workout; on while there is one.
 // Ctrl+Z stays the text boxes' own undo, and Ctrl+Shift+Z their redo.
 CommandInfo undoRecordCommand()
@@ -178,6 +192,7 @@ QList<CommandInfo> buildTable()
         numbered(N::Append,  5, "File", C::Always),
         importCommand(),
         importFolderCommand(),
+        importFromDeviceCommand(),
         numbered(N::Compact, 6, "File", C::None),
         numbered(N::Repair,  7, "File", C::None),
         mruSeparator,

@@ -88,7 +88,7 @@ QList<BandDef> MainCommandLayout::bands()
               separated(N::Bookmark), N::ReturnToBookmark, N::FindByDate, separated(N::Totals), N::GraphDefault, N::Report,
               separated(N::QueryByExample), N::EndQueryByExample, separated(N::InsertTemplate)}),
         band(N::FileMenu, K::Popup, {},
-             {N::New, N::Open, N::Close, separated(N::Append), N::Import, N::ImportFolder, N::Compact, N::Repair, N::RecentFileSeparator,
+             {N::New, N::Open, N::Close, separated(N::Append), N::Import, N::ImportFolder, N::ImportFromDevice, N::Compact, N::Repair, N::RecentFileSeparator,
               N::RecentFile1, N::RecentFile2, N::RecentFile3, N::RecentFile4, separated(N::Exit)}),
         band(N::EditMenu, K::Popup, {},
              {separated(N::Undo), N::Cut, N::Copy, N::Paste, separated(N::Options)}),

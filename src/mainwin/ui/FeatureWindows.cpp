@@ -19,8 +19,12 @@
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "details/ui/DetailsWindow.h"
+#include "help/core/HelpContext.h"
+#include "help/ui/ContextHelp.h"
 #include "import/core/ActivityConverter.h"
+#include "import/core/DeviceFolders.h"
 #include "import/core/ImportFileList.h"
+#include "import/core/ImportText.h"
 #include "import/core/SportMapping.h"
 #include "import/ui/ImportDialog.h"
 #include "insight/core/InsightOptions.h"
@@ -34,6 +38,9 @@
 #include "sports/core/SportList.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+
 #include <QTimeZone>
 #include <exception>
 
@@ -222,6 +229,88 @@ void FeatureWindows::importFolder()
         m_files.reopen();
 }
 
+void FeatureWindows::importFromDevice()
+{
+    if (commit() && importDeviceFolder())
+        m_files.reopen();
+}
+
+bool FeatureWindows::importDeviceFolder()
+{
+    if (!m_data.database())
+        return false;
+    try {
+        const std::optional<DeviceScan> scan = chooseDeviceFolder();
+        if (!scan)
+            return false;
+        Settings::current().setText(SettingsKey::DeviceFolder, scan->folder);
+        // The files imported before are listed as skipped.
+        return importPaths(scan->files, int(HelpContext::ImportFromDevice));
+    } catch (const std::exception &error) {
+        reportError(error, &m_owner);
+        return false;
+    }
+}
+
+std::optional<DeviceScan> FeatureWindows::chooseDeviceFolder()
+{
+    Database &db = *m_data.database();
+    const QString remembered = Settings::current().text(SettingsKey::DeviceFolder);
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) {
+        DeviceScan scan = DeviceScan::of(db, remembered);
+        if (!scan.newFiles.isEmpty())
+            return scan;
+        showMessage(ImportText(TextId::ImportDeviceNoneNew, {QDir::toNativeSeparators(remembered)}),
+            MsgStyle::Information, QString(), &m_owner);
+        return std::nullopt;
+    }
+    const QStringList found = DeviceFolders::find(DeviceFolders::roots(),
+        DeviceFolders::split(Settings::current().text(SettingsKey::DeviceAddedFolders)));
+    if (found.isEmpty())
+        showMessage(Strings::text(TextId::ImportDeviceNotFound), MsgStyle::Information, QString(),
+            &m_owner);
+    else if (std::optional<DeviceScan> chosen = askAboutFoundDevices(found); chosen)
+        return chosen->newFiles.isEmpty() ? std::nullopt : chosen;
+    const std::optional<QString> folder = Platform::instance().chooseFolder(
+        &m_owner, Strings::text(TextId::ImportDeviceChooseTitle), QString());
+    if (!folder)
+        return std::nullopt;
+    Settings &settings = Settings::current();
+    QStringList added = DeviceFolders::split(settings.text(SettingsKey::DeviceAddedFolders));
+    if (!added.contains(*folder)) {
+        added << *folder;
+        settings.setText(SettingsKey::DeviceAddedFolders, DeviceFolders::joined(added));
+    }
+    return DeviceScan::of(db, *folder);
+}
+
+std::optional<DeviceScan> FeatureWindows::askAboutFoundDevices(const QStringList &folders)
+{
+    std::optional<DeviceScan> nothingNew;
+    for (const QString &folder : folders) {
+        DeviceScan scan = DeviceScan::of(*m_data.database(), folder);
+        if (scan.newFiles.isEmpty()) {
+            nothingNew = scan;
+            continue;
+        }
+        const QString question = ImportText(TextId::ImportDeviceQuestion,
+            {QDir::toNativeSeparators(folder), QString::number(scan.files.size()),
+                QString::number(scan.newFiles.size())});
+        const MsgResult answer = showMessage(question,
+            MessageStyle(MsgStyle::YesNoCancel) | MsgStyle::Question, QString(), &m_owner);
+        if (answer == MsgResult::Yes)
+            return scan;
+        if (answer == MsgResult::Cancel)
+            throw AppError::cancelPressed();
+        nothingNew.reset(); // declined: the user may choose another folder
+    }
+    if (nothingNew)
+        showMessage(
+            ImportText(TextId::ImportDeviceNoneNew, {QDir::toNativeSeparators(nothingNew->folder)}),
+            MsgStyle::Information, QString(), &m_owner);
+    return nothingNew;
+}
+
 bool FeatureWindows::chooseFilesAndImport()
 {
     if (!m_data.database())
@@ -248,13 +337,15 @@ bool FeatureWindows::chooseFolderAndImport()
     return folder && importPaths({*folder});
 }
 
-bool FeatureWindows::importPaths(const QStringList &paths)
+bool FeatureWindows::importPaths(const QStringList &paths, int helpContext)
 {
     try {
         const ActivityConverter converter(m_sports,
             SportMapping::load(Settings::current(), m_sports), m_state.metric(),
             m_state.decimalPoint(), QTimeZone::systemTimeZone());
         ImportDialog dialog(*m_data.database(), converter, ImportFileList::expand(paths), &m_owner);
+        if (helpContext != 0)
+            ContextHelp::setContext(&dialog, helpContext);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
         return dialog.summary().workoutsImported() > 0;
     } catch (const std::exception &error) {

@@ -3,8 +3,10 @@
 #include "analysis/core/DatedGraph.h"
 #include "analysis/core/PointGraph.h"
 #include "details/core/DetailsContext.h"
+#include "import/core/DeviceScan.h"
 
 #include <QStringList>
+#include <optional>
 
 class AppState;
 class DataControl;
@@ -55,6 +57,11 @@ public:
     // date order.
     void importWorkouts();
     void importFolder();
+    // Imports the new activities of the device folder used last, in one
+    // step while it is mounted; otherwise of a device found mounted (the
+    // user says which) or of a folder the user adds. The folder is
+    // remembered for the next time.
+    void importFromDevice();
 
 private:
     bool hasCurrentRecord() const;
@@ -65,8 +72,16 @@ private:
     bool commit();
     bool chooseFilesAndImport();
     bool chooseFolderAndImport();
-    // True when workouts were added.
-    bool importPaths(const QStringList &paths);
+    bool importDeviceFolder();
+    // The device folder to import from and its scan; nothing when the user
+    // cancels or no folder has new activities.
+    std::optional<DeviceScan> chooseDeviceFolder();
+    // The found folder the user takes; a folder without new activities
+    // (named in a message) when none has any; nothing when the user declines.
+    std::optional<DeviceScan> askAboutFoundDevices(const QStringList &folders);
+    // True when workouts were added. A help context other than 0 is the
+    // import window's topic.
+    bool importPaths(const QStringList &paths, int helpContext = 0);
     // The current workout as the details window receives it.
     DetailsContext detailsContext() const;
 

@@ -181,6 +181,7 @@ void MainWindow::setCommandActions()
         {CommandName::Append, run(commands, &DatabaseCommands::appendFromDatabase)},
         {CommandName::Import, run(features, &FeatureWindows::importWorkouts)},
         {CommandName::ImportFolder, run(features, &FeatureWindows::importFolder)},
+        {CommandName::ImportFromDevice, run(features, &FeatureWindows::importFromDevice)},
         {CommandName::Compact, run(commands, &DatabaseCommands::compactDatabaseFile)},
         {CommandName::Repair, run(commands, &DatabaseCommands::repairDatabaseFile)},
         {CommandName::Exit, [this](CommandTool *) { close(); }},

@@ -16,7 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
@@ -158,6 +161,7 @@ private Q_SLOTS:
     void detailGraphs();
     void closingWithInvalidNewRow();
     void printing();
+    void printedTextsWhole();
     void fromMainWindow();
 };
 
@@ -418,6 +422,9 @@ void tst_DetailsWindow::completion_data()
     QTest::newRow("star completes") << "lap*t"
                                     << "Lap*Two"
                                     << "wo";
+    QTest::newRow("apostrophe inside the name") << "lap o'h"
+                                                << "Lap O'Hara"
+                                                << "ara";
 }
 
 void tst_DetailsWindow::completion()
@@ -427,12 +434,14 @@ void tst_DetailsWindow::completion()
     QFETCH(QString, selected);
     DetailFixture f;
     const qint64 other = f.addWorkout(QStringLiteral("Running"), raceDay().addDays(-3));
-    for (const char *name : {"Mile 2", "Mile 1", "O'Brien Loop", "Lap*Two", "Lap 1"})
+    for (const char *name : {"Mile 2", "Mile 1", "O'Brien Loop", "Lap*Two", "Lap 1", "Lap O'Hara"})
         f.addSplit(other, {QString::fromUtf8(name), 1, 6, 0});
     f.addWorkout(QStringLiteral("Running"));
     auto window = f.open(QStringLiteral("Running"));
     QTest::mouseClick(button(*window, Insert), Qt::LeftButton);
-    QTest::keyClicks(nameBox(*window)->lineEdit(), typed);
+    // The keys go where a user's keys go: to the combo box, which hands them
+    // to its line edit.
+    QTest::keyClicks(nameBox(*window), typed);
     QCOMPARE(nameBox(*window)->currentText(), text);
     QCOMPARE(nameBox(*window)->lineEdit()->selectedText(), selected);
     QCOMPARE(nameBox(*window)->lineEdit()->cursorPosition(), typed.size());
@@ -519,6 +528,51 @@ void tst_DetailsWindow::printing()
     f.platform.previewPrints = true;
     QTest::mouseClick(preview, Qt::LeftButton);
     QCOMPARE(f.platform.printJobs.size(), 2);
+}
+
+// The printed table read back by Poppler: the header, every heading and every
+// row come out whole, a row's cells on one line, the rows that do not fit
+// going on to a second page.
+void tst_DetailsWindow::printedTextsWhole()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
+    DetailFixture f;
+    const qint64 workout = f.addWorkout(QStringLiteral("Running"));
+    constexpr int Rows = 60;
+    for (int i = 1; i <= Rows; ++i)
+        f.addSplit(workout, {QStringLiteral("Lap O'Hara %1").arg(i), 1.5, 6, 30});
+    auto window = f.open(QStringLiteral("Running"));
+    f.platform.answerNextPrinter(PrintSetup {});
+    QTest::mouseClick(button(*window, Print), Qt::LeftButton);
+    QCOMPARE(f.platform.printJobs.size(), 1);
+    QCOMPARE(f.platform.printJobs[0].pages, 2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("details.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(f.platform.printJobs[0].pdf);
+    file.close();
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    const auto lineWith = [&lines](const QString &text) {
+        for (const QString &line : lines) {
+            if (line.contains(text))
+                return line.simplified();
+        }
+        return QString();
+    };
+    QVERIFY(lineWith(QStringLiteral("Running Workout Details - ")).size() > 30);
+    QCOMPARE(lineWith(QStringLiteral("Heart Rate")),
+        QStringLiteral("Details Distance Hr(s) Min(s) Sec(s) Heart Rate Pace"));
+    for (int i = 1; i <= Rows; ++i) {
+        const QString row = lineWith(QStringLiteral("Lap O'Hara %1 ").arg(i));
+        QVERIFY2(row.startsWith(QStringLiteral("Lap O'Hara %1 1.50 0 6 30.00 4:20 MPM").arg(i)),
+            qPrintable(row));
+    }
 }
 
 // The Details command opens the current workout's details in the mode of the

@@ -127,6 +127,9 @@ QWidget *DetailsWindow::buildEditRow()
     m_nameBox->setInsertPolicy(QComboBox::NoInsert);
     m_nameBox->setCompleter(nullptr); // completion follows the name list's own rule
     m_nameBox->lineEdit()->setMaxLength(NameLength);
+    // Keys reach the combo box, which hands them straight to its line edit:
+    // both are watched for the completion.
+    m_nameBox->installEventFilter(this);
     m_nameBox->lineEdit()->installEventFilter(this);
     m_nameBox->setMinimumContentsLength(12);
     connect(m_nameBox, &QComboBox::editTextChanged, this, &DetailsWindow::nameEdited);
@@ -575,7 +578,8 @@ void DetailsWindow::done(int result)
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_nameBox->lineEdit() && event->type() == QEvent::KeyRelease) {
+    const bool nameBox = watched == m_nameBox || watched == m_nameBox->lineEdit();
+    if (nameBox && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key >= FirstCompletionKey && key <= LastCompletionKey)
             completeName();

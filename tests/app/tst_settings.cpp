@@ -36,7 +36,7 @@ private Q_SLOTS:
 void TestSettings::tableFollowsTheKeyOrder()
 {
     const QList<SettingsKeyInfo> &table = SettingsKeys::all();
-    QCOMPARE(table.size(), int(K::SupportPage) + 1);
+    QCOMPARE(table.size(), int(K::DetailsScale) + 1);
     for (int i = 0; i < table.size(); ++i)
         QCOMPARE(int(table[i].key), i);
 }
@@ -122,7 +122,8 @@ void TestSettings::defaultsOnAnEmptyStore_data()
     row(K::Color, -1, "Print", "Color", false);
     row(K::SystemInfoPath, -1, "System", "SystemInfoPath", QStringLiteral("/usr/bin/hardinfo"));
     row(K::HomePage, -1, "Web", "HomePage", QStringLiteral("https://veltro.example.org/"));
-    row(K::SupportPage, -1, "Web", "SupportPage", QStringLiteral("https://veltro.example.org/support/"));
+    row(K::SupportPage, -1, "Web", "SupportPage",
+        QStringLiteral("https://veltro.example.org/support/"));
 }
 
 void TestSettings::defaultsOnAnEmptyStore()

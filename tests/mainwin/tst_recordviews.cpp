@@ -112,8 +112,8 @@ void verifyInsideAndApart(RecordPanel *panel)
 }
 
 // Waits until the window has taken that size and its layouts have settled.
-// The offscreen screen is smaller than many a desktop; the window's limits,
-// taken from that screen, give way to sizes a larger screen would allow.
+// The window's limits, taken from the screen, give way to the sizes tried;
+// the test's screen is large enough for them all.
 void resizeTo(MainWindow &window, const QSize &size)
 {
     window.minMax()->destroy();

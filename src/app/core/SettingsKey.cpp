@@ -18,6 +18,8 @@ constexpr const char *Print = "Print";
 constexpr const char *System = "System";
 // Our own: the maker's pages that the Help menu opens.
 constexpr const char *Web = "Web";
+// Our own: what window placements need beyond the main window's rectangle.
+constexpr const char *Windows = "Windows";
 
 // Graph colours in the order background, foreground, data line, mean line,
 // best-fit line, data points, header, legend, value label (red in the low byte).
@@ -86,6 +88,11 @@ QList<SettingsKeyInfo> buildTable()
 
         {K::HomePage,    Web, 0, "HomePage",    nullptr, 0, T::Text, "https://veltro.example.org/"},
         {K::SupportPage, Web, 0, "SupportPage", nullptr, 0, T::Text, "https://veltro.example.org/support/"},
+        // A scale or size of 0: never saved.
+        {K::MainScale,     Windows, 0, "MainScale",     nullptr, 0, T::Number, "0"},
+        {K::DetailsWidth,  Windows, 0, "DetailsWidth",  nullptr, 0, T::Number, "0"},
+        {K::DetailsHeight, Windows, 0, "DetailsHeight", nullptr, 0, T::Number, "0"},
+        {K::DetailsScale,  Windows, 0, "DetailsScale",  nullptr, 0, T::Number, "0"},
     };
     // clang-format on
 }

@@ -61,6 +61,12 @@ enum class SettingsKey {
     // "Web": the addresses the Help menu's web entries open
     HomePage,
     SupportPage,
+    // "Windows": the display scale the main window's placement was saved at,
+    // and the details window's size (twips) with the scale it was saved at
+    MainScale,
+    DetailsWidth,
+    DetailsHeight,
+    DetailsScale,
 };
 
 // How a value is written and read back.

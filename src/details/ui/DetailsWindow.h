@@ -61,7 +61,7 @@ private:
     QWidget *buildButtons();
     void applyMode();
     void setUpGrid();
-    void fitWidthToGrid();
+    void fitToGrid();
     void openRows();
     void loadNames();
 

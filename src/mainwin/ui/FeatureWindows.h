@@ -9,6 +9,7 @@ class AppState;
 class DataControl;
 class DatabaseFiles;
 class QueryHost;
+class QDialog;
 class QWidget;
 class RecordEditor;
 class SportList;
@@ -58,6 +59,7 @@ private:
     bool importPaths(const QStringList &paths);
     // The current workout as the details window receives it.
     DetailsContext detailsContext() const;
+    static void rememberSize(QDialog *details);
 
     QWidget &m_owner;
     DataControl &m_data;

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QueryHost;
 
 // The query-by-example dialog (frm_Query): eight criteria over the workouts,
@@ -56,6 +57,7 @@ private:
     void buildOrder();
     void buildButtons();
     void layOut();
+    void fitToContents();
     void connectControls();
     void fillLists(int primarySport);
 
@@ -97,5 +99,7 @@ private:
     QGroupBox *m_orderFrame = nullptr;
     QButtonGroup *m_orderOptions = nullptr;
     QPushButton *m_apply = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_contents = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -13,10 +13,11 @@
 #include "sports/core/SportLoader.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -162,6 +163,9 @@ private Q_SLOTS:
     void closingWithInvalidNewRow();
     void printing();
     void printedTextsWhole();
+    void opensWithItsControlsAndTenRows_data();
+    void opensWithItsControlsAndTenRows();
+    void remembersTheUsersSize();
     void fromMainWindow();
 };
 
@@ -573,6 +577,78 @@ void tst_DetailsWindow::printedTextsWhole()
         QVERIFY2(row.startsWith(QStringLiteral("Lap O'Hara %1 1.50 0 6 30.00 4:20 MPM").arg(i)),
             qPrintable(row));
     }
+}
+
+void tst_DetailsWindow::opensWithItsControlsAndTenRows_data()
+{
+    QTest::addColumn<QString>("sport");
+    QTest::newRow("distance splits") << "Running";
+    QTest::newRow("time splits") << "Aerobics";
+    QTest::newRow("weight sets") << "Weights";
+}
+
+// Ten rows in view, every heading whole, every box of the edit row and the
+// pace at least as wide as it asks to be, and no column beyond the grid's
+// right edge.
+void tst_DetailsWindow::opensWithItsControlsAndTenRows()
+{
+    QFETCH(QString, sport);
+    DetailFixture f;
+    f.addWorkout(sport);
+    auto window = f.open(sport);
+    QTableView *view = grid(*window);
+    QVERIFY(view->viewport()->height() >= 10 * view->verticalHeader()->defaultSectionSize());
+    QHeaderView *header = view->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i) {
+        if (!view->isColumnHidden(i))
+            QVERIFY2(header->sectionSize(i) >= header->sectionSizeHint(i),
+                qPrintable(view->model()->headerData(i, Qt::Horizontal).toString()));
+    }
+    QVERIFY(header->length() <= view->viewport()->width());
+    QList<QWidget *> edits {nameBox(*window)};
+    for (int i = 0; i < 5; ++i)
+        edits << box(*window, i);
+    edits << window->findChild<QLabel *>(QStringLiteral("lblPace"));
+    for (QWidget *edit : edits) {
+        if (!edit->isVisible())
+            continue;
+        const QRect inWindow(edit->mapTo(window.get(), QPoint()), edit->size());
+        QVERIFY2(window->rect().contains(inWindow), qPrintable(edit->objectName()));
+        QVERIFY2(edit->width() >= edit->minimumSizeHint().width(), qPrintable(edit->objectName()));
+    }
+}
+
+// The size the user leaves the window at is the size it opens at next time,
+// at the same display scale; a size saved at another scale is not used.
+void tst_DetailsWindow::remembersTheUsersSize()
+{
+    EditingSession session;
+    const QString path
+        = session.database(QStringLiteral("Log.mdb"), {EditingSession::Workout {40000}});
+    auto main = session.start(path);
+    const auto openDetails = [&main] {
+        command(*main, QStringLiteral("abDetails"));
+        return main->findChild<DetailsWindow *>(QStringLiteral("frmSplits"));
+    };
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    const QSize opening = details->size();
+    const QSize chosen = opening + QSize(-40, 30);
+    details->resize(chosen);
+    QTest::mouseClick(button(*details, Close), Qt::LeftButton);
+    QTRY_VERIFY(!main->findChild<DetailsWindow *>(QStringLiteral("frmSplits")));
+    QVERIFY(session.store().number(SettingsKey::DetailsWidth) > 0);
+
+    details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(details->size(), chosen);
+    QTest::mouseClick(button(*details, Close), Qt::LeftButton);
+    QTRY_VERIFY(!main->findChild<DetailsWindow *>(QStringLiteral("frmSplits")));
+
+    session.store().setNumber(SettingsKey::DetailsScale, 3);
+    details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(details->size(), opening);
 }
 
 // The Details command opens the current workout's details in the mode of the

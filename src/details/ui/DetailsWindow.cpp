@@ -42,6 +42,7 @@ enum Button : int { InsertButton, SaveButton, DeleteButton, PrintButton, CloseBu
 
 constexpr int NameLength = 30;
 constexpr int WidthMarginTwips = 150;
+constexpr int BoxPadding = 12; // pixels beside a value box's text
 constexpr int ShownRows = 10; // grid rows in view when the window opens
 constexpr int FirstCompletionKey = 48; // "0"
 constexpr int LastCompletionKey = 90; // "Z"
@@ -141,6 +142,9 @@ QWidget *DetailsWindow::buildEditRow()
         m_boxes[i]->setObjectName(QStringLiteral("txtFields%1").arg(i));
         m_boxes[i]->setProperty(BoxProperty, i);
         m_boxes[i]->installEventFilter(this);
+        // As wide as the longest number a box takes, not as a text box.
+        m_boxes[i]->setMaximumWidth(
+            m_boxes[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + BoxPadding);
         connect(m_boxes[i], &QLineEdit::textChanged, this, [this, i] { boxEdited(i); });
         grid->addWidget(m_boxes[i], 1, i + 1);
     }

@@ -8,6 +8,7 @@
 #include "query/core/QueryHost.h"
 #include "query/ui/DigitKeyFilter.h"
 #include "sports/core/SportList.h"
+#include "winutil/ui/CentreWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -243,6 +244,15 @@ void QueryByExampleDialog::layOut()
     auto *dialog = new QVBoxLayout(this);
     dialog->addWidget(m_scroll, 1);
     dialog->addLayout(buttons);
+}
+
+// The controls are measured in their style once the dialog is polished, as
+// it shows; the dialog is then centred on its owner again.
+void QueryByExampleDialog::showEvent(QShowEvent *event)
+{
+    fitToContents();
+    centreWindow(this, parentWidget());
+    QDialog::showEvent(event);
 }
 
 // As large as the criteria shown and the buttons ask for, and never smaller

@@ -1,4 +1,5 @@
 #include "MainWindowSession.h"
+#include "TabOrder.h"
 #include "db/core/DataControl.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/RecordGridView.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -121,6 +123,34 @@ private Q_SLOTS:
         if (m_window)
             MainWindowSession::stop(m_window);
         m_session.reset();
+    }
+
+    // Tab goes down each page as it reads, then to the dialog's buttons; on
+    // the sports page, down the list and its buttons, then through what is
+    // set for the selected sport.
+    void tabFollowsEveryPage()
+    {
+        startWindow({}, QStringLiteral("Three.mdb"));
+        openDialog();
+        QApplication::setActiveWindow(m_dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        QTabBar *tabs = m_dialog->pages()->tabBar();
+        for (Page each : {General, Display, Graph, Totals, Print}) {
+            page(each);
+            tabs->setFocus();
+            const QList<QWidget *> chain = tabChain();
+            QVERIFY2(chain.size() > 4, qPrintable(tabs->tabText(each)));
+            QCOMPARE(outOfReadingOrder(chain), QString());
+        }
+        page(Sports);
+        selectRow("lstSport", 6); // Misc
+        tabs->setFocus();
+        QStringList names;
+        for (QWidget *widget : tabChain())
+            names << widget->objectName();
+        QCOMPARE(names,
+            (QStringList {"qt_tabwidget_tabbar", "lstSport", "cmdAddSport", "optCurDist0",
+                "chkPrimary", "chkSplitType", "cmdOptions0", "cmdOptions1", "cmdOptions2"}));
     }
 
     void cancelAfterChangesLeavesEverythingUnchanged()

@@ -66,8 +66,7 @@ void CommandDispatcher::dispatchCommand(CommandTool *tool)
     try {
         m_bar.playSound(QStringLiteral("MenuCommand"));
         if (tool->category() == QLatin1String(CommandTable::SportCategory)) {
-            m_state.setCurrentSport(tool->tag());
-            m_editor.selectSportImage();
+            m_editor.chooseSport(tool->tag());
             return;
         }
         if (tool->category() == QLatin1String(CommandTable::GraphCategory)) {
@@ -91,7 +90,7 @@ void CommandDispatcher::dispatchGraph(CommandTool *tool)
         return;
     }
     m_features.showSportGraph(
-        name == QLatin1String("gAllsports") ? m_state.sportCount() + 1 : tool->tag());
+        name == QLatin1String(SportMenus::AllSportsGraph) ? m_state.sportCount() + 1 : tool->tag());
 }
 
 void CommandDispatcher::dispatchByName(CommandTool *tool)

@@ -7,12 +7,9 @@
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
-#include "mainwin/core/CommandName.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
-#include "winutil/ui/CommandBar.h"
-#include "winutil/ui/CommandTool.h"
 
 MainQueryHost::MainQueryHost(
     AppState &state, DataControl &data, DatabaseFiles &files, const Views &views)
@@ -51,12 +48,8 @@ void MainQueryHost::enterQueryMode(QuerySortOrder order)
     m_views.states.apply(StateTable::Routine::QueryApplied);
     m_state.setSavedBookmark({});
     showQueryTitle();
-    // Find by date and reports walk the workouts in date order.
-    if (order != QuerySortOrder::Date) {
-        for (const char *name : {CommandName::FindByDate, CommandName::Report})
-            if (CommandTool *tool = m_views.bar.tool(QLatin1String(name)))
-                tool->setEnabled(false);
-    }
+    if (order != QuerySortOrder::Date)
+        m_views.states.apply(StateTable::Routine::QueryNotInDateOrder);
 }
 
 // The title says that a query restricts the workouts, and how many of all it

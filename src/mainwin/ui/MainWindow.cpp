@@ -18,6 +18,7 @@
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/CommandDispatcher.h"
+#include "mainwin/ui/CommandShortcutKeys.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/FeatureWindows.h"
 #include "mainwin/ui/GridPage.h"
@@ -95,6 +96,8 @@ void MainWindow::buildWindow()
     m_tabs->addTab(m_grid, QString());
     m_tabs->tabBar()->setTabData(0, int(TextId::MainWindowRecordViewTab));
     m_tabs->tabBar()->setTabData(1, int(TextId::MainWindowGridViewTab));
+    // From the tab strip Tab enters the record view at its first box.
+    setTabOrder(m_tabs->tabBar(), m_panel->dateEdit());
     m_panel->setWeightVisible(false);
     m_panel->setHeartRateVisible(false);
     m_grid->setGroupVisible(RecordGridModel::weightGroup(), false);
@@ -121,7 +124,7 @@ void MainWindow::buildHelpers()
     m_host = std::make_unique<MainDatabaseHost>(*this, m_state, *m_data, *m_editor, *m_files);
     m_commands = std::make_unique<DatabaseCommands>(*m_host);
     m_queryHost = std::make_unique<MainQueryHost>(
-        m_state, *m_data, *m_files, MainQueryHost::Views {*this, *m_bar, *m_panel, *m_states});
+        m_state, *m_data, *m_files, MainQueryHost::Views {*this, *m_panel, *m_states});
     m_features = std::make_unique<FeatureWindows>(*this,
         FeatureWindows::Records {*m_data, *m_editor, *m_files}, m_sports->list(), m_state,
         *m_queryHost);
@@ -132,6 +135,7 @@ void MainWindow::buildHelpers()
 void MainWindow::wireHelpers()
 {
     connect(m_data, &DataControl::reposition, m_navigator, &RecordNavigator::onReposition);
+    connect(m_sports.get(), &SportCatalog::loaded, m_editor, &RecordEditor::sportsReloaded);
     connect(
         m_editor, &RecordEditor::allRecordsDeleted, m_navigator, &RecordNavigator::onReposition);
     connect(m_states.get(), &WindowStates::noRecordStateShown, m_navigator,
@@ -224,6 +228,7 @@ void MainWindow::wireViews()
     m_statusHelp = new StatusHelp(m_bar, QLatin1String(CommandName::HelpPane), this);
     m_statusHelp->watchRecordView(m_panel, m_tabs);
     connect(m_grid, &GridPage::gridMade, this, [this](RecordGridView *grid) { wireGrid(grid); });
+    (new CommandShortcutKeys(this))->watch(m_panel);
     m_viewMouse = new RecordViewMouse(m_panel, this);
     FeatureWindows *features = m_features.get();
     connect(m_viewMouse, &RecordViewMouse::weightGraph, this,
@@ -420,18 +425,20 @@ void MainWindow::showOptions()
 {
     const std::unique_ptr<OptionsHost> host = makeOptionsHost();
     OptionsDialog dialog(*host, Settings::current(), m_sports->images(), this);
-    dialog.exec();
+    Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 }
 
 void MainWindow::showTemplates()
 {
-    TemplatesDialog dialog(
-        TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()}, *m_bar, this);
-    dialog.exec();
+    TemplatesDialog dialog(TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()},
+        m_states->frequentTemplates(), this);
+    connect(&dialog, &TemplatesDialog::templatesChanged, m_states.get(),
+        &WindowStates::setFrequentTemplates);
+    Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 }
 
 void MainWindow::showAbout()
 {
     AboutDialog about(m_sports->images(), this);
-    about.exec();
+    Platform::instance().runModal(about, [&about] { about.exec(); });
 }

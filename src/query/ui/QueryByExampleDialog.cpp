@@ -240,10 +240,17 @@ void QueryByExampleDialog::layOut()
     m_scroll->setObjectName(QStringLiteral("criteriaArea"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
+    // Tab goes from the criteria to the buttons; the area scrolls to the
+    // control that has the focus.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(m_contents);
     auto *dialog = new QVBoxLayout(this);
     dialog->addWidget(m_scroll, 1);
     dialog->addLayout(buttons);
+    // The criteria moved into the area come after the buttons made before
+    // them: Tab reaches the buttons last again.
+    setTabOrder(m_orderOptions->button(int(QuerySortOrder::Time)), m_apply);
+    setTabOrder(m_apply, m_cancel);
 }
 
 // The controls are measured in their style once the dialog is polished, as
@@ -252,6 +259,9 @@ void QueryByExampleDialog::showEvent(QShowEvent *event)
 {
     fitToContents();
     centreWindow(this, parentWidget());
+    // The focus starts at the first criterion, not at the default button.
+    if (!focusWidget())
+        m_criteria[0]->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }
 

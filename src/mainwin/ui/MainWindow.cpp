@@ -192,6 +192,7 @@ void MainWindow::setCommandActions()
         {CommandName::Save, run(editor, &RecordEditor::commitPendingChanges)},
         {CommandName::Delete, run(editor, &RecordEditor::deleteRecord)},
         {CommandName::Cancel, run(editor, &RecordEditor::cancelChanges)},
+        {CommandName::UndoRecord, run(editor, &RecordEditor::undoLastChange)},
         {CommandName::Details, run(features, &FeatureWindows::showDetails)},
         {CommandName::Bookmark, run(navigator, &RecordNavigator::setBookmark)},
         {CommandName::ReturnToBookmark, run(navigator, &RecordNavigator::returnToBookmark)},

@@ -61,6 +61,7 @@ RecordEditor::RecordEditor(RecordPanel &panel, DataControl &data, AppState &stat
     connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
     connect(m_binding, &RecordBinding::undoAvailable, this,
         [this] { enableTool(CommandName::Undo, true); });
+    connect(&data.history(), &ChangeHistory::changed, this, &RecordEditor::showHistoryState);
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -483,6 +484,50 @@ void RecordEditor::afterDelete(const QByteArray &deleted)
     } else {
         data->moveNext();
     }
+}
+
+// ---- Undo Delete / Undo Save
+
+void RecordEditor::undoLastChange()
+{
+    Hourglass hourglass;
+    DataControl *data = &m_data;
+    if (!data->database() || data->history().isEmpty())
+        return;
+    const bool hadRecords = data->hasRecords();
+    ChangeHistory::Undone undone;
+    try {
+        undone = data->undoLastChange();
+    } catch (const AppError &error) {
+        hourglass.restore();
+        showMessage(Strings::text(TextId::UndoFailed) + u'\n' + error.description(),
+            MsgStyle::Exclamation, {}, &m_window);
+        return;
+    }
+    showUndone(hadRecords);
+    m_bar.setPaneText(QLatin1String(CommandName::HelpPane), ChangeHistory::describe(undone));
+}
+
+// The window's state follows the number of workouts the undo left.
+void RecordEditor::showUndone(bool hadRecords)
+{
+    if (!m_data.hasRecords()) {
+        Q_EMIT allRecordsDeleted();
+        return;
+    }
+    if (!hadRecords)
+        m_states.enableRecordDatabase();
+    enableTool(CommandName::Save, false);
+    enableTool(CommandName::Insert, true);
+    enableTool(CommandName::Delete, true);
+    enableFrequentCombo();
+    loadRecordIntoView();
+}
+
+void RecordEditor::showHistoryState()
+{
+    m_states.apply(m_data.history().isEmpty() ? StateTable::Routine::NothingToUndo
+                                              : StateTable::Routine::ChangesToUndo);
 }
 
 // ---- Frequent records

@@ -27,7 +27,6 @@ public:
         CommandBar &bar, WindowStates &states, QWidget &window);
     ~RecordEditor() override;
 
-    RecordBinding *binding() const { return m_binding; }
 
     bool commitPendingChanges();
     bool saveRecord();
@@ -35,6 +34,9 @@ public:
     void newRecord();
     void cancelChanges();
     void deleteRecord();
+    // Undo Delete / Undo Save: takes back the newest store or delete of the
+    // session and shows the workout it concerns.
+    void undoLastChange();
     void selectSportImage();
     // The user's choice of sport for the current record (a Sport menu entry,
     // a click on the picture); stored with the record's next commit.
@@ -69,6 +71,8 @@ private:
     QString currentSportName() const;
     void startNewRecord();
     void afterDelete(const QByteArray &deleted);
+    void showUndone(bool hadRecords);
+    void showHistoryState();
     void fillFromTemplate(const QString &name);
 
     RecordPanel &m_panel;

@@ -468,6 +468,7 @@ void DetailsWindow::saveRow()
             reportFailure(error);
         return;
     }
+    Q_EMIT rowStored();
     if (!name.isEmpty() && !m_names.names().contains(name, Qt::CaseInsensitive))
         loadNames();
     updateButtons();
@@ -577,6 +578,7 @@ bool DetailsWindow::storePendingRow()
             reportFailure(error);
         return false;
     }
+    Q_EMIT rowStored();
     return true;
 }
 

@@ -131,9 +131,12 @@ void TestFeatureWindows::queryRestrictsTheWorkoutsUntilItEnds()
     QVERIFY(toolEnabled(*main, QStringLiteral("abEndqbe")));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abQbe")));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abInsert")));
+    const QString wholeTitle = main->windowTitle().section(QStringLiteral(" - Query"), 0, 0);
+    QVERIFY(main->windowTitle().endsWith(QStringLiteral("] - Query: 3 of 6 workouts")));
 
     command(*main, QStringLiteral("abEndqbe"));
     QCOMPARE(recordCount(*main), 6);
+    QCOMPARE(main->windowTitle(), wholeTitle);
     QVERIFY(toolEnabled(*main, QStringLiteral("abQbe")));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abEndqbe")));
 }
@@ -150,6 +153,7 @@ void TestFeatureWindows::queryMatchingNothingKeepsTheWholeTable()
     command(*main, QStringLiteral("abQbe"));
     QCOMPARE(m_session->platform.messageTexts(), QStringList {"No matching records found."});
     QCOMPARE(recordCount(*main), 4);
+    QVERIFY(!main->windowTitle().contains(QStringLiteral("Query")));
     QVERIFY(toolEnabled(*main, QStringLiteral("abQbe")));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abEndqbe")));
 }

@@ -6,6 +6,7 @@
 #include "analysis/ui/ChartHeader.h"
 #include "analysis/ui/ChartLook.h"
 #include "analysis/ui/DateAxisTicker.h"
+#include "analysis/ui/HoleGraph.h"
 
 #include <cmath>
 #include <limits>
@@ -162,7 +163,8 @@ void GraphChart::styleSeries(int slot, bool bestFitAsSecond)
 QCPGraph *GraphChart::addSeries(const QVector<double> &keys, const QList<double> &values,
     const QString &name, int slot, bool bestFitAsSecond)
 {
-    QCPGraph *series = addGraph();
+    // The chart registers the series with itself and owns it.
+    QCPGraph *series = new HoleGraph(xAxis, yAxis);
     series->setName(name);
     series->setData(keys, QVector<double>(values.begin(), values.end()), true);
     styleSeries(slot, bestFitAsSecond);

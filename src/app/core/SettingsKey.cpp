@@ -23,6 +23,8 @@ constexpr const char *Insight = "Insight";
 // Our own: import of workouts from files and devices.
 constexpr const char *Import = "Import";
 constexpr const char *Devices = "Devices";
+// Our own: what window placements need beyond the main window's rectangle.
+constexpr const char *Windows = "Windows";
 
 // Graph colours in the order background, foreground, data line, mean line,
 // best-fit line, data points, header, legend, value label (red in the low byte).
@@ -113,6 +115,12 @@ QList<SettingsKeyInfo> buildTable()
 
         {K::DeviceFolder,       Devices, 0, "Folder",       nullptr, 0, T::Text, ""},
         {K::DeviceAddedFolders, Devices, 0, "AddedFolders", nullptr, 0, T::Text, ""},
+
+        // A scale or size of 0: never saved.
+        {K::MainScale,     Windows, 0, "MainScale",     nullptr, 0, T::Number, "0"},
+        {K::DetailsWidth,  Windows, 0, "DetailsWidth",  nullptr, 0, T::Number, "0"},
+        {K::DetailsHeight, Windows, 0, "DetailsHeight", nullptr, 0, T::Number, "0"},
+        {K::DetailsScale,  Windows, 0, "DetailsScale",  nullptr, 0, T::Number, "0"},
     };
     // clang-format on
 }

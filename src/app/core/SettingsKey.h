@@ -76,6 +76,12 @@ enum class SettingsKey {
     // the folders the user added (joined as a search path is)
     DeviceFolder,
     DeviceAddedFolders,
+    // "Windows": the display scale the main window's placement was saved at,
+    // and the details window's size (twips) with the scale it was saved at
+    MainScale,
+    DetailsWidth,
+    DetailsHeight,
+    DetailsScale,
 };
 
 // How a value is written and read back.

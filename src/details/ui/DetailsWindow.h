@@ -65,7 +65,7 @@ private:
     QWidget *buildButtons();
     void applyMode();
     void setUpGrid();
-    void fitWidthToGrid();
+    void fitToGrid();
     void openRows();
     void loadNames();
 

@@ -36,6 +36,8 @@
 #include "query/ui/QueryByExampleDialog.h"
 #include "reports/ui/ReportDialog.h"
 #include "sports/core/SportList.h"
+#include "winutil/core/RememberedSize.h"
+#include "winutil/ui/Twips.h"
 
 #include <QDialog>
 #include <QDir>
@@ -366,6 +368,7 @@ void FeatureWindows::showDetails()
             settings.integer(SettingsKey::COver), settings.boolean(SettingsKey::Color)};
         auto *details = new DetailsWindow(detailsContext(), print, &m_owner);
         details->setAttribute(Qt::WA_DeleteOnClose);
+        rememberSize(details);
         QObject::connect(details, &DetailsWindow::rowStored, details,
             [this, workout = details->workoutNumber()] { m_editor.announceRecords(workout); });
         QObject::connect(details, &DetailsWindow::detailGraph, details,
@@ -383,6 +386,21 @@ void FeatureWindows::showDetails()
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
     }
+}
+
+// The details window opens at the size the user left it at, at the display
+// scale it was saved at; otherwise at its own opening size.
+void FeatureWindows::rememberSize(QDialog *details)
+{
+    using K = SettingsKey;
+    const RememberedSize::Keys keys {K::DetailsWidth, K::DetailsHeight, K::DetailsScale};
+    const double scale = Twips::displayScale(details);
+    if (const std::optional<QSizeF> size = RememberedSize::read(Settings::current(), keys, scale))
+        details->resize(Twips::toPixels(details, QRectF(QPointF(), *size)).size());
+    QObject::connect(details, &QDialog::finished, details, [details, keys, scale] {
+        RememberedSize::save(Settings::current(), keys,
+            Twips::fromPixels(details, QRect(QPoint(), details->size())).size(), scale);
+    });
 }
 
 DetailsContext FeatureWindows::detailsContext() const

@@ -12,6 +12,7 @@ class AppState;
 class DataControl;
 class DatabaseFiles;
 class QueryHost;
+class QDialog;
 class QWidget;
 class RecordEditor;
 class SportList;
@@ -84,6 +85,7 @@ private:
     bool importPaths(const QStringList &paths, int helpContext = 0);
     // The current workout as the details window receives it.
     DetailsContext detailsContext() const;
+    static void rememberSize(QDialog *details);
 
     QWidget &m_owner;
     DataControl &m_data;

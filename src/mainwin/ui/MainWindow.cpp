@@ -41,6 +41,7 @@
 #include "misc/ui/AboutDialog.h"
 #include "options/ui/OptionsDialog.h"
 #include "winutil/ui/CommandBar.h"
+#include "winutil/ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +58,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     m_state.setDecimalSeparator(AppState::localeDecimalSeparator());
+    // Every window of the program, this one first, stays on the screen.
+    ScreenFit::watchApplication();
     buildWindow();
 }
 

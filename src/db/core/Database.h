@@ -73,6 +73,7 @@ private:
         Salvage, // a damaged file, for repair: no check for damage
     };
     static std::unique_ptr<Database> openFile(const QString &path, Opening how);
+    static std::unique_ptr<Database> openToSalvage(const QString &path);
 
     explicit Database(std::shared_ptr<Connection> connection);
     void executeAll(const QStringList &statements);

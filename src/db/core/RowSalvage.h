@@ -43,7 +43,9 @@ public:
         bool searchCut = false; // the budget ran out before the search ended
     };
 
-    // The target must have the table with the same fields, and an open transaction.
+    // The target must have the table with the same fields, and an open
+    // transaction. Without a source (a file SQLite cannot read) only the rows
+    // offered are written.
     RowSalvage(sqlite3 *source, Database &target, const QString &table, qint64 budget);
     ~RowSalvage();
 
@@ -52,6 +54,10 @@ public:
     void addKnownKeys(const std::vector<qint64> &keys);
 
     void run();
+
+    // A row found elsewhere (on the file's pages) under a key not written
+    // yet: kept as a read row would be. Returns whether it was written.
+    bool offer(qint64 key, const QList<QVariant> &values, bool partial);
 
     const Outcome &outcome() const { return m_outcome; }
     const std::unordered_set<qint64> &keysWritten() const { return m_written; }

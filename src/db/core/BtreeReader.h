@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QVariant>
+
+class PageImage;
+
+// Reads the b-tree pages of a file image as SQLite lays them out: the kind
+// of a page, the children of an interior table page, and the cells of a
+// table leaf page decoded into their rowid and values, their payload
+// followed through its overflow pages as far as those can be read.
+//
+// A cell is taken only when it is whole by the format's own measure: its
+// sizes lie inside the page, its record header parses to its stated end,
+// and the values it declares fill the payload exactly. A cell whose
+// overflow chain breaks keeps the values that lie before the break.
+class BtreeReader
+{
+public:
+    enum class Kind { TableLeaf, TableInterior, IndexLeaf, IndexInterior, Other };
+
+    struct Cell
+    {
+        qint64 rowid = 0;
+        QList<QVariant> values; // null, qint64, double, QString or QByteArray
+        bool complete = true; // false when values past a broken overflow chain are null
+    };
+
+    explicit BtreeReader(const PageImage &image);
+
+    Kind kind(quint32 page) const;
+    // The child pages of an interior table page, the right-most last.
+    QList<quint32> children(quint32 page) const;
+    // The cells of a table leaf page that can be decoded; *unreadable counts the others.
+    QList<Cell> cells(quint32 page, int *unreadable) const;
+
+private:
+    bool readCell(const uchar *page, int at, Cell *cell) const;
+    QByteArray payload(const uchar *page, int at, qint64 size, int local, bool *whole) const;
+    bool decodeRecord(const QByteArray &payload, qint64 size, Cell *cell) const;
+
+    const PageImage &m_image;
+};

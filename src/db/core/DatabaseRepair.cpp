@@ -544,17 +544,22 @@ std::unique_ptr<Database> openIfSound(const QString &path)
 RepairReport Database::repair(const QString &path)
 {
     RepairReport report;
+    const bool soundHeader = hasSoundHeader(path);
     std::unique_ptr<Database> source = openToSalvage(path);
-    if (source && hasSoundHeader(path) && isIntact(*source)) {
+    if (source && soundHeader && isIntact(*source)) {
         // Intact unless opening finds more (a definition that cannot be used).
         source->close();
         if (std::unique_ptr<Database> sound = openIfSound(path)) {
             SqlStatement::execute(sound->handle(), QStringLiteral("VACUUM"));
             return report;
         }
-        source = openFile(path, Opening::Salvage);
     }
+    // The pages are read while SQLite does not hold the file: closing a file
+    // drops every lock the process holds on it.
+    if (source)
+        source->close();
     const PageSalvage pages(path);
+    source = openToSalvage(path);
     if (!source && !pages.foundPages())
         DbError::raise(DbError::UnrecognizedFormat, {path});
     WorkingFile working(path + QLatin1String(WorkingSuffix));

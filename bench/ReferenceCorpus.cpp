@@ -219,6 +219,10 @@ Tally measure(
         ++t.openedSilently;
         std::printf("%s: opened without a word\n", qPrintable(label));
     }
+    // The damaged copy stays beside the results when rows are lost, to look at.
+    const QString kept = path + QLatin1String(".lost");
+    QFile::remove(kept);
+    QFile::copy(path, kept);
     RowSignatures repaired;
     try {
         const RepairReport report = Database::repair(path);
@@ -228,14 +232,15 @@ Tally measure(
                 qPrintable(report.describe().join(QLatin1String(" | "))));
     } catch (const AppError &e) {
         ++t.refused;
-        if (c.verbose)
-            std::printf("%s: %s\n", qPrintable(label), e.what());
+        std::printf("%s: repair refused: %s\n", qPrintable(label), e.what());
     }
     repaired.intersect(o.rows);
     t.repairedRows = repaired.size();
     const RowSignatures missing = reference - repaired;
     t.lost = missing.size();
     t.losing = missing.isEmpty() ? 0 : 1;
+    if (missing.isEmpty())
+        QFile::remove(kept);
     if (!missing.isEmpty()) {
         std::printf("%s: %lld rows .recover gets back are missing\n", qPrintable(label),
             qint64(missing.size()));
@@ -260,6 +265,13 @@ void print(const char *name, const Tally &t)
 }
 
 } // namespace
+
+int ReferenceCorpus::runOne(const QString &damaged, const QString &original) const
+{
+    const Tally t = measure(*this, readOriginal(original), damaged, damaged);
+    print("one", t);
+    return int(t.lost + t.openedSilently);
+}
 
 int ReferenceCorpus::run() const
 {

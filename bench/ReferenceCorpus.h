@@ -23,4 +23,6 @@ struct ReferenceCorpus
     bool verbose = false;
 
     int run() const;
+    // One damaged copy of an original, repaired in place; prints the rows lost.
+    int runOne(const QString &damaged, const QString &original) const;
 };

@@ -7,6 +7,7 @@
 //   veltro-repair-corpus --check DAMAGED [--sample PATH]   (one file, repaired in place)
 //   veltro-repair-corpus --reference SHELL [--sample PATH] [--workouts N] [--rounds R]
 //                        [--seed S] [--keep DIR] [--verbose]
+//   veltro-repair-corpus --reference SHELL --check DAMAGED --sample ORIGINAL
 //
 // With --reference, the sample and a file of N workouts with splits and sets
 // (5,000 unless given; 0 for none) are damaged in each way of a fixed list
@@ -27,6 +28,7 @@
 #include "app/core/AppError.h"
 #include "app/core/Strings.h"
 #include "db/core/Database.h"
+#include "db/core/PageSalvage.h"
 #include "db/core/Recordset.h"
 #include "db/core/RepairReport.h"
 #include "db/core/WorkoutFile.h"
@@ -346,7 +348,7 @@ int main(int argc, char *argv[])
     }
     const QByteArray original = sampleFile.readAll();
     const QMap<QString, qint64> highest = highestKeys(sample);
-    if (!check.isEmpty()) {
+    if (!check.isEmpty() && reference.isEmpty()) {
         Tally tally;
         checkCopy(check, highest, tally, true, check);
         std::printf("readable %lld recovered %lld\n", tally.readable, tally.recovered);
@@ -358,6 +360,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     if (!reference.isEmpty()) {
         ReferenceCorpus corpus;
+        if (!check.isEmpty()) {
+            corpus.shell = reference;
+            corpus.verbose = true;
+            return std::min(corpus.runOne(check, sample), 255);
+        }
         corpus.shell = reference;
         corpus.files << sample;
         if (workouts > 0) {

@@ -69,8 +69,10 @@ BtreeReader::Kind BtreeReader::kind(quint32 number) const
 {
     const uchar *page = m_image.page(number);
     const int headerAt = PageImage::btreeHeaderAt(number);
-    if (!page || !PageImage::looksLikeBtree(page, headerAt, m_image.pageSize()))
+    if (!page)
         return Kind::Other;
+    if (!PageImage::looksLikeBtree(page, headerAt, m_image.pageSize()))
+        return page[headerAt] == 0x0d ? Kind::DamagedTableLeaf : Kind::Other;
     switch (page[headerAt]) {
     case 0x0d:
         return Kind::TableLeaf;
@@ -100,7 +102,10 @@ QList<quint32> BtreeReader::children(quint32 number) const
 QList<BtreeReader::Cell> BtreeReader::cells(quint32 number, int *unreadable) const
 {
     QList<Cell> found;
-    if (kind(number) != Kind::TableLeaf)
+    const Kind pageKind = kind(number);
+    if (pageKind == Kind::DamagedTableLeaf)
+        return cellsOfDamagedLeaf(number);
+    if (pageKind != Kind::TableLeaf)
         return found;
     const uchar *page = m_image.page(number);
     const int headerAt = PageImage::btreeHeaderAt(number);
@@ -111,6 +116,33 @@ QList<BtreeReader::Cell> BtreeReader::cells(quint32 number, int *unreadable) con
             found << cell;
         else
             ++*unreadable;
+    }
+    return found;
+}
+
+// A leaf whose header does not hold (a cell count or content start that
+// cannot be): every slot of the pointer array up to the lowest cell met is
+// tried, and what decodes is taken.
+QList<BtreeReader::Cell> BtreeReader::cellsOfDamagedLeaf(quint32 number) const
+{
+    QList<Cell> found;
+    const uchar *page = m_image.page(number);
+    const int headerAt = PageImage::btreeHeaderAt(number);
+    const int usable = m_image.usableSize();
+    const int pointersAt = headerAt + 8;
+    const int contentAt = read16(page + headerAt + 5);
+    int limit = contentAt > pointersAt && contentAt <= usable ? contentAt : usable;
+    QSet<int> tried;
+    for (int slot = pointersAt; slot + 2 <= limit; slot += 2) {
+        const int at = read16(page + slot);
+        if (at < slot + 2 || at + 4 > usable || tried.contains(at))
+            continue;
+        tried.insert(at);
+        Cell cell;
+        if (readCell(page, at, &cell)) {
+            found << cell;
+            limit = std::min(limit, at);
+        }
     }
     return found;
 }

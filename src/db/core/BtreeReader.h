@@ -17,7 +17,8 @@ class PageImage;
 class BtreeReader
 {
 public:
-    enum class Kind { TableLeaf, TableInterior, IndexLeaf, IndexInterior, Other };
+    // A damaged table leaf names its kind but its header does not hold.
+    enum class Kind { TableLeaf, DamagedTableLeaf, TableInterior, IndexLeaf, IndexInterior, Other };
 
     struct Cell
     {
@@ -31,10 +32,13 @@ public:
     Kind kind(quint32 page) const;
     // The child pages of an interior table page, the right-most last.
     QList<quint32> children(quint32 page) const;
-    // The cells of a table leaf page that can be decoded; *unreadable counts the others.
+    // The cells of a table leaf page that can be decoded; *unreadable counts
+    // the others. Of a damaged leaf, the cells that decode are taken and
+    // none is counted (its slots are not known).
     QList<Cell> cells(quint32 page, int *unreadable) const;
 
 private:
+    QList<Cell> cellsOfDamagedLeaf(quint32 page) const;
     bool readCell(const uchar *page, int at, Cell *cell) const;
     QByteArray payload(const uchar *page, int at, qint64 size, int local, bool *whole) const;
     bool decodeRecord(const QByteArray &payload, qint64 size, Cell *cell) const;

@@ -75,6 +75,15 @@ bool fitsTable(const TableDef &table, const QList<QVariant> &values)
     return true;
 }
 
+bool isLayoutTable(const QString &name)
+{
+    for (const TableDef &t : layoutTables()) {
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The layout table a row's shape fits; empty for none.
 QString layoutTableOf(const QList<QVariant> &values)
 {
@@ -111,7 +120,7 @@ QList<quint32> leavesUnder(const BtreeReader &reader, quint32 root, std::vector<
         if (page == 0 || page >= use.size() || use[page] == PageUse::Live)
             continue;
         const BtreeReader::Kind kind = reader.kind(page);
-        if (kind == BtreeReader::Kind::TableLeaf) {
+        if (kind == BtreeReader::Kind::TableLeaf || kind == BtreeReader::Kind::DamagedTableLeaf) {
             use[page] = PageUse::Live;
             leaves << page;
         } else if (kind == BtreeReader::Kind::TableInterior) {
@@ -192,7 +201,14 @@ PageSalvage::PageSalvage(const QString &path)
             continue;
         const bool counters = table.compare(CounterTable, Qt::CaseInsensitive) == 0;
         for (quint32 leaf : leaves[t]) {
+            // What a damaged leaf gives is taken for a layout table only in a layout shape.
+            const bool damaged
+                = reader.kind(leaf) == BtreeReader::Kind::DamagedTableLeaf && isLayoutTable(table);
             for (const BtreeReader::Cell &cell : reader.cells(leaf, &m_unreadableCells)) {
+                if (damaged && layoutTableOf(cell.values).isEmpty()) {
+                    ++m_unreadableCells;
+                    continue;
+                }
                 if (counters) {
                     if (isCounterRow(cell.values))
                         m_counters.insert(
@@ -204,7 +220,10 @@ PageSalvage::PageSalvage(const QString &path)
         }
     }
     for (quint32 p = 2; p <= pages; ++p) {
-        if (use[p] != PageUse::Unknown || reader.kind(p) != BtreeReader::Kind::TableLeaf)
+        const BtreeReader::Kind kind = reader.kind(p);
+        if (use[p] != PageUse::Unknown
+            || (kind != BtreeReader::Kind::TableLeaf
+                && kind != BtreeReader::Kind::DamagedTableLeaf))
             continue;
         for (const BtreeReader::Cell &cell : reader.cells(p, &m_unreadableCells)) {
             if (isSchemaRow(cell.values)) {

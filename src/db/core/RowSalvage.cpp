@@ -446,14 +446,27 @@ void RowSalvage::writeValues(qint64 key, QList<QVariant> values, bool partial)
     m_written.insert(key);
     ++m_outcome.rows;
     m_outcome.partial += partial ? 1 : 0;
+    if (partial)
+        m_partialKeys.insert(key);
     m_outcome.fitted += fitted ? 1 : 0;
     rememberRequired(values);
 }
 
 bool RowSalvage::offer(qint64 key, const QList<QVariant> &values, bool partial)
 {
-    if (m_written.count(key))
-        return false;
+    if (m_written.count(key)) {
+        // A row read only in part gives way to one whose values are all there.
+        if (partial || !m_partialKeys.count(key))
+            return false;
+        SqlStatement remove(
+            m_target, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quote(m_table.name)));
+        remove.bindInt64(1, key);
+        remove.exec();
+        m_written.erase(key);
+        m_partialKeys.erase(key);
+        --m_outcome.rows;
+        --m_outcome.partial;
+    }
     QList<QVariant> fitted = values.mid(0, m_table.fields.size());
     while (fitted.size() < m_table.fields.size())
         fitted << QVariant();

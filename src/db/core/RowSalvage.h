@@ -56,7 +56,8 @@ public:
     void run();
 
     // A row found elsewhere (on the file's pages) under a key not written
-    // yet: kept as a read row would be. Returns whether it was written.
+    // yet, or written without some of its values while this one has them
+    // all: kept as a read row would be. Returns whether it was written.
     bool offer(qint64 key, const QList<QVariant> &values, bool partial);
 
     const Outcome &outcome() const { return m_outcome; }
@@ -102,6 +103,7 @@ private:
     SqlStatement m_insert;
     std::vector<qint64> m_known; // sorted
     std::unordered_set<qint64> m_written;
+    std::unordered_set<qint64> m_partialKeys; // written without some of their values
     QList<QVariant> m_previousRequired; // per field: the last value written where it is required
     QList<int> m_uniqueTexts; // text fields of unique indexes
     Outcome m_outcome;

@@ -147,8 +147,16 @@ QList<BtreeReader::Cell> BtreeReader::cellsOfDamagedLeaf(quint32 number) const
     return found;
 }
 
+bool BtreeReader::cellAt(quint32 number, int at, Cell *cell) const
+{
+    const uchar *page = m_image.page(number);
+    return page && at >= 0 && at + 4 <= m_image.usableSize() && readCell(page, at, cell);
+}
+
 bool BtreeReader::readCell(const uchar *page, int at, Cell *cell) const
 {
+    cell->at = at;
+    cell->values.clear();
     const int usable = m_image.usableSize();
     const uchar *end = page + usable;
     qint64 size = 0;

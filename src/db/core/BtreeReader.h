@@ -23,6 +23,7 @@ public:
     struct Cell
     {
         qint64 rowid = 0;
+        int at = 0; // where the cell starts on its page
         QList<QVariant> values; // null, qint64, double, QString or QByteArray
         bool complete = true; // false when values past a broken overflow chain are null
     };
@@ -36,6 +37,8 @@ public:
     // the others. Of a damaged leaf, the cells that decode are taken and
     // none is counted (its slots are not known).
     QList<Cell> cells(quint32 page, int *unreadable) const;
+    // The cell that starts at that place of a table leaf page, read again.
+    bool cellAt(quint32 page, int at, Cell *cell) const;
 
 private:
     QList<Cell> cellsOfDamagedLeaf(quint32 page) const;

@@ -431,9 +431,9 @@ void offerPageRows(RowSalvage &salvage, const TableDef &table, const PageSalvage
     const std::map<qint64, PageSalvage::Row> &found = pages.rows(table.name);
     for (const bool live : {true, false}) {
         for (const auto &[key, row] : found) {
-            if (row.live != live)
+            if (row.live != live || !salvage.takes(key, !row.complete))
                 continue;
-            QList<QVariant> values = row.values;
+            QList<QVariant> values = pages.values(row);
             if (counter >= 0 && counter < values.size() && values.at(counter).isNull())
                 values[counter] = key;
             salvage.offer(key, values, !row.complete);

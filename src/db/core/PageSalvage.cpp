@@ -167,9 +167,11 @@ const std::map<qint64, PageSalvage::Row> NoRows;
 } // namespace
 
 PageSalvage::PageSalvage(const QString &path)
+    : m_image(std::make_unique<PageImage>(path))
+    , m_reader(std::make_unique<BtreeReader>(*m_image))
 {
-    const PageImage image(path);
-    const BtreeReader reader(image);
+    const PageImage &image = *m_image;
+    const BtreeReader &reader = *m_reader;
     const quint32 pages = image.pageCount();
     std::vector<PageUse> use(size_t(pages) + 1, PageUse::Unknown);
     for (quint32 p = 1; p <= pages; ++p)
@@ -214,7 +216,7 @@ PageSalvage::PageSalvage(const QString &path)
                         m_counters.insert(
                             cell.values.at(0).toString(), cell.values.at(1).toLongLong());
                 } else {
-                    keep(table, cell.rowid, cell.values, cell.complete, true);
+                    keep(table, leaf, cell, true);
                 }
             }
         }
@@ -235,15 +237,19 @@ PageSalvage::PageSalvage(const QString &path)
                 if (!m_counters.contains(cell.values.at(0).toString()))
                     m_counters.insert(cell.values.at(0).toString(), cell.values.at(1).toLongLong());
             } else {
-                keepOrphan(cell.rowid, cell.values, cell.complete);
+                keepOrphan(p, cell);
             }
         }
     }
 }
 
-void PageSalvage::keep(
-    const QString &table, qint64 rowid, const QList<QVariant> &values, bool complete, bool live)
+PageSalvage::~PageSalvage() = default;
+
+void PageSalvage::keep(const QString &table, quint32 page, const BtreeReader::Cell &cell, bool live)
 {
+    const QList<QVariant> &values = cell.values;
+    const qint64 rowid = cell.rowid;
+    const bool complete = cell.complete;
     QString target = table;
     if (std::optional<TableDef> own = [&]() -> std::optional<TableDef> {
             for (const TableDef &t : layoutTables()) {
@@ -268,17 +274,24 @@ void PageSalvage::keep(
         if (!better)
             return;
     }
-    rows[rowid] = Row {values, complete, live};
+    rows[rowid] = Row {page, quint16(cell.at), complete, live};
 }
 
-void PageSalvage::keepOrphan(qint64 rowid, const QList<QVariant> &values, bool complete)
+void PageSalvage::keepOrphan(quint32 page, const BtreeReader::Cell &cell)
 {
-    const QString table = layoutTableOf(values);
+    const QString table = layoutTableOf(cell.values);
     if (table.isEmpty()) {
         ++m_unplacedRows;
         return;
     }
-    keep(table, rowid, values, complete, false);
+    keep(table, page, cell, false);
+}
+
+QList<QVariant> PageSalvage::values(const Row &row) const
+{
+    BtreeReader::Cell cell;
+    m_reader->cellAt(row.page, row.at, &cell);
+    return cell.values;
 }
 
 const std::map<qint64, PageSalvage::Row> &PageSalvage::rows(const QString &table) const

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "db/core/BtreeReader.h"
+
 #include <QHash>
 #include <QList>
 #include <QVariant>
 #include <map>
+#include <memory>
+
+class PageImage;
 
 // Finds every row a damaged file still holds by reading its pages, without
 // SQLite: the schema from the b-tree of page 1, the pages of each table's
@@ -20,9 +25,12 @@
 class PageSalvage
 {
 public:
+    // Where a row lies; its values are read again when they are asked for,
+    // so that the rows of a large file are not all held at once.
     struct Row
     {
-        QList<QVariant> values; // in the order of the table's fields
+        quint32 page = 0;
+        quint16 at = 0;
         bool complete = true;
         bool live = false;
     };
@@ -37,12 +45,15 @@ public:
 
     // Throws FileNotFound when the file cannot be read.
     explicit PageSalvage(const QString &path);
+    ~PageSalvage();
 
     // Whether any page reads as a b-tree page: without one the file is no database.
     bool foundPages() const { return m_btreePages > 0; }
     const QList<SchemaEntry> &schema() const { return m_schema; }
     // The rows found for a table (letter case aside), by rowid.
     const std::map<qint64, Row> &rows(const QString &table) const;
+    // A row's values, in the order of its table's fields.
+    QList<QVariant> values(const Row &row) const;
     QStringList tablesWithRows() const;
     // The counters of sqlite_sequence, by table name.
     const QHash<QString, qint64> &counters() const { return m_counters; }
@@ -52,10 +63,11 @@ public:
     int unplacedRows() const { return m_unplacedRows; }
 
 private:
-    void keep(const QString &table, qint64 rowid, const QList<QVariant> &values, bool complete,
-        bool live);
-    void keepOrphan(qint64 rowid, const QList<QVariant> &values, bool complete);
+    void keep(const QString &table, quint32 page, const BtreeReader::Cell &cell, bool live);
+    void keepOrphan(quint32 page, const BtreeReader::Cell &cell);
 
+    std::unique_ptr<PageImage> m_image;
+    std::unique_ptr<BtreeReader> m_reader;
     QList<SchemaEntry> m_schema;
     QHash<QString, std::map<qint64, Row>> m_rows; // by lower-case table name
     QHash<QString, QString> m_tableNames; // lower-case -> as found

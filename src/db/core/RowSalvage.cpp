@@ -452,12 +452,17 @@ void RowSalvage::writeValues(qint64 key, QList<QVariant> values, bool partial)
     rememberRequired(values);
 }
 
+// A row read only in part gives way to one whose values are all there.
+bool RowSalvage::takes(qint64 key, bool partial) const
+{
+    return !m_written.count(key) || (!partial && m_partialKeys.count(key));
+}
+
 bool RowSalvage::offer(qint64 key, const QList<QVariant> &values, bool partial)
 {
+    if (!takes(key, partial))
+        return false;
     if (m_written.count(key)) {
-        // A row read only in part gives way to one whose values are all there.
-        if (partial || !m_partialKeys.count(key))
-            return false;
         SqlStatement remove(
             m_target, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quote(m_table.name)));
         remove.bindInt64(1, key);

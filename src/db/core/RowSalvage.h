@@ -59,6 +59,8 @@ public:
     // yet, or written without some of its values while this one has them
     // all: kept as a read row would be. Returns whether it was written.
     bool offer(qint64 key, const QList<QVariant> &values, bool partial);
+    // Whether offer() would write a row under that key.
+    bool takes(qint64 key, bool partial) const;
 
     const Outcome &outcome() const { return m_outcome; }
     const std::unordered_set<qint64> &keysWritten() const { return m_written; }

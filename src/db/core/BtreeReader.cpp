@@ -229,7 +229,9 @@ bool BtreeReader::decodeRecord(const QByteArray &payload, qint64 size, Cell *cel
         body += bytes;
         types << type;
     }
-    if (types.isEmpty() || headerSize + body != size)
+    // A payload longer than its values is taken (its stated size was
+    // damaged); one too short for them is not.
+    if (types.isEmpty() || headerSize + body > size)
         return false;
     qint64 offset = headerSize;
     for (qint64 type : types) {

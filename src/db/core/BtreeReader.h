@@ -12,7 +12,7 @@ class PageImage;
 //
 // A cell is taken only when it is whole by the format's own measure: its
 // sizes lie inside the page, its record header parses to its stated end,
-// and the values it declares fill the payload exactly. A cell whose
+// and the values it declares fit in the payload. A cell whose
 // overflow chain breaks keeps the values that lie before the break.
 class BtreeReader
 {

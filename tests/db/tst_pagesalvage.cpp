@@ -26,6 +26,7 @@ private Q_SLOTS:
     void repairKeepsRowsBeforeCut();
     void repairPrefersLiveRows();
     void repairLeavesDeletedRowsDeleted();
+    void repairCountsRowsThatFitNoTable();
     void openRefusesIndexMissingRows();
     void unchangedFileIsNotCheckedAgain();
 };
@@ -285,6 +286,29 @@ void TestPageSalvage::repairLeavesDeletedRowsDeleted()
     Database::repair(f.path());
 
     QCOMPARE(rowsOf(f.path()), remaining);
+}
+
+// Rows of a table outside the layout whose root is lost fit no table: the
+// message counts them, and the damaged copy keeps them.
+void TestPageSalvage::repairCountsRowsThatFitNoTable()
+{
+    WorkoutFixture f;
+    rawExecute(f.path(),
+        QStringLiteral("CREATE TABLE Notes (Note TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                       "ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Notes (Note) SELECT "
+                       "printf('%.300c', 'n') FROM n"));
+    QByteArray bytes = contents(f.path());
+    put(bytes, (rootPage(f.path(), QStringLiteral("Notes")) - 1) * PageSize,
+        QByteArray(PageSize, '\0'));
+    write(f.path(), bytes);
+
+    const RepairReport report = Database::repair(f.path());
+
+    QCOMPARE(report.unplacedRows, 300);
+    QVERIFY(report.describe().contains(QStringLiteral(
+        "300 rows were found that fit none of the workout tables; they are kept only "
+        "in the damaged copy.")));
+    QCOMPARE(contents(report.keptAs), bytes);
 }
 
 // An index that lacks a row is damage the quick check does not see: the file

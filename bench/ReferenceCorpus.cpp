@@ -35,7 +35,7 @@ enum class Kind {
 
 const char *const KindNames[] = {"cut at page", "cut in page", "magic text", "page size 0",
     "page size 1000", "page size 65536", "page count 1", "schema format 9", "payload fractions",
-    "zeroed pages", "zeroed root", "b-tree header", "garbage page", "bit flips"};
+    "zeroed 1-3 pages", "zeroed root", "b-tree header", "garbage page", "bit flips"};
 
 const char *groupOf(Kind k)
 {

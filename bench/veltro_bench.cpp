@@ -26,7 +26,8 @@
 // rows attached, and stands on it in date order, as the record view does;
 // delete-100k deletes the current workout and stands on the next one. Bare
 // SQLite does the same insert or delete and reads the neighbouring row.
-// --only NAME[,NAME] runs those figures alone (store-100k, delete-100k);
+// --only NAME[,NAME] runs those figures alone (store-100k, delete-100k,
+// report for report and report-xls);
 // --only make --keep PATH only makes the database.
 //
 // details opens the splits of one workout and the list of every split name,
@@ -607,6 +608,14 @@ ReportFigures reportFigures(const QString &path, const QString &folder)
     return figures;
 }
 
+// --only report: the report figures alone.
+void reportFiguresOnly(const QString &path, const QString &folder)
+{
+    const ReportFigures reports = reportFigures(path, folder);
+    report("report", reports.tsv, reports.bare);
+    report("report-xls", reports.xls, reports.tsv);
+}
+
 } // namespace
 
 // details: the details of one workout opened as the details window opens
@@ -729,6 +738,8 @@ int main(int argc, char *argv[])
 
     if (!only.isEmpty()) {
         // "--only make" just leaves the database at --keep, for the scripts.
+        if (only.contains(QLatin1String("report")))
+            reportFiguresOnly(path, dir.path());
         if (only.contains(QLatin1String("store-100k")) || only.contains(QLatin1String("delete-100k"))) {
             const StoreFigures store = storeFigures(path, workouts);
             if (only.contains(QLatin1String("store-100k")))

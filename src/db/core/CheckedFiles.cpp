@@ -1,5 +1,7 @@
 #include "db/core/CheckedFiles.h"
 
+#include "app/core/FileName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -101,12 +103,12 @@ void save()
 std::optional<CheckedFiles::Look> CheckedFiles::look(const QString &path)
 {
     struct stat st;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileName::encode(path);
     if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)
-        || QFileInfo::exists(path + QLatin1String("-journal")))
+        || FileName::exists(path + QLatin1String("-journal")))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(ChangeCounterAt))
+    QFile file;
+    if (!FileName::openForReading(file, path) || !file.seek(ChangeCounterAt))
         return std::nullopt;
     const QByteArray counter = file.read(4);
     if (counter.size() != 4)

@@ -1,5 +1,6 @@
 #include "db/core/Database.h"
 
+#include "app/core/FileName.h"
 #include "app/core/Strings.h"
 #include "db/core/DamageCheck.h"
 #include "db/core/DateSerial.h"
@@ -512,7 +513,7 @@ void rebuild(Database *source, const PageSalvage &pages, Database &target, const
 QString freeName(const QString &base)
 {
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    for (int n = 2; FileName::exists(name); ++n)
         name = base + QLatin1Char('.') + QString::number(n);
     return name;
 }
@@ -522,7 +523,7 @@ QString freeName(const QString &base)
 QString keepOriginal(const QString &path)
 {
     const QString kept = freeName(path + QLatin1String(KeptSuffix));
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0
+    if (::link(FileName::encode(path).constData(), FileName::encode(kept).constData()) != 0
         && !QFile::copy(path, kept))
         DbError::raise(DbError::Generic, {QStringLiteral("copy ") + kept});
     return kept;

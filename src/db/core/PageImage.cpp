@@ -1,5 +1,6 @@
 #include "db/core/PageImage.h"
 
+#include "app/core/FileName.h"
 #include "db/core/DbError.h"
 
 #include <QtEndian>
@@ -40,9 +41,8 @@ int headerPageSize(const QByteArray &header)
 } // namespace
 
 PageImage::PageImage(const QString &path)
-    : m_file(path)
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!FileName::openForReading(m_file, path))
         DbError::raise(DbError::FileNotFound, {path});
     m_size = m_file.size();
     if (m_size > 0) {

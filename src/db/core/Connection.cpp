@@ -1,11 +1,14 @@
 #include "db/core/Connection.h"
 
+#include "app/core/FileName.h"
 #include "db/core/CheckedFiles.h"
 #include "db/core/DbError.h"
 #include "db/core/DeclaredType.h"
 #include "db/core/EngineFileName.h"
+#include "db/core/SchemaCache.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 Connection::Connection(sqlite3 *db, QString path, std::unique_ptr<EngineFileName> name)
     : m_db(db)
@@ -73,10 +76,48 @@ const TableDef &Connection::table(const QString &name)
 {
     ensureOpen();
     const QString key = name.toLower();
+    // The definitions of a file found sound are kept across its reopens.
+    if (m_tables.isEmpty() && m_markOnClose) {
+        const QString stamp = fileStamp();
+        const SchemaCache::Tables *kept
+            = stamp.isEmpty() ? nullptr : SchemaCache::find(m_path, stamp);
+        if (kept)
+            m_tables = *kept;
+    }
     auto it = m_tables.find(key);
-    if (it == m_tables.end())
+    if (it == m_tables.end()) {
         it = m_tables.insert(key, readTable(name));
+        const QString stamp = m_markOnClose ? fileStamp() : QString();
+        if (!stamp.isEmpty())
+            SchemaCache::keep(m_path, stamp, m_tables);
+    }
     return *it;
+}
+
+void Connection::forgetTables()
+{
+    m_tables.clear();
+    SchemaCache::forget(m_path);
+}
+
+// Empty when it cannot be had.
+QString Connection::fileStamp() const
+{
+    sqlite3_stmt *stmt = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA schema_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    struct stat st;
+    if (version < 0 || ::stat(FileName::encode(m_path).constData(), &st) != 0)
+        return {};
+    return QStringLiteral("%1 %2 %3 %4.%5")
+        .arg(version)
+        .arg(quint64(st.st_ino))
+        .arg(qint64(st.st_size))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec));
 }
 
 TableDef Connection::readTable(const QString &name)

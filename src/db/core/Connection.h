@@ -30,7 +30,8 @@ public:
     void markCheckedOnClose() { m_markOnClose = true; }
 
     const TableDef &table(const QString &name); // throws TableNotFound
-    void forgetTables() { m_tables.clear(); }
+    // The definitions changed: read them again, here and in later connections.
+    void forgetTables();
 
     // A statement kept for reuse; reset before it is handed out again.
     SqlStatement &cached(const QString &sql);
@@ -46,6 +47,7 @@ public:
 private:
     TableDef readTable(const QString &name);
     bool writesStopped() const;
+    QString fileStamp() const;
 
     sqlite3 *m_db;
     QString m_path;

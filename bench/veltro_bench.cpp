@@ -12,7 +12,9 @@
 // graph builds the weekly, monthly and yearly series of one sport over one
 // year; bare SQLite answers each with one aggregate query.
 // import brings 1,000 FIT files of one hour each into a new database (see
-// ImportFigures.h); --import-files N changes their number.
+// ImportFigures.h); --import-files N changes their number. records, strength
+// and load are the computations of the three insight windows (see
+// InsightFigures.h).
 // query applies a query by example of three criteria (a date range, a sport
 // and a least distance) that matches about a tenth of the workouts and stands
 // on its first workout (bare: the same statement, its first row read).
@@ -34,6 +36,7 @@
 // as the details window does, in the file given 300,000 detail rows.
 
 #include "ImportFigures.h"
+#include "InsightFigures.h"
 #include "ReopenFigures.h"
 #include "WorkoutGenerator.h"
 #include "analysis/core/RecordDates.h"
@@ -902,6 +905,8 @@ int main(int argc, char *argv[])
     report("graph", graphOurs, graphBare);
     const auto [importOurs, importBare] = importFigures(dir.path(), importFiles);
     report("import", importOurs, importBare);
+    for (const InsightFigure &figure : insightFigures(path, dir.path()))
+        report(figure.name, figure.ours, figure.bare);
     const QueryFigures query = queryFigures(path);
     report("query", query.ours, query.bare);
     std::printf("query matched %d of %d workouts\n", query.matched, workouts);

@@ -18,6 +18,8 @@ constexpr const char *Print = "Print";
 constexpr const char *System = "System";
 // Our own: the maker's pages that the Help menu opens.
 constexpr const char *Web = "Web";
+// Our own: personal records, strength progress and training load.
+constexpr const char *Insight = "Insight";
 
 // Graph colours in the order background, foreground, data line, mean line,
 // best-fit line, data points, header, legend, value label (red in the low byte).
@@ -93,6 +95,16 @@ QList<SettingsKeyInfo> buildTable()
 
         {K::HomePage,    Web, 0, "HomePage",    nullptr, 0, T::Text, "https://veltro.example.org/"},
         {K::SupportPage, Web, 0, "SupportPage", nullptr, 0, T::Text, "https://veltro.example.org/support/"},
+
+        // A heart rate of 0 is not set.
+        {K::RestHeartRate,    Insight, 0, "RestHeartRate",    nullptr, 0, T::Integer, "0"},
+        {K::MaxHeartRate,     Insight, 0, "MaxHeartRate",     nullptr, 0, T::Integer, "0"},
+        {K::FemaleConstant,   Insight, 0, "FemaleConstant",   nullptr, 0, T::Boolean, "False"},
+        {K::FitnessDays,      Insight, 0, "FitnessDays",      nullptr, 0, T::Integer, "42"},
+        {K::FatigueDays,      Insight, 0, "FatigueDays",      nullptr, 0, T::Integer, "7"},
+        // 0 Epley, 1 Brzycki.
+        {K::OneRepMaxFormula, Insight, 0, "OneRepMaxFormula", nullptr, 0, T::Integer, "0"},
+        {K::Intensity,        Insight, 0, "Intensity",        "",      0, T::Number,  "1", 1, LastSport},
     };
     // clang-format on
 }

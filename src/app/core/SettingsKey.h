@@ -62,6 +62,14 @@ enum class SettingsKey {
     // "Web": the addresses the Help menu's web entries open
     HomePage,
     SupportPage,
+    // "Insight": records, strength and training load
+    RestHeartRate,
+    MaxHeartRate,
+    FemaleConstant,
+    FitnessDays,
+    FatigueDays,
+    OneRepMaxFormula,
+    Intensity, // "Intensity" + sport position, 1 …
 };
 
 // How a value is written and read back.

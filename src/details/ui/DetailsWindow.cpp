@@ -454,6 +454,7 @@ void DetailsWindow::saveRow()
             reportFailure(error);
         return;
     }
+    Q_EMIT rowStored();
     if (!name.isEmpty() && !m_names.names().contains(name, Qt::CaseInsensitive))
         loadNames();
     updateButtons();
@@ -563,6 +564,7 @@ bool DetailsWindow::storePendingRow()
             reportFailure(error);
         return false;
     }
+    Q_EMIT rowStored();
     return true;
 }
 

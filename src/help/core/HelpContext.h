@@ -65,6 +65,12 @@ enum class HelpContext : int {
     AppendWindow = 820,
     TipWindow = 830,
     AboutWindow = 840,
+
+    // Personal records, strength progress, training load and their options.
+    RecordsWindow = 960,
+    StrengthWindow = 961,
+    TrainingLoadWindow = 962,
+    OptionsInsight = 963,
 };
 
 namespace HelpContexts {
@@ -121,6 +127,10 @@ inline constexpr std::array All = {
     HelpContext::AboutWindow,
     HelpContext::UndoRecord,
     HelpContext::UnitConversion,
+    HelpContext::RecordsWindow,
+    HelpContext::StrengthWindow,
+    HelpContext::TrainingLoadWindow,
+    HelpContext::OptionsInsight,
 };
 
 // The name of the widget property that carries a control's number.

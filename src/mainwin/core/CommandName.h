@@ -63,6 +63,12 @@ inline constexpr char FindByDate[] = "abFind";
 inline constexpr char QueryByExample[] = "abQbe";
 inline constexpr char EndQueryByExample[] = "abEndqbe";
 inline constexpr char Totals[] = "abTotals";
+inline constexpr char PersonalRecords[] = "abRecords";
+inline constexpr char Strength[] = "abStrength";
+inline constexpr char TrainingLoad[] = "abLoad";
+// The toolbar's drop-down of the three above, and its band.
+inline constexpr char InsightMenu[] = "abInsight";
+inline constexpr char InsightBand[] = "mnuInsight";
 inline constexpr char GraphMenu[] = "abGraph";
 inline constexpr const auto &GraphBand = SportMenus::GraphBand;
 inline constexpr char GraphCycling[] = "abGcycling";

@@ -13,8 +13,8 @@ namespace N = CommandName;
 QStringList noRecordOff()
 {
     return {N::Delete, N::Cancel, N::Details, N::Bookmark, N::ReturnToBookmark, N::FindByDate,
-        N::QueryByExample, N::EndQueryByExample, N::Totals, N::GraphMenu, N::GraphDefault,
-        N::Report, N::Templates, N::SportMenu};
+        N::QueryByExample, N::EndQueryByExample, N::Totals, N::PersonalRecords, N::Strength,
+        N::TrainingLoad, N::InsightMenu, N::GraphMenu, N::GraphDefault, N::Report, N::Templates, N::SportMenu};
 }
 
 QList<StateTable::Row> buildTable()
@@ -29,7 +29,8 @@ QList<StateTable::Row> buildTable()
          P::Cleared},
         {R::EnableRecordDatabase, "EnableRecordDatabase",
          {N::Insert, N::Delete, N::Cancel, N::Details, N::Bookmark, N::Templates, N::FindByDate,
-          N::QueryByExample, N::Totals, N::GraphMenu, N::GraphDefault, N::Report, N::SportMenu},
+          N::QueryByExample, N::Totals, N::PersonalRecords, N::Strength, N::TrainingLoad,
+          N::InsightMenu, N::GraphMenu, N::GraphDefault, N::Report, N::SportMenu},
          {N::EndQueryByExample}, P::Enabled},
         {R::DatabaseOpened, "DatabaseOpened", {N::Append, N::Import, N::ImportFolder, N::Close}, {N::Compact, N::Repair}},
         {R::NewRecord, "NewRecord", {N::Save}, {N::Insert, N::Delete, N::InsertTemplate}},

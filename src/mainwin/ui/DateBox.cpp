@@ -75,11 +75,6 @@ void DateBox::showBlank()
     setDate(BlankDate);
 }
 
-bool DateBox::isBlank() const
-{
-    return date() == BlankDate;
-}
-
 QValidator::State DateBox::validate(QString &input, int &pos) const
 {
     if (isTyping())

@@ -26,7 +26,6 @@ public:
 
     // Shows no date until the next setDate(). Emits nothing.
     void showBlank();
-    bool isBlank() const;
 
     // True while a typed text waits to be read.
     bool isTyping() const { return !m_typed.isNull(); }

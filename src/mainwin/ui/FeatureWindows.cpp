@@ -4,6 +4,7 @@
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportGraphOptions.h"
 #include "analysis/core/TotalsOptions.h"
+#include "analysis/core/WeekStart.h"
 #include "analysis/ui/GraphDisplay.h"
 #include "analysis/ui/GraphModule.h"
 #include "analysis/ui/TotalsDialog.h"
@@ -22,12 +23,17 @@
 #include "import/core/ImportFileList.h"
 #include "import/core/SportMapping.h"
 #include "import/ui/ImportDialog.h"
+#include "insight/core/InsightOptions.h"
+#include "insight/ui/PersonalRecordsDialog.h"
+#include "insight/ui/StrengthDialog.h"
+#include "insight/ui/TrainingLoadDialog.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordEditor.h"
 #include "query/ui/QueryByExampleDialog.h"
 #include "reports/ui/ReportDialog.h"
 #include "sports/core/SportList.h"
 
+#include <QDialog>
 #include <QTimeZone>
 #include <exception>
 
@@ -58,14 +64,84 @@ void FeatureWindows::showTotals()
     if (!commit() || !hasCurrentRecord())
         return;
     try {
-        m_state.setTotalsOpen(true);
         TotalsDialog dialog(*m_data.database(), *m_data.recordset(), m_sports,
             TotalsOptions::fromState(m_state), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
-        m_state.setTotalsOpen(false);
     } catch (const std::exception &error) {
-        m_state.setTotalsOpen(false);
         reportError(error, &m_owner);
+    }
+}
+
+template <typename Make> void FeatureWindows::showInsight(Make make)
+{
+    if (!commit() || !m_data.database() || !m_data.recordset())
+        return;
+    try {
+        const std::unique_ptr<QDialog> dialog = make();
+        Platform::instance().runModal(*dialog, [&dialog] { dialog->exec(); });
+    } catch (const std::exception &error) {
+        reportError(error, &m_owner);
+    }
+}
+
+void FeatureWindows::showPersonalRecords()
+{
+    showInsight([this] {
+        auto dialog = std::make_unique<PersonalRecordsDialog>(*m_data.database(),
+            *m_data.recordset(), m_sports, m_state.metric(), m_state.currentSport(), &m_owner);
+        QObject::connect(dialog.get(), &PersonalRecordsDialog::workoutChosen, dialog.get(),
+            [this](qint64 workout) { makeCurrent(workout); });
+        return dialog;
+    });
+}
+
+void FeatureWindows::showStrength()
+{
+    showInsight([this] {
+        const InsightOptions options = InsightOptions::load(Settings::current(), m_sports.count());
+        auto dialog = std::make_unique<StrengthDialog>(*m_data.database(), *m_data.recordset(),
+            m_sports, options.formula, WeekStarts::fromSetting(m_state.defaultWeek()), &m_owner);
+        QDialog *over = dialog.get();
+        QObject::connect(dialog.get(), &StrengthDialog::graphRequested, over,
+            [this, over](const DatedGraph &graph) { showDatedGraph(graph, over); });
+        return dialog;
+    });
+}
+
+void FeatureWindows::showTrainingLoad()
+{
+    showInsight([this] {
+        const InsightOptions options = InsightOptions::load(Settings::current(), m_sports.count());
+        auto dialog = std::make_unique<TrainingLoadDialog>(
+            *m_data.database(), *m_data.recordset(), m_sports, options, &m_owner);
+        QDialog *over = dialog.get();
+        QObject::connect(dialog.get(), &TrainingLoadDialog::graphRequested, over,
+            [this, over](const DatedGraph &graph) { showDatedGraph(graph, over); });
+        return dialog;
+    });
+}
+
+void FeatureWindows::showDatedGraph(const DatedGraph &graph, QWidget *over)
+{
+    try {
+        Hourglass hourglass;
+        const auto window
+            = GraphModule::open(m_sports, Settings::current(), m_state.appDir(), over);
+        window->showDatedGraph(graph);
+        hourglass.restore();
+        window->run();
+    } catch (const std::exception &error) {
+        reportError(error, over);
+    }
+}
+
+// The workout is one of the record set's: the records are of its workouts.
+void FeatureWindows::makeCurrent(qint64 workoutNumber)
+{
+    try {
+        m_data.findFirst(QStringLiteral("[Workout No] = %1").arg(workoutNumber));
+    } catch (const std::exception &error) {
+        reportEditError(error, &m_owner);
     }
 }
 
@@ -199,6 +275,8 @@ void FeatureWindows::showDetails()
             settings.integer(SettingsKey::COver), settings.boolean(SettingsKey::Color)};
         auto *details = new DetailsWindow(detailsContext(), print, &m_owner);
         details->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(details, &DetailsWindow::rowStored, details,
+            [this, workout = details->workoutNumber()] { m_editor.announceRecords(workout); });
         QObject::connect(details, &DetailsWindow::detailGraph, details,
             [this, details](const PointGraph &graph) {
                 try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/core/DatedGraph.h"
 #include "analysis/core/PointGraph.h"
 #include "details/core/DetailsContext.h"
 
@@ -33,6 +34,12 @@ public:
         QueryHost &queryHost);
 
     void showTotals();
+    // Personal records, strength progress and training load of the workouts
+    // the main window shows; their graphs open in the graph window over
+    // them. A record double-clicked becomes the current workout.
+    void showPersonalRecords();
+    void showStrength();
+    void showTrainingLoad();
     // The graph of the sport at that position of the list (its count + 1 for
     // all sports); the state records it as the last graph shown.
     void showSportGraph(int sport);
@@ -51,6 +58,10 @@ public:
 
 private:
     bool hasCurrentRecord() const;
+    // Opens the dialog made by `make` modal over the owner, after the commit.
+    template <typename Make> void showInsight(Make make);
+    void showDatedGraph(const DatedGraph &graph, QWidget *over);
+    void makeCurrent(qint64 workoutNumber);
     bool commit();
     bool chooseFilesAndImport();
     bool chooseFolderAndImport();

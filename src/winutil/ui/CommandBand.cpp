@@ -113,11 +113,6 @@ QMenuBar *CommandBand::menuBar() const
     return m_menuBar;
 }
 
-QStatusBar *CommandBand::statusBar() const
-{
-    return m_statusBar;
-}
-
 QToolButton *CommandBand::moreToolsButton() const
 {
     return m_moreTools;

@@ -37,6 +37,7 @@
 
 #include "ImportFigures.h"
 #include "InsightFigures.h"
+#include "ReopenFigures.h"
 #include "WorkoutGenerator.h"
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportSeriesBuilder.h"
@@ -909,6 +910,9 @@ int main(int argc, char *argv[])
     const QueryFigures query = queryFigures(path);
     report("query", query.ours, query.bare);
     std::printf("query matched %d of %d workouts\n", query.matched, workouts);
+    const ReopenFigures reopen = reopenFigures(path);
+    report("query-open", reopen.apply, reopen.applyBare);
+    report("query-end", reopen.end, reopen.endBare);
     const ReportFigures reports = reportFigures(path, dir.path());
     report("report", reports.tsv, reports.bare);
     report("report-xls", reports.xls, reports.tsv);

@@ -1,5 +1,7 @@
 #include "mainwin/ui/MainWindow.h"
 
+#include "db/core/CheckedFiles.h"
+
 #include "app/core/AppDirectory.h"
 #include "app/core/FileExists.h"
 #include "app/core/Hourglass.h"
@@ -10,6 +12,7 @@
 #include "app/core/SettingsKey.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
+#include "db/core/CheckedFiles.h"
 #include "db/core/DataControl.h"
 #include "db/core/StartFile.h"
 #include "db/ui/DatabaseCommands.h"
@@ -342,6 +345,7 @@ void MainWindow::openStartDatabaseSteps()
 {
     m_layouts->writeDesignedLayout();
     AppDirectory::seedFromInstallation(m_state.appDir());
+    CheckedFiles::setStoreFile(m_state.appDir() + QLatin1String("Veltro.checked"));
     if (!fileExists(m_state.dataFileName()))
         return;
     m_files->reopen();

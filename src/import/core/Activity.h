@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 
 // What a device file tells about one activity, in the file's own units:
@@ -25,6 +26,20 @@ struct ActivityLap
     double metres = 0;
     double seconds = 0;
     int heartRate = 0; // average; 0 when unknown
+
+    // The average of the laps' heart rates weighted by their times; 0 when
+    // no timed lap has one.
+    static int weightedHeartRate(const QList<ActivityLap> &laps)
+    {
+        double weighted = 0, seconds = 0;
+        for (const ActivityLap &lap : laps) {
+            if (lap.heartRate > 0 && lap.seconds > 0) {
+                weighted += lap.heartRate * lap.seconds;
+                seconds += lap.seconds;
+            }
+        }
+        return seconds > 0 ? int(std::lround(weighted / seconds)) : 0;
+    }
 };
 
 // One strength-training set as a FIT file records it.

@@ -97,19 +97,6 @@ std::optional<double> amount(const std::optional<double> &value)
     return value;
 }
 
-// The average of the laps' heart rates weighted by their times.
-int lapHeartRate(const QList<ActivityLap> &laps)
-{
-    double weighted = 0, seconds = 0;
-    for (const ActivityLap &lap : laps) {
-        if (lap.heartRate > 0 && lap.seconds > 0) {
-            weighted += lap.heartRate * lap.seconds;
-            seconds += lap.seconds;
-        }
-    }
-    return seconds > 0 ? int(std::lround(weighted / seconds)) : 0;
-}
-
 // Refuses a file once one kind of message exceeds what any activity holds.
 template <typename T> void checkRoom(const QList<T> &list, int limit)
 {
@@ -362,7 +349,7 @@ Activity FitActivityReader::fromSession(qsizetype index) const
     }
     a.metres = session.metres.value_or(lapMetres);
     a.seconds = session.timer.value_or(session.elapsed.value_or(lapSeconds));
-    a.heartRate = session.heartRate > 0 ? session.heartRate : lapHeartRate(a.laps);
+    a.heartRate = session.heartRate > 0 ? session.heartRate : ActivityLap::weightedHeartRate(a.laps);
     if (session.sport) {
         const QString sport = FitProfileNames::sport(int(*session.sport));
         if (session.subSport && *session.subSport != GenericSubSport)
@@ -410,7 +397,7 @@ Activity FitActivityReader::fromLaps() const
     }
     a.start = a.laps.first().start;
     a.utcOffsetSeconds = m_utcOffset;
-    a.heartRate = lapHeartRate(a.laps);
+    a.heartRate = ActivityLap::weightedHeartRate(a.laps);
     for (const TimedSet &set : m_sets)
         a.sets.append(set.set);
     return a;

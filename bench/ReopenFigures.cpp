@@ -87,15 +87,17 @@ ReopenFigures reopenFigures(const QString &path)
     {
         DataControl data;
         data.setDatabase(Database::open(path));
-        const auto reopen = [&](const QString &source, WorkoutFile::RecordSource kind) {
-            data.closeDatabase();
-            data.setDatabase(Database::open(path));
-            data.setRecordset(WorkoutFile::openMainRecordset(*data.database(), source, kind));
-            data.recordset()->moveFirst();
-            readFirst(*data.recordset());
-        };
-        figures.apply = bestMs([&] { reopen(query, WorkoutFile::UpdatableQuery); });
-        figures.end = bestMs([&] { reopen(QStringLiteral("Athlete"), WorkoutFile::WholeTable); });
+        const auto reopen
+            = [&](const std::function<std::unique_ptr<Recordset>(Database &)> &records) {
+                  data.closeDatabase();
+                  data.setDatabase(Database::open(path));
+                  data.setRecordset(records(*data.database()));
+                  data.recordset()->moveFirst();
+                  readFirst(*data.recordset());
+              };
+        figures.apply = bestMs(
+            [&] { reopen([&](Database &db) { return WorkoutFile::openQuery(db, query); }); });
+        figures.end = bestMs([&] { reopen(&WorkoutFile::openWorkouts); });
     }
     figures.applyBare = bareReopen(path, query.toUtf8(), false);
     figures.endBare

@@ -527,8 +527,7 @@ QueryFigures queryFigures(const QString &path)
             data.setDatabase(Database::open(path));
         };
         figures.ours = bestMsAfter(reopen, [&] {
-            data.setRecordset(WorkoutFile::openMainRecordset(*data.database(),
-                QueryBuilder::build(choices).statement, WorkoutFile::UpdatableQuery));
+            data.setRecordset(WorkoutFile::openQuery(*data.database(), QueryBuilder::build(choices).statement));
             readAllFields(*data.recordset());
         });
         figures.matched = data.recordset()->recordCount();

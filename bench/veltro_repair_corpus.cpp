@@ -246,8 +246,7 @@ void openAndWalk(const QString &path, Tally &tally)
     try {
         auto db = Database::open(path);
         ++tally.opened;
-        auto rs = WorkoutFile::openMainRecordset(
-            *db, QStringLiteral("Athlete"), WorkoutFile::WholeTable);
+        auto rs = WorkoutFile::openWorkouts(*db);
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
             try {
                 for (const QString &f : rs->fieldNames())

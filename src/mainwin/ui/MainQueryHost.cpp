@@ -36,7 +36,7 @@ void MainQueryHost::endQueryByExample()
 
 QueryHost::Opened MainQueryHost::openQuery(const QString &statement)
 {
-    const bool opened = m_files.openDatabase(statement, WorkoutFile::UpdatableQuery);
+    const bool opened = m_files.openQuery(statement);
     m_state.setDatabaseOpen(m_data.database() != nullptr);
     if (!opened || !m_data.hasRecordset())
         return Opened::Failed;

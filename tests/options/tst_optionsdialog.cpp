@@ -330,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(graphs.indexOf(QStringLiteral("&All Sports")), 8);
         QCOMPARE(m_window->commandBar()->tool(QStringLiteral("abGraphdefault"))->toolTipText(),
             QStringLiteral("Show Rowing Graph"));
-        QCOMPARE(m_window->sports().item(8).length(), 2);
+        QCOMPARE(m_window->sports().item(8).distanceKind(), 2);
         QCOMPARE(m_window->state().defaultSport(), 8);
     }
 

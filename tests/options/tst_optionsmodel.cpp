@@ -210,7 +210,7 @@ private Q_SLOTS:
         const QString name = QStringLiteral("R\"ow;i=ng'%");
         QCOMPARE(int(m_model->sports.add(name)), int(SportOptions::AddResult::Added));
         const Sport &added = m_model->sports.sport(8);
-        QCOMPARE(added.length(), 0);
+        QCOMPARE(added.distanceKind(), 0);
         QCOMPARE(added.pace(), 0);
         QCOMPARE(added.splitType(), 0);
         QCOMPARE(added.image(), QStringLiteral("Misc"));

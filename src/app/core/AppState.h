@@ -33,10 +33,8 @@ public:
     int recentFileCount() const { return m_recentFileCount; }
     void setRecentFileCount(int value) { m_recentFileCount = value; }
 
-    // Sport list: its size, the current record's sport and the default graph
-    // sport, as 1-based positions.
-    int sportCount() const { return m_sportCount; }
-    void setSportCount(int value) { m_sportCount = value; }
+    // The current record's sport and the default graph sport, as 1-based
+    // positions of the sport list.
     int currentSport() const { return m_currentSport; }
     void setCurrentSport(int value) { m_currentSport = value; }
     int defaultSport() const { return m_defaultSport; }
@@ -109,7 +107,6 @@ private:
     QString m_dataFileName;
     bool m_databaseOpen = false;
     int m_recentFileCount = 0;
-    int m_sportCount = 0;
     int m_currentSport = 0;
     int m_defaultSport = 1;
     bool m_autoload = true;

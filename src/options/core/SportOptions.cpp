@@ -142,7 +142,7 @@ void SportOptions::applyPrimary(Settings &settings, OptionsHost &host)
 
 void SportOptions::applyUserSports(Settings &settings, OptionsHost &host)
 {
-    const int loadedCount = host.appState().sportCount();
+    const int loadedCount = int(host.sports().count());
     if (count() == loadedCount && count() != BuiltInCount) {
         if (userSportsChanged())
             saveAndReloadSports(settings, host);

@@ -1,4 +1,5 @@
 #include "app/core/CommandLine.h"
+#include "app/core/Platform.h"
 #include "app/core/Settings.h"
 #include "app/ui/SvgIconEngine.h"
 #include "db/core/MoveTrace.h"
@@ -35,7 +36,7 @@ std::unique_ptr<MainWindow> Main(const QString &startFile)
     if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {
         const AppState &state = window->state();
         TipDialog tip(state.databaseOpen() ? state.dataFileName() : QString(), window.get());
-        tip.exec();
+        Platform::instance().runModal(tip, [&tip] { tip.exec(); });
     }
     return window;
 }

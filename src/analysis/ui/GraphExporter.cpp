@@ -29,7 +29,9 @@ GraphExporter::GraphExporter(GraphChart *chart, QWidget *owner, const QString &a
     : m_chart(chart)
     , m_owner(owner)
     , m_appDir(appDir)
-    , m_runOptions([](ImageOptionsDialog &dialog) { dialog.exec(); })
+    , m_runOptions([](ImageOptionsDialog &dialog) {
+        Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
+    })
 {
 }
 

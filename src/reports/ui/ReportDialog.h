@@ -29,7 +29,7 @@ class Settings;
 //
 // The owner opens it modally after committing the record being edited:
 //   ReportDialog dialog(*database, *recordset, settings, sports, platform, appDir, &window);
-//   dialog.exec();
+//   Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 class ReportDialog : public QDialog
 {
     Q_OBJECT

@@ -456,11 +456,6 @@ QStringList GraphChart::axisLabels() const
     return labels;
 }
 
-double GraphChart::axisLabelAngle() const
-{
-    return xAxis->tickLabelRotation();
-}
-
 QString GraphChart::valueLabelText() const
 {
     return m_valueLabel->text();

@@ -35,7 +35,6 @@ public:
     void showPointGraph(const PointGraph &graph);
     void showDatedGraph(const DatedGraph &graph);
 
-    void setValueFormat(ValueFormat format) { m_format = format; }
     ValueFormat valueFormat() const { return m_format; }
     void setLegendShown(bool shown);
     bool legendShown() const;
@@ -52,7 +51,6 @@ public:
     QStringList legendTexts() const;
     // The labels written under the time axis, skipped ones left out.
     QStringList axisLabels() const;
-    double axisLabelAngle() const;
     QString valueLabelText() const;
     bool valueLabelShown() const;
     // Where a point is drawn, in the chart's pixels.

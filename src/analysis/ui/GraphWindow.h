@@ -55,7 +55,6 @@ public:
     GraphChart *chart() const { return m_chart; }
     GraphExporter *exporter() const { return m_exporter.get(); }
     GraphPeriodKind period() const { return m_period; }
-    GraphBy graphBy() const { return m_by; }
     // A position in the sport list, or its count + 1 for all sports.
     int graphSport() const { return m_sport; }
 

@@ -263,16 +263,6 @@ void HelpWindow::showIndex(const QString &key)
         showTarget(m_book->home());
 }
 
-void HelpWindow::showSearch(const QString &words)
-{
-    m_tabs->setCurrentIndex(SearchTab);
-    m_searchWords->setText(words);
-    m_searchWords->setFocus();
-    runSearch();
-    if (m_browser->source().isEmpty())
-        showTarget(m_book->home());
-}
-
 void HelpWindow::showContext(int number)
 {
     const QString target = m_book->targetOfContext(number);

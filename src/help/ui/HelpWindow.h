@@ -31,8 +31,6 @@ public:
     void showContents();
     // The index tab with the key typed into its box.
     void showIndex(const QString &key);
-    // The search tab, listing the topics that hold the words.
-    void showSearch(const QString &words);
     // The topic of a help context number; the first page when it has none.
     void showContext(int number);
     // The topic of an index keyword, or the index when it leads to several.

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // What every figure of veltro-bench is made of, and how a file of figures
@@ -23,8 +24,16 @@ struct Context
     QString folder;
     int workouts = 0;
     int rounds = 5;
-    bool first = false; // the first size of the run: figures whose work does not grow with the file
-                        // run here alone
+    // The first size of the run: figures whose work does not grow with the
+    // file run there alone.
+    bool first = false;
+    // --only: the names of the figures asked for; empty for all.
+    QStringList only;
+
+    bool wants(const char *figure) const
+    {
+        return only.isEmpty() || only.contains(QLatin1String(figure));
+    }
 };
 
 // One line of the table: our milliseconds, bare SQLite's on the same work,

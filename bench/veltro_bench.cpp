@@ -1033,26 +1033,11 @@ std::pair<BenchFigures::Timing, BenchFigures::Timing> seekReadFigures(
         BenchFigures::interleaved(readOurs, readBare, g_rounds)};
 }
 
-QList<Figure> engineFigures(const BenchFigures::Context &context)
+void appendCompactFigures(const QString &path, const QString &folder)
 {
-    g_figures.clear();
-    g_rounds = context.rounds;
-    const QString &path = context.path;
-    const int workouts = context.workouts;
-    QTemporaryDir dir(context.folder + QStringLiteral("/engine-XXXXXX"));
-
-    const auto [openOurs, openBare] = openFigures(path);
-    report("open", openOurs, openBare);
-    double heldMb = 0;
-    const auto [walkOurs, walkBare] = walkFigures(path, &heldMb);
-    report("walk", walkOurs, walkBare);
-    const auto [seek, read] = seekReadFigures(path, workouts);
-    report("seek", seek.ours, seek.bare);
-    report("read", read.ours, read.bare);
-
     // append: the whole database into an empty new one, both through our
     // appender and in plain SQL; the two copies must hold the same rows.
-    const QString copy = dir.filePath(QStringLiteral("Appended.mdb"));
+    const QString copy = folder + QStringLiteral("/Appended.mdb");
     const auto freshTarget = [&] {
         QFile::remove(copy);
         WorkoutSchema::createDatabaseFile(copy);
@@ -1070,7 +1055,7 @@ QList<Figure> engineFigures(const BenchFigures::Context &context)
     QFile::remove(copy);
 
     // compact: a compacted copy of the database.
-    const QString compacted = dir.filePath(QStringLiteral("Compacted.mdb"));
+    const QString compacted = folder + QStringLiteral("/Compacted.mdb");
     const auto noCopy = [&] { QFile::remove(compacted); };
     const BenchFigures::Timing compact
         = BenchFigures::interleaved({noCopy, [&] { Database::compact(path, compacted); }, {}},
@@ -1088,21 +1073,10 @@ QList<Figure> engineFigures(const BenchFigures::Context &context)
     QFile::remove(compacted);
     report("append", append.ours, append.bare);
     report("compact", compact.ours, compact.bare);
+}
 
-    const auto [saveOurs, saveBare] = saveFigures(path);
-    report("save", saveOurs, saveBare, QStringLiteral("twenty saves; ours, then bare"));
-    const StoreFigures store = storeFigures(path, workouts);
-    report("store", store.store, store.storeBare, QStringLiteral("best of 7; ours, then bare"));
-    report("delete", store.remove, store.removeBare, QStringLiteral("best of 7; ours, then bare"));
-    const auto [pageOurs, pageBare] = pageFigures(path, workouts);
-    report("page", pageOurs, pageBare, QStringLiteral("ours, then bare"));
-    const auto [totalsOurs, totalsBare] = totalsFigures(path, workouts);
-    report("totals", totalsOurs, totalsBare);
-    const QueryFigures query = queryFigures(path);
-    report("query-apply", query.applied.ours, query.applied.bare,
-        QStringLiteral("%1 of %2 workouts").arg(query.matched).arg(workouts));
-    report("query-end", query.ended.ours, query.ended.bare);
-    report("totals-query", query.totals.ours, query.totals.bare);
+void graphFigure(const QString &path)
+{
     const GraphFigures graph = graphFigures(path);
     report("graph", graph.ours, graph.bareIndex,
         QStringLiteral("%1 weeks, %2 months, %3 years, %4 rows read; bare scan %5 ms, ours/scan %6")
@@ -1112,21 +1086,100 @@ QList<Figure> engineFigures(const BenchFigures::Context &context)
             .arg(graph.rowsRead)
             .arg(graph.bareScan, 0, 'f', 2)
             .arg(graph.bareScan > 0 ? graph.ours / graph.bareScan : 0, 0, 'f', 2));
-    if (context.first) {
-        const auto [importOurs, importBare] = importFigures(dir.path(), g_importFiles);
-        report("import", importOurs, importBare, QStringLiteral("best of 3"));
-    }
-    const ReportFigures reports = reportFigures(path, dir.path());
+}
+
+void reportFigure(const QString &path, const QString &folder)
+{
+    const ReportFigures reports = reportFigures(path, folder);
     report("report", reports.tsv, reports.bare, QStringLiteral("ours, then bare"));
     report("report-xls", reports.xls, reports.tsv, QStringLiteral("ours beside our TSV"));
     report("preview", reports.firstPage, reports.allPages, QStringLiteral("first page beside all"));
+}
+
+void detailsFigure(const QString &path)
+{
     const DetailsFigures details = detailsFigures(path, 300000);
     report("details", details.ours, details.bare,
         QStringLiteral("%1 rows and %2 names among %3 detail rows; ours, then bare")
             .arg(details.rows)
             .arg(details.names)
             .arg(details.detailRows));
-    std::printf("memory %.1f MB held by the open record set\n", heldMb);
+}
+
+// --only: the figures asked for, by the name of any of their lines.
+QStringList g_only;
+
+bool wanted(std::initializer_list<const char *> names)
+{
+    if (g_only.isEmpty())
+        return true;
+    for (const char *name : names)
+        if (g_only.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+QList<Figure> engineFigures(const BenchFigures::Context &context)
+{
+    g_figures.clear();
+    g_rounds = context.rounds;
+    const QString &path = context.path;
+    const int workouts = context.workouts;
+    QTemporaryDir dir(context.folder + QStringLiteral("/engine-XXXXXX"));
+
+    if (wanted({"open"})) {
+        const auto [openOurs, openBare] = openFigures(path);
+        report("open", openOurs, openBare);
+    }
+    double heldMb = 0;
+    if (wanted({"walk", "memory"})) {
+        const auto [walkOurs, walkBare] = walkFigures(path, &heldMb);
+        report("walk", walkOurs, walkBare);
+    }
+    if (wanted({"seek", "read"})) {
+        const auto [seek, read] = seekReadFigures(path, workouts);
+        report("seek", seek.ours, seek.bare);
+        report("read", read.ours, read.bare);
+    }
+    if (wanted({"append", "compact"}))
+        appendCompactFigures(path, dir.path());
+    if (wanted({"save"})) {
+        const auto [saveOurs, saveBare] = saveFigures(path);
+        report("save", saveOurs, saveBare, QStringLiteral("twenty saves; ours, then bare"));
+    }
+    if (wanted({"store", "delete"})) {
+        const StoreFigures store = storeFigures(path, workouts);
+        report("store", store.store, store.storeBare, QStringLiteral("best of 7; ours, then bare"));
+        report(
+            "delete", store.remove, store.removeBare, QStringLiteral("best of 7; ours, then bare"));
+    }
+    if (wanted({"page"})) {
+        const auto [pageOurs, pageBare] = pageFigures(path, workouts);
+        report("page", pageOurs, pageBare, QStringLiteral("ours, then bare"));
+    }
+    if (wanted({"totals"})) {
+        const auto [totalsOurs, totalsBare] = totalsFigures(path, workouts);
+        report("totals", totalsOurs, totalsBare);
+    }
+    if (wanted({"query-apply", "query-end", "totals-query"})) {
+        const QueryFigures query = queryFigures(path);
+        report("query-apply", query.applied.ours, query.applied.bare,
+            QStringLiteral("%1 of %2 workouts").arg(query.matched).arg(workouts));
+        report("query-end", query.ended.ours, query.ended.bare);
+        report("totals-query", query.totals.ours, query.totals.bare);
+    }
+    if (wanted({"graph"}))
+        graphFigure(path);
+    if (context.first && wanted({"import"})) {
+        const auto [importOurs, importBare] = importFigures(dir.path(), g_importFiles);
+        report("import", importOurs, importBare, QStringLiteral("best of 3"));
+    }
+    if (wanted({"report", "report-xls", "preview"}))
+        reportFigure(path, dir.path());
+    if (wanted({"details"}))
+        detailsFigure(path);
+    if (wanted({"walk", "memory"}))
+        std::printf("memory %.1f MB held by the open record set\n", heldMb);
     return g_figures;
 }
 
@@ -1208,7 +1261,6 @@ int main(int argc, char *argv[])
     QString keep;
     QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
         + QStringLiteral("/veltro-bench");
-    QStringList only;
     int rounds = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
@@ -1225,7 +1277,7 @@ int main(int argc, char *argv[])
         else if (args[i] == QLatin1String("--rounds"))
             rounds = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--only"))
-            only = args[i + 1].split(QLatin1Char(','));
+            g_only = args[i + 1].split(QLatin1Char(','));
         else if (args[i] == QLatin1String("--import-files"))
             g_importFiles = args[i + 1].toInt();
     }
@@ -1240,7 +1292,7 @@ int main(int argc, char *argv[])
                                                            .arg(WorkoutGenerator::Options().seed)
                                                      : keep,
             workouts);
-        if (only.contains(QLatin1String("make")))
+        if (g_only.contains(QLatin1String("make")))
             continue;
         BenchFigures::Context context;
         context.path = work.filePath(QStringLiteral("Bench.mdb"));
@@ -1248,21 +1300,12 @@ int main(int argc, char *argv[])
         context.workouts = workouts;
         context.rounds = rounds > 0 ? rounds : (workouts >= 1000000 ? 3 : 5);
         context.first = n == 0;
+        context.only = g_only;
         QFile::remove(context.path);
         QFile::copy(kept, context.path);
         QFile(context.path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         std::printf("\ndatabase %d workouts (%s)\n", workouts, qPrintable(kept));
         std::printf("%-13s %10s %10s %8s\n", "figure", "ours ms", "bare ms", "ratio");
-        if (!only.isEmpty()) {
-            if (only.contains(QLatin1String("store")) || only.contains(QLatin1String("delete"))) {
-                const StoreFigures store = storeFigures(context.path, workouts);
-                if (only.contains(QLatin1String("store")))
-                    report("store", store.store, store.storeBare);
-                if (only.contains(QLatin1String("delete")))
-                    report("delete", store.remove, store.removeBare);
-            }
-            continue;
-        }
         QList<Figure> figures;
         for (const BenchFigures::Registered &group : BenchFigures::groups())
             figures += group.produce(context);

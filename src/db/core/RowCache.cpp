@@ -14,6 +14,13 @@ RowCache::RowCache(Connection *connection, QString table, QList<FieldDef> fields
     , m_fields(std::move(fields))
     , m_wanted(size_t(m_fields.size()), 0)
 {
+    QStringList columns {QStringLiteral("rowid")};
+    for (int c = 0; c < m_fields.size(); ++c) {
+        columns << DeclaredType::quoteName(m_fields.at(c).name);
+        m_allColumns.push_back(c);
+    }
+    m_selectOneSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                         .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table));
     buildStatements();
 }
 
@@ -28,8 +35,7 @@ void RowCache::buildStatements()
     m_selectSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
                       .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table),
                           marks.join(QLatin1String(", ")));
-    m_selectOneSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                         .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table));
+    m_builtVersion = m_columnsVersion;
     if (m_orderColumn < 0)
         return;
     // From (?1, ?2) to (?3, ?4) in (value, rowid) order, the value running
@@ -57,7 +63,6 @@ void RowCache::want(int column)
         if (m_wanted[size_t(c)])
             m_fetched.push_back(c);
     ++m_columnsVersion;
-    buildStatements();
 }
 
 bool RowCache::exists(const std::vector<qint64> &keys, int position)
@@ -100,14 +105,21 @@ const RowCache::Block &RowCache::block(const std::vector<qint64> &keys, int posi
     const int number = position / BlockSize;
     const int slot = position % BlockSize;
     Block &b = slotFor(number);
-    if (b.stamp != m_connection->allChanges() || b.cells.empty()
-        || b.columnsVersion != m_columnsVersion) {
+    if (b.stamp != m_connection->allChanges() || b.cells.empty()) {
         b.stamp = m_connection->allChanges();
         b.columnsVersion = m_columnsVersion;
         b.cells.assign(size_t(BlockSize) * m_fields.size(), Cell());
         b.present.assign(BlockSize, false);
         b.loaded.assign(BlockSize, false);
+        b.whole.assign(BlockSize, false);
         b.arena.clear();
+    } else if (b.columnsVersion != m_columnsVersion) {
+        // A field asked for the first time: the rows read without it are read again.
+        b.columnsVersion = m_columnsVersion;
+        for (size_t i = 0; i < size_t(BlockSize); ++i) {
+            if (!b.whole[i])
+                b.loaded[i] = b.present[i] = false;
+        }
     }
     if (!b.loaded[slot]) {
         // Walking through the set reads whole blocks; a jump reads one row.
@@ -127,6 +139,8 @@ void RowCache::fetch(Block &b, const std::vector<qint64> &keys, int first, int c
     const int base = (first / BlockSize) * BlockSize;
     for (int i = 0; i < count; ++i)
         b.loaded[size_t(first + i - base)] = true;
+    if (count > 1 && m_builtVersion != m_columnsVersion)
+        buildStatements();
     if (count > 1 && fetchRange(b, keys, first, count)) {
         // Rows whose index value changed behind this set's back are not in
         // their range: they are read by key.
@@ -162,7 +176,7 @@ void RowCache::fetch(Block &b, const std::vector<qint64> &keys, int first, int c
         if (next == m_slotByKey.end() || next->first != key)
             next = std::lower_bound(m_slotByKey.begin(), m_slotByKey.end(), wanted);
         if (next != m_slotByKey.end() && next->first == key)
-            store(b, next->second, stmt);
+            store(b, next->second, stmt, m_fetched);
     }
     s.reset();
 }
@@ -172,7 +186,7 @@ void RowCache::fetchOne(Block &b, qint64 key, int slot)
     SqlStatement &s = m_connection->cached(m_selectOneSql);
     s.bindInt64(1, key);
     if (s.step())
-        store(b, slot, s.handle());
+        store(b, slot, s.handle(), m_allColumns);
     s.reset();
 }
 
@@ -205,19 +219,21 @@ bool RowCache::fetchRange(Block &b, const std::vector<qint64> &keys, int first, 
                 continue;
             i = int(at - keys.begin()) - first;
         }
-        store(b, first + i - base, stmt);
+        store(b, first + i - base, stmt, m_fetched);
         ++i;
     }
     s.reset();
     return true;
 }
 
-void RowCache::store(Block &b, int slot, sqlite3_stmt *stmt)
+void RowCache::store(Block &b, int slot, sqlite3_stmt *stmt, const std::vector<int> &columns)
 {
     b.present[size_t(slot)] = true;
+    if (columns.size() == m_allColumns.size())
+        b.whole[size_t(slot)] = true;
     Cell *row = &b.cells[size_t(slot) * m_fields.size()];
-    for (size_t j = 0; j < m_fetched.size(); ++j) {
-        Cell &cell = row[m_fetched[j]];
+    for (size_t j = 0; j < columns.size(); ++j) {
+        Cell &cell = row[columns[j]];
         const int at = int(j) + 1;
         cell.storage = sqlite3_column_type(stmt, at);
         if (cell.storage == SQLITE_INTEGER) {

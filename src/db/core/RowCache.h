@@ -12,10 +12,11 @@ class IndexValues;
 struct sqlite3_stmt;
 
 // Field values of a table's rows, fetched a block of neighbouring positions at
-// a time and converted only when read. Only the fields that have been asked
-// for are fetched: a walk that reads four fields reads four columns, a
-// record view that shows them all reads them all. A field asked for the
-// first time makes the blocks fetch again with it. Blocks are dropped when
+// a time and converted only when read. A block holds only the fields that
+// have been asked for: a walk that reads four fields reads four columns, a
+// record view that shows them all reads them all; a field asked for the
+// first time makes the blocks fetch again with it. A row read alone (a jump
+// to it) is read whole. Blocks are dropped when
 // any write on the connection makes them stale, or when too many are held.
 class RowCache
 {
@@ -55,6 +56,7 @@ private:
         std::vector<Cell> cells; // BlockSize rows of m_fields.size() cells
         std::vector<bool> present; // the row exists
         std::vector<bool> loaded; // the slot was fetched
+        std::vector<bool> whole;  // with every field
         quint64 columnsVersion = 0; // the fields fetched: m_columnsVersion at the time
         QByteArray arena; // the UTF-8 bytes of every text in the block
     };
@@ -66,7 +68,7 @@ private:
     void fetch(Block &block, const std::vector<qint64> &keys, int first, int count);
     void fetchOne(Block &block, qint64 key, int slot);
     bool fetchRange(Block &block, const std::vector<qint64> &keys, int first, int count);
-    void store(Block &block, int slot, sqlite3_stmt *statement);
+    void store(Block &block, int slot, sqlite3_stmt *statement, const std::vector<int> &columns);
 
     Connection *m_connection;
     QString m_table;
@@ -79,6 +81,8 @@ private:
     const IndexValues *m_order = nullptr;
     std::vector<char> m_wanted; // by column: asked for, so fetched
     std::vector<int> m_fetched; // the wanted columns, in order
+    std::vector<int> m_allColumns;
+    quint64 m_builtVersion = 0; // m_columnsVersion of the block statements
     quint64 m_columnsVersion = 1; // grows with every field added to m_wanted
     int m_lastPosition = -2;
     QHash<int, Block> m_blocks;

@@ -53,10 +53,8 @@ void RowCache::buildStatements()
                          down ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }
 
-void RowCache::want(int column)
+void RowCache::addWanted(int column)
 {
-    if (m_wanted[size_t(column)])
-        return;
     m_wanted[size_t(column)] = 1;
     m_fetched.clear();
     for (int c = 0; c < int(m_wanted.size()); ++c)
@@ -105,6 +103,11 @@ const RowCache::Block &RowCache::block(const std::vector<qint64> &keys, int posi
     const int number = position / BlockSize;
     const int slot = position % BlockSize;
     Block &b = slotFor(number);
+    if (b.stamp == m_connection->allChanges() && b.columnsVersion == m_columnsVersion
+        && !b.loaded.empty() && b.loaded[size_t(slot)]) {
+        m_lastPosition = position;
+        return b;
+    }
     if (b.stamp != m_connection->allChanges() || b.cells.empty()) {
         b.stamp = m_connection->allChanges();
         b.columnsVersion = m_columnsVersion;

@@ -54,16 +54,21 @@ private:
     {
         quint64 stamp = 0;
         std::vector<Cell> cells; // BlockSize rows of m_fields.size() cells
-        std::vector<bool> present; // the row exists
-        std::vector<bool> loaded; // the slot was fetched
-        std::vector<bool> whole;  // with every field
+        std::vector<char> present; // the row exists
+        std::vector<char> loaded; // the slot was fetched
+        std::vector<char> whole;  // with every field
         quint64 columnsVersion = 0; // the fields fetched: m_columnsVersion at the time
         QByteArray arena; // the UTF-8 bytes of every text in the block
     };
 
     const Block &block(const std::vector<qint64> &keys, int position);
     Block &slotFor(int number);
-    void want(int column);
+    void want(int column)
+    {
+        if (!m_wanted[size_t(column)])
+            addWanted(column);
+    }
+    void addWanted(int column);
     void buildStatements();
     void fetch(Block &block, const std::vector<qint64> &keys, int first, int count);
     void fetchOne(Block &block, qint64 key, int slot);

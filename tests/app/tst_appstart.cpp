@@ -3,7 +3,6 @@
 #include "app/core/AppDirectory.h"
 #include "app/core/AppState.h"
 #include "app/core/InstanceLock.h"
-#include "app/core/IsWindowsNT.h"
 #include "winutil/ui/CentreWindow.h"
 #include "winutil/ui/Twips.h"
 
@@ -34,7 +33,6 @@ private Q_SLOTS:
     void lastDatabaseIsRememberedOnlyWhenItMayOpen_data();
     void lastDatabaseIsRememberedOnlyWhenItMayOpen();
     void optionValuesOfAnEmptyStore();
-    void windowsFamilyIsTheRunningSystems();
     void centreFormOverItsOwnerOrTheScreen_data();
     void centreFormOverItsOwnerOrTheScreen();
 };
@@ -197,15 +195,6 @@ void TestAppStart::optionValuesOfAnEmptyStore()
     QCOMPARE(state.defaultWeek(), QStringLiteral("Sunday"));
     QVERIFY(state.autoCalcWeek() && state.autoCalcMonth() && state.autoCalcYear() && state.autoCalcAll());
     QCOMPARE(AppState::localeDecimalSeparator().size(), 1);
-}
-
-void TestAppStart::windowsFamilyIsTheRunningSystems()
-{
-#ifdef Q_OS_WIN
-    QCOMPARE(isWindowsNT(), short(1));
-#else
-    QCOMPARE(isWindowsNT(), short(0));
-#endif
 }
 
 void TestAppStart::centreFormOverItsOwnerOrTheScreen_data()

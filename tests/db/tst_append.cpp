@@ -23,15 +23,6 @@ struct RecordingProgress : AppendProgress
     void inform(const QString &message) override { notices << message; }
 };
 
-FieldDef field(const QString &name, DataType type, int size = 0)
-{
-    FieldDef f;
-    f.name = name;
-    f.type = type;
-    f.size = size;
-    return f;
-}
-
 TableDef table(const QString &name, const QList<FieldDef> &fields)
 {
     TableDef t;
@@ -45,19 +36,19 @@ TableDef table(const QString &name, const QList<FieldDef> &fields)
 TableDef olderAthlete()
 {
     return table(QStringLiteral("Athlete"),
-        {field(QStringLiteral("Workout No"), DataType::Long),
-            field(QStringLiteral("Date"), DataType::Date),
-            field(QStringLiteral("Sport"), DataType::Text, 20),
-            field(QStringLiteral("Training"), DataType::Boolean),
-            field(QStringLiteral("Racing"), DataType::Boolean),
-            field(QStringLiteral("Distance"), DataType::Currency),
-            field(QStringLiteral("Timehour"), DataType::Integer),
-            field(QStringLiteral("Timeminute"), DataType::Integer),
-            field(QStringLiteral("Timesec"), DataType::Currency),
-            field(QStringLiteral("Pace"), DataType::Text, 9),
-            field(QStringLiteral("Route"), DataType::Text, 50),
-            field(QStringLiteral("Workout"), DataType::Text, 50),
-            field(QStringLiteral("Comments"), DataType::Memo)});
+        {FieldDef::of(QStringLiteral("Workout No"), DataType::Long),
+            FieldDef::of(QStringLiteral("Date"), DataType::Date),
+            FieldDef::of(QStringLiteral("Sport"), DataType::Text, 20),
+            FieldDef::of(QStringLiteral("Training"), DataType::Boolean),
+            FieldDef::of(QStringLiteral("Racing"), DataType::Boolean),
+            FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
+            FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
+            FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
+            FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
+            FieldDef::of(QStringLiteral("Pace"), DataType::Text, 9),
+            FieldDef::of(QStringLiteral("Route"), DataType::Text, 50),
+            FieldDef::of(QStringLiteral("Workout"), DataType::Text, 50),
+            FieldDef::of(QStringLiteral("Comments"), DataType::Memo)});
 }
 
 TableDef olderTemplates(const QString &name)

@@ -63,6 +63,15 @@ int workoutCount(const QString &path)
         ->recordCount();
 }
 
+// Shows the progress window as its modal run would and lets it work until it
+// closes itself; a window that never closes fails here instead of hanging.
+void showUntilClosed(QObject &window)
+{
+    auto &dialog = static_cast<QDialog &>(window);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+}
+
 QString engineMessage(int number, const QString &argument)
 {
     return DbError::make(number, {argument}).description();
@@ -97,6 +106,7 @@ private:
 void TestDatabaseCommands::init()
 {
     m_platform = std::make_unique<ScriptedPlatform>();
+    m_platform->modalScript = showUntilClosed;
     m_fixture = std::make_unique<WorkoutFixture>();
 }
 
@@ -262,6 +272,7 @@ void TestDatabaseCommands::appendCopiesIntoOpenDatabase()
 
     DatabaseCommands(host).appendFromDatabase();
 
+    QCOMPARE(m_platform->modalWindows, QStringList {QStringLiteral("frmFileCopy")});
     QVERIFY(m_platform->messages.isEmpty());
     // The open target was closed for the copy, so the copy could take it, and reopened after.
     QCOMPARE(host.calls,
@@ -313,7 +324,7 @@ void TestDatabaseCommands::progressWindowShowsFiles()
     QCOMPARE(window.windowTitle(), QStringLiteral("Appending..."));
     QVERIFY(!window.started());
 
-    window.exec(); // copies and closes itself
+    showUntilClosed(window); // copies and closes itself
 
     QVERIFY(window.started());
     QVERIFY(!window.isVisible());
@@ -334,7 +345,7 @@ void TestDatabaseCommands::progressWindowShowsNotice()
     const QString source = makeSource(0);
     FakeHost host(*m_fixture);
     AppendProgressDialog window(host, source, host.data, &host.window);
-    window.exec();
+    showUntilClosed(window);
     QCOMPARE(m_platform->messageTexts(), QStringList {QStringLiteral("This database is empty.")});
     QCOMPARE(m_platform->messages[0].style, int(MsgStyle::Information));
 }

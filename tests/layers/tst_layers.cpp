@@ -19,8 +19,10 @@ namespace {
 const QString SourceDir = QStringLiteral(VELTRO_SOURCE_DIR);
 const QString QtHeaderDir = QStringLiteral(VELTRO_QT_HEADERS);
 
-// Lower numbers are lower layers; a subsystem may include its own rank and
-// those below. The feature windows share one rank below the main window.
+// Lower numbers are lower layers; a subsystem may include those below it and
+// others of its own rank, as long as the subsystems of one rank include each
+// other without a cycle. The feature windows share one rank below the main
+// window.
 const QHash<QString, int> &subsystemRanks()
 {
     static const QHash<QString, int> ranks {
@@ -162,6 +164,7 @@ private Q_SLOTS:
     void everyFileHasALayer();
     void coreIncludesNoWindowCode();
     void subsystemsIncludeOnlyLowerOnes();
+    void subsystemsHaveNoIncludeCycle();
     void unitsHaveNoIncludeCycle_data();
     void unitsHaveNoIncludeCycle();
     void cycleSearchFindsCycles_data();
@@ -227,6 +230,21 @@ void TestLayers::subsystemsIncludeOnlyLowerOnes()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void TestLayers::subsystemsHaveNoIncludeCycle()
+{
+    QHash<QString, QSet<QString>> edges;
+    for (const SourceFile &file : m_files) {
+        if (!file.path.contains(u'/'))
+            continue;
+        QSet<QString> &targets = edges[subsystemOf(file.path)];
+        for (const QString &header : file.localIncludes)
+            if (header.contains(u'/') && subsystemOf(header) != subsystemOf(file.path))
+                targets << subsystemOf(header);
+    }
+    const QStringList cycles = cyclesAmong(edges);
+    QVERIFY2(cycles.isEmpty(), qPrintable(cycles.join(u'\n')));
 }
 
 void TestLayers::unitsHaveNoIncludeCycle_data()

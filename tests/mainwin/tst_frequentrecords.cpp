@@ -55,24 +55,28 @@ bool listUsable(MainWindow &window)
     return usable && !lists.isEmpty();
 }
 
-// The dialog over the main window's record, as Frequent Records opens it.
-std::unique_ptr<TemplatesDialog> templatesDialog(MainWindow &window)
+// Runs the Frequent Records command; work is what the user does in its
+// window while it is open.
+void withTemplatesDialog(
+    EditingSession &session, MainWindow &window, const std::function<void(TemplatesDialog &)> &work)
 {
-    return std::make_unique<TemplatesDialog>(
-        TemplatesDialog::Record {
-            *window.dataControl(), window.state(), *window.recordPanel(), window.sports()},
-        *window.commandBar(), &window);
+    bool opened = false;
+    session.platform.modalScript = [&](QObject &modal) {
+        opened = true;
+        work(static_cast<TemplatesDialog &>(modal));
+    };
+    command(window, "abFrequent");
+    session.platform.modalScript = nullptr;
+    QVERIFY(opened);
 }
 
-// As the Frequent Records command does: the record is committed first.
-void saveTemplate(MainWindow &window, const QString &name)
+void saveTemplate(EditingSession &session, MainWindow &window, const QString &name)
 {
-    QVERIFY(window.recordEditor()->commitPendingChanges());
-    const auto owned = templatesDialog(window);
-    TemplatesDialog &dialog = *owned;
-    QTest::keyClicks(dialog.nameEdit(), name);
-    dialog.addButton()->click();
-    dialog.closeButton()->click();
+    withTemplatesDialog(session, window, [&](TemplatesDialog &dialog) {
+        QTest::keyClicks(dialog.nameEdit(), name);
+        dialog.addButton()->click();
+        dialog.closeButton()->click();
+    });
 }
 
 void choose(MainWindow &window, const QString &name)
@@ -100,17 +104,16 @@ void TestFrequentRecords::saveATemplateAndInsertFromIt()
         qobject_cast<QPlainTextEdit *>(window->recordPanel()->fieldEdit(RecordField::Location)),
         "Park");
 
-    QVERIFY(window->recordEditor()->commitPendingChanges());
-    const auto owned = templatesDialog(*window);
-    TemplatesDialog &dialog = *owned;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Frequent Records"));
-    QVERIFY(!dialog.addButton()->isEnabled() && !dialog.deleteButton()->isEnabled());
-    QTest::keyClicks(dialog.nameEdit(), "Morning run and more");
-    QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Morning run and")); // 15 characters
-    QVERIFY(dialog.addButton()->isEnabled());
-    dialog.addButton()->click();
-    QCOMPARE(dialog.templateList()->count(), 1);
-    dialog.closeButton()->click();
+    withTemplatesDialog(session, *window, [](TemplatesDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Frequent Records"));
+        QVERIFY(!dialog.addButton()->isEnabled() && !dialog.deleteButton()->isEnabled());
+        QTest::keyClicks(dialog.nameEdit(), "Morning run and more");
+        QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Morning run and")); // 15 characters
+        QVERIFY(dialog.addButton()->isEnabled());
+        dialog.addButton()->click();
+        QCOMPARE(dialog.templateList()->count(), 1);
+        dialog.closeButton()->click();
+    });
     QCOMPARE(combo(*window)->items(), QStringList {"Morning run and"});
     QVERIFY(combo(*window)->isEnabled());
 
@@ -136,18 +139,18 @@ void TestFrequentRecords::duplicateNameInOtherCaseIsRefused()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 1));
-    saveTemplate(*window, QStringLiteral("Tempo"));
-    const auto owned = templatesDialog(*window);
-    TemplatesDialog &dialog = *owned;
-    QCOMPARE(dialog.templateList()->count(), 1);
-    QTest::keyClicks(dialog.nameEdit(), "TEMPO");
-    dialog.addButton()->click();
-    QCOMPARE(session.platform.messageTexts(),
-        QStringList {"You already have a record by this name.\nIf you want to change this record "
-                     "you\nmust delete the old one first."});
-    QCOMPARE(session.platform.messages.first().style, 48);
-    QCOMPARE(dialog.templateList()->count(), 1);
-    QCOMPARE(dialog.nameEdit()->selectedText(), QStringLiteral("TEMPO"));
+    saveTemplate(session, *window, QStringLiteral("Tempo"));
+    withTemplatesDialog(session, *window, [&](TemplatesDialog &dialog) {
+        QCOMPARE(dialog.templateList()->count(), 1);
+        QTest::keyClicks(dialog.nameEdit(), "TEMPO");
+        dialog.addButton()->click();
+        QCOMPARE(session.platform.messageTexts(),
+            QStringList {"You already have a record by this name.\nIf you want to change this "
+                         "record you\nmust delete the old one first."});
+        QCOMPARE(session.platform.messages.first().style, 48);
+        QCOMPARE(dialog.templateList()->count(), 1);
+        QCOMPARE(dialog.nameEdit()->selectedText(), QStringLiteral("TEMPO"));
+    });
 }
 
 void TestFrequentRecords::timePartsOfATemplate_data()
@@ -170,7 +173,7 @@ void TestFrequentRecords::timePartsOfATemplate()
         = {RecordField::Hours, RecordField::Minutes, RecordField::Seconds};
     for (int i = 0; i < 3; ++i)
         box(*window, timeBoxes[i])->setText(time[i]);
-    saveTemplate(*window, QStringLiteral("T"));
+    saveTemplate(session, *window, QStringLiteral("T"));
     const auto found = templateNamed(*window, QStringLiteral("T"));
     QVERIFY(found);
     const QVariant parts[] = {found->hours, found->minutes, found->seconds};
@@ -185,16 +188,16 @@ void TestFrequentRecords::deletingTheLastTemplateDisablesTheList()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 1));
-    saveTemplate(*window, QStringLiteral("Easy"));
+    saveTemplate(session, *window, QStringLiteral("Easy"));
     QVERIFY(combo(*window)->isEnabled());
-    const auto owned = templatesDialog(*window);
-    TemplatesDialog &dialog = *owned;
-    dialog.templateList()->setCurrentRow(0);
-    dialog.deleteButton()->setEnabled(true);
-    dialog.deleteButton()->click();
-    QCOMPARE(dialog.templateList()->count(), 0);
-    QVERIFY(!dialog.deleteButton()->isEnabled());
-    dialog.closeButton()->click();
+    withTemplatesDialog(session, *window, [](TemplatesDialog &dialog) {
+        dialog.templateList()->setCurrentRow(0);
+        dialog.deleteButton()->setEnabled(true);
+        dialog.deleteButton()->click();
+        QCOMPARE(dialog.templateList()->count(), 0);
+        QVERIFY(!dialog.deleteButton()->isEnabled());
+        dialog.closeButton()->click();
+    });
     QVERIFY(!combo(*window)->isEnabled());
     QVERIFY(combo(*window)->items().isEmpty());
     QVERIFY(!templateNamed(*window, QStringLiteral("Easy")));
@@ -222,7 +225,7 @@ void TestFrequentRecords::pendingInvalidRecordTakesTheTemplate()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", 1));
-    saveTemplate(*window, QStringLiteral("Ten"));
+    saveTemplate(session, *window, QStringLiteral("Ten"));
     command(*window, "abInsert");
     box(*window, RecordField::Minutes)->setText(QStringLiteral("60"));
     choose(*window, QStringLiteral("Ten"));
@@ -255,7 +258,7 @@ void TestFrequentRecords::listIsUsableOnlyWithNamesToChoose()
     window->state().setDataFileName(full);
     QVERIFY(window->databaseFiles()->reopen());
     QVERIFY(!listUsable(*window));
-    saveTemplate(*window, QStringLiteral("Easy"));
+    saveTemplate(session, *window, QStringLiteral("Easy"));
     QVERIFY(listUsable(*window));
 
     command(*window, "abInsert");

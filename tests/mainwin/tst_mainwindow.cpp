@@ -211,6 +211,8 @@ void TestMainWindow::stateRoutinesSwitchTheirTools_data()
         << "QueryApplied" << QStringList {"abEndqbe"}
         << QStringList {"abQbe", "abInsert", "abDelete", "abGraphdefault", "abGraph", "abReturn",
                "abInsertfrequent", "abAppend", "abFrequent"};
+    QTest::newRow("query not in date order")
+        << "QueryNotInDateOrder" << QStringList {} << QStringList {"abFind", "abReport"};
     QTest::newRow("EndQBE") << "EndQBE" << QStringList {"abQbe", "abAppend", "abFrequent"}
                             << QStringList {"abEndqbe", "abReturn"};
     QTest::newRow("UpButtons") << "UpButtons" << QStringList {"abNext", "abPageup", "abFirst"}
@@ -249,6 +251,8 @@ void TestMainWindow::stateRoutinesSwitchTheirTools()
         {"BookmarkedRecordDeleted",
             [](MainWindow &w) { w.windowStates()->apply(R::BookmarkedRecordDeleted); }},
         {"QueryApplied", [](MainWindow &w) { w.windowStates()->apply(R::QueryApplied); }},
+        {"QueryNotInDateOrder",
+            [](MainWindow &w) { w.windowStates()->apply(R::QueryNotInDateOrder); }},
         {"EndQBE", [](MainWindow &w) { w.windowStates()->apply(R::EndQBE); }},
         {"UpButtons", [](MainWindow &w) { w.windowStates()->setUpButtonsEnabled(true); }},
         {"DownButtons", [](MainWindow &w) { w.windowStates()->setDownButtonsEnabled(true); }},

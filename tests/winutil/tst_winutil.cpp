@@ -1,7 +1,8 @@
 #include "ScriptedPlatform.h"
 #include "app/core/AppError.h"
 #include "winutil/core/MinMaxRules.h"
-#include "winutil/ui/AnimationPlayer.h"
+#include "winutil/ui/AnimationClips.h"
+#include "winutil/ui/AnimationView.h"
 #include "winutil/ui/CompactToolButtons.h"
 #include "winutil/ui/ProportionalResizer.h"
 #include "winutil/ui/WindowSizeLimits.h"
@@ -242,45 +243,33 @@ void TestWinUtil::animatePlaysAndStops()
 {
     QWidget window;
     window.resize(400, 300);
-    AnimationPlayer animate;
-    animate.setParentWidget(&window);
-    animate.move(20, 0, 360, 200);
-    animate.setCenter(false);
-    animate.setResourceID(101);
-    QVERIFY(animate.hWnd());
-    QVERIFY(animate.hasClip());
-    QVERIFY(animate.isPlaying()); // auto-play is on by default
-    QCOMPARE(animate.hWnd()->geometry(), QRect(20, 0, 360, 200));
+    AnimationView view(&window);
+    view.setGeometry(20, 0, 360, 200);
+    view.play(AnimationClips::fromResource(AnimationClips::FileCopy));
+    QVERIFY(view.hasClip());
+    QVERIFY(view.isPlaying());
+    QCOMPARE(view.currentFrame(), 0);
 
-    animate.aniStop();
-    QVERIFY(!animate.isPlaying());
-    animate.aniPlay();
-    QVERIFY(animate.isPlaying());
+    view.stop();
+    QVERIFY(!view.isPlaying());
+    view.play();
+    QVERIFY(view.isPlaying());
 
-    animate.setFileName(QStringLiteral("/nonexistent/clip.gif"));
-    QCOMPARE(animate.resourceID(), 0);
-    QVERIFY(!animate.hasClip());
-    QVERIFY(!animate.isPlaying());
+    view.play(AnimationClips::fromFile(QStringLiteral("/nonexistent/clip.gif")));
+    QVERIFY(!view.hasClip());
+    QVERIFY(!view.isPlaying());
 }
 
 void TestWinUtil::animateWithoutClipShowsNothing()
 {
-    AnimationPlayer animate; // no parent yet: nothing made
-    animate.setAutoPlay(false);
-    animate.setResourceID(101);
-    QVERIFY(!animate.hWnd());
-
     QWidget window;
-    animate.setParentWidget(&window);
-    QVERIFY(animate.hasClip());
-    QVERIFY(!animate.isPlaying());
-    animate.setVisible(false);
-    QVERIFY(animate.hWnd()->isHidden());
-
-    animate.setResourceID(7); // no such clip
-    animate.aniPlay();
-    QVERIFY(!animate.hasClip());
-    QVERIFY(!animate.isPlaying());
+    AnimationView view(&window);
+    view.play(AnimationClips::fromResource(7)); // no such clip
+    QVERIFY(!view.hasClip());
+    QVERIFY(!view.isPlaying());
+    view.play();
+    QVERIFY(!view.isPlaying());
+    QVERIFY(!view.grab().isNull()); // painting with no clip draws nothing and does not crash
 }
 
 // Buttons there before and buttons added later are both a pixel narrower

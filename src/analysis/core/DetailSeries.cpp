@@ -32,7 +32,7 @@ constexpr Column ExerciseColumns[] = {
 
 [[noreturn]] void noSuchField()
 {
-    throw AppError(5, QStringLiteral("Invalid procedure call or argument"));
+    throw AppError::invalidArgument();
 }
 
 QString periodCondition(const DetailRequest &request)

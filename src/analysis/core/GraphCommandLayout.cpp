@@ -1,11 +1,15 @@
 #include "analysis/core/GraphCommandLayout.h"
 
+#include "analysis/core/GraphCommandName.h"
 #include "app/core/Strings.h"
+#include "winutil/core/DesignedBand.h"
 
 #include <QStringList>
 #include <optional>
 
 namespace {
+
+namespace G = GraphCommandName;
 
 constexpr int SportListWidth = 130;
 
@@ -21,59 +25,45 @@ struct ToolText
 
 // clang-format off
 const ToolText Tools[] = {
-    {"mnuFile", TextId::GraphFileMenu, {}, TextId::GraphMenuHelp, "", "mnuFile"},
-    {"mnuPrint", TextId::GraphPrint, {}, TextId::GraphPrintHelp, "File", ""},
-    {"mnuPrintPreview", TextId::GraphPrintPreview, {}, TextId::GraphPrintPreviewHelp, "File", ""},
-    {"mnuCopyClip", TextId::GraphCopyToClipboard, {}, TextId::GraphCopyToClipboardHelp, "File", "mnuCopyClip"},
-    {"mnuCCBitmap", TextId::GraphClipboardBitmap, {}, TextId::GraphClipboardBitmapHelp, "CopyClip", ""},
-    {"mnuCCMetafile", TextId::GraphClipboardMetafile, {}, TextId::GraphClipboardMetafileHelp, "CopyClip", ""},
-    {"mnuCCEnhancedMetafile", TextId::GraphClipboardEnhancedMetafile, {}, TextId::GraphClipboardEnhancedMetafileHelp, "CopyClip", ""},
-    {"mnuCCStandardMetafile", TextId::GraphClipboardStandardMetafile, {}, TextId::GraphClipboardStandardMetafileHelp, "CopyClip", ""},
-    {"mnuCopyFile", TextId::GraphCopyToFile, {}, TextId::GraphCopyToFileHelp, "File", "mnuCopyFile"},
-    {"mnuCFJPEG", TextId::GraphFileJpeg, {}, TextId::GraphFileJpegHelp, "CopyFile", ""},
-    {"mnuCFPNG", TextId::GraphFilePng, {}, TextId::GraphFilePngHelp, "CopyFile", ""},
-    {"mnuCFBitmap", TextId::GraphFileBitmap, {}, TextId::GraphFileBitmapHelp, "CopyFile", ""},
-    {"mnuCFMetafile", TextId::GraphFileMetafile, {}, TextId::GraphFileMetafileHelp, "CopyFile", ""},
-    {"mnuCFEnhancedMetafile", TextId::GraphFileEnhancedMetafile, {}, TextId::GraphFileEnhancedMetafileHelp, "CopyFile", ""},
-    {"mnuCFStandardMetafile", TextId::GraphFileStandardMetafile, {}, TextId::GraphFileStandardMetafileHelp, "CopyFile", ""},
-    {"mnuExit", TextId::GraphExit, {}, TextId::GraphExitHelp, "File", ""},
-    {"bdGraphYear", TextId::GraphYearly, TextId::GraphYearlyTip, TextId::GraphYearlyHelp, "", ""},
-    {"bdGraphMonth", TextId::GraphMonthly, TextId::GraphMonthlyTip, TextId::GraphMonthlyHelp, "", ""},
-    {"bdGraphWeek", TextId::GraphWeekly, TextId::GraphWeeklyTip, TextId::GraphWeeklyHelp, "", ""},
-    {"bdGraphTime", TextId::GraphByTime, TextId::GraphByTimeTip, TextId::GraphByTimeHelp, "", ""},
-    {"bdGraphDistance", TextId::GraphByDistance, TextId::GraphByDistanceTip, TextId::GraphByDistanceHelp, "", ""},
-    {"bdGraphNumber", TextId::GraphByNumber, TextId::GraphByNumberTip, TextId::GraphByNumberHelp, "", ""},
-    {"bdGraphPace", TextId::GraphByPace, TextId::GraphByPaceTip, TextId::GraphByPaceHelp, "", ""},
-    {"bdGraphSport", TextId::GraphSportList, TextId::GraphSportListTip, TextId::GraphSportListHelp, "", ""},
-    {"stbHelpText", {}, {}, TextId::GraphStatusHelp, "", ""},
+    {G::FileMenu, TextId::GraphFileMenu, {}, TextId::GraphMenuHelp, "", G::FileMenu},
+    {G::Print, TextId::GraphPrint, {}, TextId::GraphPrintHelp, "File", ""},
+    {G::PrintPreview, TextId::GraphPrintPreview, {}, TextId::GraphPrintPreviewHelp, "File", ""},
+    {G::CopyToClipboard, TextId::GraphCopyToClipboard, {}, TextId::GraphCopyToClipboardHelp, "File", G::CopyToClipboard},
+    {G::ClipboardBitmap, TextId::GraphClipboardBitmap, {}, TextId::GraphClipboardBitmapHelp, "CopyClip", ""},
+    {G::ClipboardMetafile, TextId::GraphClipboardMetafile, {}, TextId::GraphClipboardMetafileHelp, "CopyClip", ""},
+    {G::ClipboardEnhancedMetafile, TextId::GraphClipboardEnhancedMetafile, {}, TextId::GraphClipboardEnhancedMetafileHelp, "CopyClip", ""},
+    {G::ClipboardStandardMetafile, TextId::GraphClipboardStandardMetafile, {}, TextId::GraphClipboardStandardMetafileHelp, "CopyClip", ""},
+    {G::CopyToFile, TextId::GraphCopyToFile, {}, TextId::GraphCopyToFileHelp, "File", G::CopyToFile},
+    {G::FileJpeg, TextId::GraphFileJpeg, {}, TextId::GraphFileJpegHelp, "CopyFile", ""},
+    {G::FilePng, TextId::GraphFilePng, {}, TextId::GraphFilePngHelp, "CopyFile", ""},
+    {G::FileBitmap, TextId::GraphFileBitmap, {}, TextId::GraphFileBitmapHelp, "CopyFile", ""},
+    {G::FileMetafile, TextId::GraphFileMetafile, {}, TextId::GraphFileMetafileHelp, "CopyFile", ""},
+    {G::FileEnhancedMetafile, TextId::GraphFileEnhancedMetafile, {}, TextId::GraphFileEnhancedMetafileHelp, "CopyFile", ""},
+    {G::FileStandardMetafile, TextId::GraphFileStandardMetafile, {}, TextId::GraphFileStandardMetafileHelp, "CopyFile", ""},
+    {G::Exit, TextId::GraphExit, {}, TextId::GraphExitHelp, "File", ""},
+    {G::Yearly, TextId::GraphYearly, TextId::GraphYearlyTip, TextId::GraphYearlyHelp, "", ""},
+    {G::Monthly, TextId::GraphMonthly, TextId::GraphMonthlyTip, TextId::GraphMonthlyHelp, "", ""},
+    {G::Weekly, TextId::GraphWeekly, TextId::GraphWeeklyTip, TextId::GraphWeeklyHelp, "", ""},
+    {G::ByTime, TextId::GraphByTime, TextId::GraphByTimeTip, TextId::GraphByTimeHelp, "", ""},
+    {G::ByDistance, TextId::GraphByDistance, TextId::GraphByDistanceTip, TextId::GraphByDistanceHelp, "", ""},
+    {G::ByNumber, TextId::GraphByNumber, TextId::GraphByNumberTip, TextId::GraphByNumberHelp, "", ""},
+    {G::ByPace, TextId::GraphByPace, TextId::GraphByPaceTip, TextId::GraphByPaceHelp, "", ""},
+    {G::SportList, TextId::GraphSportList, TextId::GraphSportListTip, TextId::GraphSportListHelp, "", ""},
+    {G::HelpPane, {}, {}, TextId::GraphStatusHelp, "", ""},
     // Later additions keep the numbers of the tools above.
-    {"mnuCFSVG", TextId::GraphFileSvg, {}, TextId::GraphFileSvgHelp, "CopyFile", ""},
-    {"mnuCFPDF", TextId::GraphFilePdf, {}, TextId::GraphFilePdfHelp, "CopyFile", ""},
+    {G::FileSvg, TextId::GraphFileSvg, {}, TextId::GraphFileSvgHelp, "CopyFile", ""},
+    {G::FilePdf, TextId::GraphFilePdf, {}, TextId::GraphFilePdfHelp, "CopyFile", ""},
 };
 // clang-format on
 
-// "|name" begins a group: a separator comes before the tool.
-BandDef band(
-    const char *name, BandKind kind, std::optional<TextId> caption, const QStringList &tools)
-{
-    BandDef entry;
-    entry.name = QLatin1String(name);
-    entry.kind = kind;
-    entry.caption = caption ? Strings::text(*caption) : QString();
-    entry.dock = kind == BandKind::StatusBar ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
-    for (const QString &tool : tools) {
-        const bool group = tool.startsWith(u'|');
-        entry.tools.append({group ? tool.mid(1) : tool, group});
-    }
-    return entry;
-}
+using DesignedBand::band;
+using DesignedBand::separated;
 
 } // namespace
 
-const char *const GraphCommandLayout::PeriodTools[3]
-    = {"bdGraphWeek", "bdGraphMonth", "bdGraphYear"};
+const char *const GraphCommandLayout::PeriodTools[3] = {G::Weekly, G::Monthly, G::Yearly};
 const char *const GraphCommandLayout::GraphByTools[4]
-    = {"bdGraphTime", "bdGraphDistance", "bdGraphNumber", "bdGraphPace"};
+    = {G::ByTime, G::ByDistance, G::ByNumber, G::ByPace};
 
 CommandLayout GraphCommandLayout::designed()
 {
@@ -99,7 +89,7 @@ QList<ToolDef> GraphCommandLayout::tools()
         } else if (entry.name == QLatin1String(HelpPane)) {
             entry.width = -1; // the rest of the status band
         }
-        entry.checked = entry.name == QLatin1String("bdGraphTime");
+        entry.checked = entry.name == QLatin1String(G::ByTime);
         defs.append(entry);
     }
     return defs;
@@ -110,16 +100,18 @@ QList<BandDef> GraphCommandLayout::bands()
     using K = BandKind;
     // clang-format off
     return {
-        band(MenuBar, K::MenuBar, TextId::GraphMenuBand, {"mnuFile"}),
-        band("mnuFile", K::Popup, {}, {"mnuPrint", "mnuPrintPreview", "mnuCopyClip", "mnuCopyFile", "|mnuExit"}),
-        band("mnuCopyClip", K::Popup, {},
-             {"mnuCCBitmap", "mnuCCMetafile", "mnuCCEnhancedMetafile", "mnuCCStandardMetafile"}),
-        band("mnuCopyFile", K::Popup, {},
-             {"mnuCFJPEG", "mnuCFPNG", "mnuCFBitmap", "mnuCFMetafile", "mnuCFEnhancedMetafile",
-              "mnuCFStandardMetafile", "mnuCFSVG", "mnuCFPDF"}),
+        band(MenuBar, K::MenuBar, TextId::GraphMenuBand, {G::FileMenu}),
+        band(G::FileMenu, K::Popup, {},
+             {G::Print, G::PrintPreview, G::CopyToClipboard, G::CopyToFile, separated(G::Exit)}),
+        band(G::CopyToClipboard, K::Popup, {},
+             {G::ClipboardBitmap, G::ClipboardMetafile, G::ClipboardEnhancedMetafile,
+              G::ClipboardStandardMetafile}),
+        band(G::CopyToFile, K::Popup, {},
+             {G::FileJpeg, G::FilePng, G::FileBitmap, G::FileMetafile, G::FileEnhancedMetafile,
+              G::FileStandardMetafile, G::FileSvg, G::FilePdf}),
         band(Toolbar, K::Toolbar, TextId::GraphToolbarBand,
-             {"bdGraphYear", "bdGraphMonth", "bdGraphWeek", "|bdGraphTime", "bdGraphDistance",
-              "bdGraphNumber", "bdGraphPace", "|bdGraphSport"}),
+             {G::Yearly, G::Monthly, G::Weekly, separated(G::ByTime), G::ByDistance, G::ByNumber,
+              G::ByPace, separated(G::SportList)}),
         band(StatusBand, K::StatusBar, {}, {HelpPane}),
     };
     // clang-format on

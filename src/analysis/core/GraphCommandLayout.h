@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/core/GraphCommandName.h"
 #include "winutil/core/CommandLayout.h"
 
 // The designed layout of the graph window's command bar (abGraph): the File
@@ -11,11 +12,11 @@ class GraphCommandLayout
 public:
     static CommandLayout designed();
 
-    static constexpr char MenuBar[] = "mnuGraph";
-    static constexpr char Toolbar[] = "bdGraph";
-    static constexpr char StatusBand[] = "stbGraph";
-    static constexpr char HelpPane[] = "stbHelpText";
-    static constexpr char SportList[] = "bdGraphSport";
+    static constexpr const char *MenuBar = GraphCommandName::MenuBar;
+    static constexpr const char *Toolbar = GraphCommandName::Toolbar;
+    static constexpr const char *StatusBand = GraphCommandName::StatusBand;
+    static constexpr const char *HelpPane = GraphCommandName::HelpPane;
+    static constexpr const char *SportList = GraphCommandName::SportList;
 
     // Layout files in the application folder.
     static constexpr char LayoutFile[] = "VtLGraph.tb2";

@@ -1,23 +1,27 @@
 #include "analysis/core/GraphFileTypes.h"
 
+#include "analysis/core/GraphCommandName.h"
+
 #include <iterator>
 
 namespace {
 
+namespace G = GraphCommandName;
+
 // clang-format off
 const GraphFileType Types[] = {
-    {GraphFileKind::Jpeg, "mnuCFJPEG", TextId::GraphJpegExt, TextId::GraphJpegFilter},
-    {GraphFileKind::Png, "mnuCFPNG", TextId::GraphPngExt, TextId::GraphPngFilter},
-    {GraphFileKind::Bitmap, "mnuCFBitmap", TextId::GraphBitmapExt, TextId::GraphBitmapFilter},
-    {GraphFileKind::Metafile, "mnuCFMetafile", TextId::GraphMetafileExt, TextId::GraphMetafileFilter},
-    {GraphFileKind::EnhancedMetafile, "mnuCFEnhancedMetafile", TextId::GraphEnhancedMetafileExt, TextId::GraphEnhancedMetafileFilter},
-    {GraphFileKind::StandardMetafile, "mnuCFStandardMetafile", TextId::GraphStandardMetafileExt, TextId::GraphStandardMetafileFilter},
-    {GraphFileKind::Svg, "mnuCFSVG", TextId::GraphSvgExt, TextId::GraphSvgFilter},
-    {GraphFileKind::Pdf, "mnuCFPDF", TextId::GraphPdfExt, TextId::GraphPdfFilter},
+    {GraphFileKind::Jpeg, G::FileJpeg, TextId::GraphJpegExt, TextId::GraphJpegFilter},
+    {GraphFileKind::Png, G::FilePng, TextId::GraphPngExt, TextId::GraphPngFilter},
+    {GraphFileKind::Bitmap, G::FileBitmap, TextId::GraphBitmapExt, TextId::GraphBitmapFilter},
+    {GraphFileKind::Metafile, G::FileMetafile, TextId::GraphMetafileExt, TextId::GraphMetafileFilter},
+    {GraphFileKind::EnhancedMetafile, G::FileEnhancedMetafile, TextId::GraphEnhancedMetafileExt, TextId::GraphEnhancedMetafileFilter},
+    {GraphFileKind::StandardMetafile, G::FileStandardMetafile, TextId::GraphStandardMetafileExt, TextId::GraphStandardMetafileFilter},
+    {GraphFileKind::Svg, G::FileSvg, TextId::GraphSvgExt, TextId::GraphSvgFilter},
+    {GraphFileKind::Pdf, G::FilePdf, TextId::GraphPdfExt, TextId::GraphPdfFilter},
 };
 
 const char *const ClipboardTools[] = {
-    "mnuCCBitmap", "mnuCCMetafile", "mnuCCEnhancedMetafile", "mnuCCStandardMetafile"};
+    G::ClipboardBitmap, G::ClipboardMetafile, G::ClipboardEnhancedMetafile, G::ClipboardStandardMetafile};
 // clang-format on
 
 } // namespace

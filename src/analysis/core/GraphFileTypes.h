@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/core/GraphCommandName.h"
 #include "app/core/Strings.h"
 
 #include <QString>
@@ -35,8 +36,8 @@ struct GraphFileType
 class GraphFileTypes
 {
 public:
-    static constexpr char PrintTool[] = "mnuPrint";
-    static constexpr char PrintPreviewTool[] = "mnuPrintPreview";
+    static constexpr const char *PrintTool = GraphCommandName::Print;
+    static constexpr const char *PrintPreviewTool = GraphCommandName::PrintPreview;
 
     static const GraphFileType &of(GraphFileKind kind);
     static std::optional<GraphFileKind> fileKindOf(const QString &tool);

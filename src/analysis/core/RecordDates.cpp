@@ -11,7 +11,7 @@ double dateOf(const Recordset &record)
 {
     const QVariant date = record.value(DateField);
     if (date.isNull())
-        throw AppError(94, QStringLiteral("Invalid use of Null"));
+        throw AppError::invalidUseOfNull();
     return date.toDouble();
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/ui/GraphWindow.h"
 
 #include "analysis/core/GraphCommandLayout.h"
+#include "analysis/core/GraphCommandName.h"
 #include "analysis/core/GraphTitles.h"
 #include "analysis/core/PointGraph.h"
 #include "analysis/core/SportPlot.h"
@@ -82,7 +83,7 @@ void GraphWindow::setSizeLimits()
 void GraphWindow::buildCommandBar()
 {
     m_bar = new CommandBar(this);
-    m_bar->setObjectName(QStringLiteral("abGraph"));
+    m_bar->setObjectName(QLatin1String(GraphCommandName::Bar));
     m_bar->applyLayout(Layout::designed());
     m_bar->setClientArea(m_chart);
     if (CommandBand *toolbar = m_bar->band(QLatin1String(Layout::Toolbar)))
@@ -204,7 +205,7 @@ bool GraphWindow::drawSportGraph()
 void GraphWindow::dispatch(CommandTool *tool)
 {
     const QString name = tool->name();
-    if (name == QLatin1String("mnuExit")) {
+    if (name == QLatin1String(GraphCommandName::Exit)) {
         close();
         return;
     }

@@ -236,7 +236,7 @@ void TotalsDialog::showPeriodTotals(TotalsPeriod period)
                 return;
             if (m_currentDate.isNull()) {
                 m_reportedNullDate = true;
-                throw AppError(94, QStringLiteral("Invalid use of Null"));
+                throw AppError::invalidUseOfNull();
             }
             const QDate day = DateSerial::toDate(m_currentDate.toDouble());
             bounds = PeriodBounds::around(period, day, m_options.weekStart);

@@ -14,7 +14,7 @@ constexpr Wide MinRaw = std::numeric_limits<qint64>::min();
 
 [[noreturn]] void throwOverflow()
 {
-    throw AppError(6, QStringLiteral("Overflow"));
+    throw AppError::overflow();
 }
 
 qint64 checked(Wide value)
@@ -155,7 +155,7 @@ Currency &Currency::operator*=(Currency other)
 Currency &Currency::operator/=(Currency other)
 {
     if (other.m_raw == 0)
-        throw AppError(11, QStringLiteral("Division by zero"));
+        throw AppError::divisionByZero();
     m_raw = checked(divideRounded(Wide(m_raw) * Scale, other.m_raw));
     return *this;
 }

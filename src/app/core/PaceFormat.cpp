@@ -8,22 +8,12 @@
 
 namespace {
 
-// Unit codes in the string table, each beginning with a space.
-enum UnitText {
-    Kph = 2950,
-    Mph = 2951,
-    MinPerKm = 2952,
-    MinPerMile = 2953,
-    MinPer100m = 2954,
-    MinPer100yd = 2955,
-};
-
 constexpr qint64 RawMinute = 60 * Currency::Scale;
 
 double divide(double numerator, double denominator)
 {
     if (denominator == 0)
-        throw AppError(11, QStringLiteral("Division by zero"));
+        throw AppError::divisionByZero();
     return numerator / denominator;
 }
 
@@ -61,7 +51,7 @@ QString formatSpeed(Currency distance, float seconds, bool metric, QChar decimal
 {
     const Currency time = Currency::fromDouble(seconds);
     const double perHour = divide(distance.toDouble() * 3600, time.toDouble());
-    const QString code = Strings::text(metric ? Kph : Mph);
+    const QString code = Strings::text(metric ? TextId::SpeedKph : TextId::SpeedMph);
     const QString standard
         = NumberFormat::format(perHour, QStringLiteral("Standard"), decimalSeparator) + code;
     if (standard.size() <= PaceMaxLength)
@@ -75,7 +65,7 @@ QString formatPace(Currency distance, float seconds, bool metric, int distanceKi
     if (distanceKind == 1)
         distance = Currency::fromDouble(divide(distance.toDouble(), metric ? 1000 : 1760));
     const Currency perUnit = Currency::fromDouble(divide(time.toDouble(), distance.toDouble()));
-    const QString code = Strings::text(metric ? MinPerKm : MinPerMile);
+    const QString code = Strings::text(metric ? TextId::PaceMinPerKm : TextId::PaceMinPerMile);
     const QString full = minutesAndSeconds(perUnit) + code;
     if (full.size() <= PaceMaxLength)
         return full;
@@ -87,7 +77,7 @@ QString formatPace100(Currency distance, float seconds, bool metric)
     const Currency time = Currency::fromDouble(seconds);
     const Currency hundreds = Currency::fromDouble(divide(distance.toDouble(), 100));
     const Currency perUnit = Currency::fromDouble(divide(time.toDouble(), hundreds.toDouble()));
-    return fitting(minutesAndSeconds(perUnit) + Strings::text(metric ? MinPer100m : MinPer100yd));
+    return fitting(minutesAndSeconds(perUnit) + Strings::text(metric ? TextId::PaceMinPer100m : TextId::PaceMinPer100yd));
 }
 
 QString sportPace(Currency distance, float seconds, int distanceKind, int paceKind, bool metric,
@@ -123,7 +113,7 @@ qint64 wholeNumberInBox(const QString &text, QChar decimalSeparator)
 {
     const qint64 value = numberInBox(text, decimalSeparator).roundedToInteger();
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw AppError(6, QStringLiteral("Overflow"));
+        throw AppError::overflow();
     return value;
 }
 

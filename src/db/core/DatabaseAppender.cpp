@@ -87,7 +87,7 @@ QVariant computedTotal(const TableReader &row)
 
 QString tableLabel(const QString &table)
 {
-    return Strings::text(2603) + QLatin1Char(' ') + table;
+    return Strings::text(TextId::AppendProgressTableText) + QLatin1Char(' ') + table;
 }
 
 const QString OrderStored = QStringLiteral("ORDER BY rowid");
@@ -126,7 +126,7 @@ void DatabaseAppender::run()
         if (!copyWorkouts())
             return; // an empty file brings nothing, templates neither
     } else {
-        m_progress.inform(Strings::text(2605));
+        m_progress.inform(Strings::text(TextId::AppendIncorrectFormat));
     }
     copyTemplates();
 }
@@ -179,7 +179,7 @@ bool DatabaseAppender::copyWorkouts()
 {
     const int rows = rowCount(Athlete);
     if (rows == 0) {
-        m_progress.inform(Strings::text(2604));
+        m_progress.inform(Strings::text(TextId::AppendDatabaseEmpty));
         return false;
     }
     m_progress.showTable(tableLabel(Athlete));

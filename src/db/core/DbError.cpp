@@ -4,11 +4,16 @@
 
 namespace DbError {
 
+namespace {
+// The engine's error n has text EngineTexts + n.
+constexpr int EngineTexts = 3000;
+} // namespace
+
 AppError make(int number, const QStringList &arguments)
 {
-    QString text = Strings::text(3000 + number);
+    QString text = Strings::text(EngineTexts + number);
     if (text.isEmpty())
-        text = Strings::text(3000 + Generic);
+        text = Strings::text(EngineTexts + Generic);
     for (const QString &argument : arguments) {
         const int at = text.indexOf(QLatin1Char('|'));
         if (at < 0)

@@ -33,6 +33,16 @@ struct FieldDef
     QVariant defaultValue;        // invalid when there is none
 
     int declaredSize() const; // the size a caller sees: Text 1..255, fixed sizes for the others
+
+    // A field of a table definition with its name, type and, for Text, size.
+    static FieldDef of(const QString &name, DataType type, int size = 0)
+    {
+        FieldDef f;
+        f.name = name;
+        f.type = type;
+        f.size = size;
+        return f;
+    }
 };
 
 struct IndexField

@@ -6,15 +6,6 @@ namespace WorkoutSchema {
 
 namespace {
 
-FieldDef field(const QString &name, DataType type, int size = 0)
-{
-    FieldDef f;
-    f.name = name;
-    f.type = type;
-    f.size = size;
-    return f;
-}
-
 FieldDef zeroLength(FieldDef f)
 {
     f.allowZeroLength = true;
@@ -60,30 +51,30 @@ TableDef athlete()
 {
     TableDef t;
     t.name = QStringLiteral("Athlete");
-    FieldDef workoutNo = field(QStringLiteral("Workout No"), DataType::Long);
+    FieldDef workoutNo = FieldDef::of(QStringLiteral("Workout No"), DataType::Long);
     workoutNo.autoIncrement = true;
-    FieldDef date = field(QStringLiteral("Date"), DataType::Date);
+    FieldDef date = FieldDef::of(QStringLiteral("Date"), DataType::Date);
     date.required = true;
-    FieldDef training = field(QStringLiteral("Training"), DataType::Boolean);
+    FieldDef training = FieldDef::of(QStringLiteral("Training"), DataType::Boolean);
     training.defaultValue = true;
-    FieldDef racing = field(QStringLiteral("Racing"), DataType::Boolean);
+    FieldDef racing = FieldDef::of(QStringLiteral("Racing"), DataType::Boolean);
     racing.defaultValue = false;
     t.fields = {workoutNo,
                 date,
-                field(QStringLiteral("Sport"), DataType::Text, 15),
+                FieldDef::of(QStringLiteral("Sport"), DataType::Text, 15),
                 training,
                 racing,
-                field(QStringLiteral("Distance"), DataType::Currency),
-                field(QStringLiteral("Timehour"), DataType::Integer),
-                field(QStringLiteral("Timeminute"), DataType::Integer),
-                field(QStringLiteral("Timesec"), DataType::Currency),
-                field(QStringLiteral("Totaltime"), DataType::Single),
-                zeroLength(field(QStringLiteral("Pace"), DataType::Text, 9)),
-                zeroLength(field(QStringLiteral("Route"), DataType::Text, 0)),
-                zeroLength(field(QStringLiteral("Workout"), DataType::Text, 0)),
-                zeroLength(field(QStringLiteral("Comments"), DataType::Memo)),
-                field(QStringLiteral("Weight"), DataType::Single),
-                field(QStringLiteral("Heart Rate"), DataType::Integer)};
+                FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
+                FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
+                FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
+                FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
+                FieldDef::of(QStringLiteral("Totaltime"), DataType::Single),
+                zeroLength(FieldDef::of(QStringLiteral("Pace"), DataType::Text, 9)),
+                zeroLength(FieldDef::of(QStringLiteral("Route"), DataType::Text, 0)),
+                zeroLength(FieldDef::of(QStringLiteral("Workout"), DataType::Text, 0)),
+                zeroLength(FieldDef::of(QStringLiteral("Comments"), DataType::Memo)),
+                FieldDef::of(QStringLiteral("Weight"), DataType::Single),
+                FieldDef::of(QStringLiteral("Heart Rate"), DataType::Integer)};
     IndexDef byDate;
     byDate.name = QStringLiteral("Date");
     byDate.fields = {IndexField{QStringLiteral("Date"), true}};
@@ -96,19 +87,19 @@ TableDef frequent()
 {
     TableDef t;
     t.name = QStringLiteral("Frequent");
-    FieldDef name = field(QStringLiteral("Frequentrecord"), DataType::Text, 15);
+    FieldDef name = FieldDef::of(QStringLiteral("Frequentrecord"), DataType::Text, 15);
     name.required = true;
     t.fields = {name,
-                field(QStringLiteral("Sport"), DataType::Text, 15),
-                field(QStringLiteral("Training"), DataType::Boolean),
-                field(QStringLiteral("Racing"), DataType::Boolean),
-                field(QStringLiteral("Distance"), DataType::Currency),
-                field(QStringLiteral("Timehour"), DataType::Integer),
-                field(QStringLiteral("Timeminute"), DataType::Integer),
-                field(QStringLiteral("Timesec"), DataType::Currency),
-                zeroLength(field(QStringLiteral("Route"), DataType::Text, 0)),
-                zeroLength(field(QStringLiteral("Workout"), DataType::Text, 0)),
-                zeroLength(field(QStringLiteral("Comments"), DataType::Memo))};
+                FieldDef::of(QStringLiteral("Sport"), DataType::Text, 15),
+                FieldDef::of(QStringLiteral("Training"), DataType::Boolean),
+                FieldDef::of(QStringLiteral("Racing"), DataType::Boolean),
+                FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
+                FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
+                FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
+                FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
+                zeroLength(FieldDef::of(QStringLiteral("Route"), DataType::Text, 0)),
+                zeroLength(FieldDef::of(QStringLiteral("Workout"), DataType::Text, 0)),
+                zeroLength(FieldDef::of(QStringLiteral("Comments"), DataType::Memo))};
     IndexDef byName;
     byName.name = QStringLiteral("Frequentrecord");
     byName.fields = {IndexField{QStringLiteral("Frequentrecord"), false}};
@@ -121,14 +112,14 @@ TableDef splits()
 {
     TableDef t;
     t.name = QStringLiteral("Splits");
-    t.fields = {field(QStringLiteral("Workout No"), DataType::Long),
-                zeroLength(field(QStringLiteral("Split"), DataType::Text, 30)),
-                field(QStringLiteral("Distance"), DataType::Currency),
-                field(QStringLiteral("Timehour"), DataType::Integer),
-                field(QStringLiteral("Timeminute"), DataType::Integer),
-                field(QStringLiteral("Timesec"), DataType::Currency),
-                field(QStringLiteral("Totaltime"), DataType::Single),
-                field(QStringLiteral("Heart Rate"), DataType::Byte)};
+    t.fields = {FieldDef::of(QStringLiteral("Workout No"), DataType::Long),
+                zeroLength(FieldDef::of(QStringLiteral("Split"), DataType::Text, 30)),
+                FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
+                FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
+                FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
+                FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
+                FieldDef::of(QStringLiteral("Totaltime"), DataType::Single),
+                FieldDef::of(QStringLiteral("Heart Rate"), DataType::Byte)};
     t.indexes = {workoutNoIndex(false), nameIndex(QStringLiteral("Split"))};
     return t;
 }
@@ -137,12 +128,12 @@ TableDef splitsW()
 {
     TableDef t;
     t.name = QStringLiteral("SplitsW");
-    t.fields = {field(QStringLiteral("Workout No"), DataType::Long),
-                zeroLength(field(QStringLiteral("Exercise"), DataType::Text, 30)),
-                field(QStringLiteral("Sets"), DataType::Byte),
-                field(QStringLiteral("Reps"), DataType::Byte),
-                field(QStringLiteral("Weight"), DataType::Single),
-                field(QStringLiteral("Size"), DataType::Single)};
+    t.fields = {FieldDef::of(QStringLiteral("Workout No"), DataType::Long),
+                zeroLength(FieldDef::of(QStringLiteral("Exercise"), DataType::Text, 30)),
+                FieldDef::of(QStringLiteral("Sets"), DataType::Byte),
+                FieldDef::of(QStringLiteral("Reps"), DataType::Byte),
+                FieldDef::of(QStringLiteral("Weight"), DataType::Single),
+                FieldDef::of(QStringLiteral("Size"), DataType::Single)};
     t.indexes = {workoutNoIndex(false), nameIndex(QStringLiteral("Exercise"))};
     return t;
 }

@@ -7,7 +7,7 @@
 #include "db/core/DatabaseAppender.h"
 #include "db/core/DatabaseHost.h"
 #include "winutil/ui/AnimationClips.h"
-#include "winutil/ui/AnimationPlayer.h"
+#include "winutil/ui/AnimationView.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -78,13 +78,11 @@ void AppendProgressDialog::buildControls()
     setFixedSize(WindowWidth, sizeHint().height());
 
     // The copy animation plays in a loop above the texts.
-    m_animation = new AnimationPlayer(this);
-    m_animation->setParentWidget(this);
-    m_animation->setAutoPlay(true);
-    m_animation->setTransparent(true);
-    m_animation->move(
+    m_animation = new AnimationView(this);
+    m_animation->setObjectName(QStringLiteral("aniCopy"));
+    m_animation->setGeometry(
         AnimationInset, AnimationInset, WindowWidth - 2 * AnimationInset, AnimationHeight);
-    m_animation->setResourceID(AnimationClips::FileCopy);
+    m_animation->play(AnimationClips::fromResource(AnimationClips::FileCopy));
 }
 
 void AppendProgressDialog::centreOnOwner()

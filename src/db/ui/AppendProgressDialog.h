@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
-class AnimationPlayer;
+class AnimationView;
 class DatabaseHost;
 class QLabel;
 class QProgressBar;
@@ -51,7 +51,7 @@ private:
     QLabel *m_toLabel = nullptr;
     QLabel *m_tableLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
-    AnimationPlayer *m_animation = nullptr;
+    AnimationView *m_animation = nullptr;
     QElapsedTimer m_sinceEvents;
     bool m_started = false;
     bool m_finished = false;

@@ -53,7 +53,7 @@ void DatabaseCommands::appendFromDatabase()
         {
             AppendProgressDialog progress(
                 m_host, SourceFileName, m_host.dataFileName(), m_host.ownerWindow());
-            progress.exec();
+            Platform::instance().runModal(progress, [&progress] { progress.exec(); });
         }
         m_host.reopenDatabase();
     } catch (const std::exception &e) {

@@ -498,7 +498,7 @@ void DetailsWindow::printRows()
             return; // the print dialog was cancelled
         DetailPrintDocument document(*m_model, printHeader(), m_print);
         if (!Platform::instance().print(this, *setup, document))
-            throw AppError(482, QStringLiteral("Printer error"));
+            throw AppError::printerError();
     } catch (const std::exception &error) {
         reportFailure(error);
     }

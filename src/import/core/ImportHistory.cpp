@@ -19,15 +19,6 @@ const QString FileHash = QStringLiteral("File Hash");
 constexpr double MinuteInDays = 60.0 / 86400.0;
 constexpr double Tolerance = 0.01;
 
-FieldDef field(const QString &name, DataType type, int size = 0)
-{
-    FieldDef f;
-    f.name = name;
-    f.type = type;
-    f.size = size;
-    return f;
-}
-
 IndexDef index(const QString &name, const QString &fieldName)
 {
     IndexDef ix;
@@ -70,8 +61,8 @@ void ImportHistory::createTable(Database &db)
 {
     TableDef t;
     t.name = QLatin1String(Table);
-    t.fields = {field(WorkoutNo, DataType::Long), field(Start, DataType::Date),
-        field(Metres, DataType::Double), field(FileHash, DataType::Text, 64)};
+    t.fields = {FieldDef::of(WorkoutNo, DataType::Long), FieldDef::of(Start, DataType::Date),
+        FieldDef::of(Metres, DataType::Double), FieldDef::of(FileHash, DataType::Text, 64)};
     t.indexes = {index(QStringLiteral("Workout_No"), WorkoutNo), index(Start, Start),
         index(QStringLiteral("File_Hash"), FileHash)};
     db.createTable(t);

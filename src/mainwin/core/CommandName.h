@@ -9,6 +9,11 @@
 // string of its own, so that a misspelt name does not compile.
 namespace CommandName {
 
+// The bars: the menu bar, the toolbar and the status band.
+inline constexpr char MenuBar[] = "mnubanMain";
+inline constexpr char Toolbar[] = "SToolbar";
+inline constexpr char StatusBand[] = "StbVeltMain";
+
 // The File menu.
 inline constexpr char FileMenu[] = "mnuFile";
 inline constexpr char New[] = "abNew";

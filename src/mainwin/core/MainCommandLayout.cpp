@@ -3,6 +3,7 @@
 #include "app/core/Strings.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
+#include "winutil/core/DesignedBand.h"
 
 #include <QStringList>
 #include <optional>
@@ -11,34 +12,8 @@ namespace {
 
 namespace N = CommandName;
 
-// One tool of a band, named by its command name.
-struct BandTool
-{
-    BandTool(const char *name, bool beginsGroup = false)
-        : entry {QLatin1String(name), beginsGroup}
-    {
-    }
-    BandEntry entry;
-};
-
-// The first tool of a group: a separator comes before it.
-BandTool separated(const char *name)
-{
-    return {name, true};
-}
-
-BandDef band(const char *name, BandKind kind, std::optional<TextId> caption,
-    std::initializer_list<BandTool> tools)
-{
-    BandDef entry;
-    entry.name = QLatin1String(name);
-    entry.kind = kind;
-    entry.caption = caption ? Strings::text(*caption) : QString();
-    entry.dock = kind == BandKind::StatusBar ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
-    for (const BandTool &tool : tools)
-        entry.tools.append(tool.entry);
-    return entry;
-}
+using DesignedBand::band;
+using DesignedBand::separated;
 
 // Tools that open a popup band, with the band.
 const QList<QPair<QString, QString>> &popups()

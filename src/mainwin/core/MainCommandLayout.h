@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/core/CommandName.h"
 #include "winutil/core/CommandLayout.h"
 
 // The designed layout of the main window's command bar (object name abVelt), made from
@@ -12,9 +13,9 @@ public:
     static CommandLayout designed();
 
     // Band names.
-    static constexpr char MenuBar[] = "mnubanMain";
-    static constexpr char Toolbar[] = "SToolbar";
-    static constexpr char StatusBand[] = "StbVeltMain";
+    static constexpr const char *MenuBar = CommandName::MenuBar;
+    static constexpr const char *Toolbar = CommandName::Toolbar;
+    static constexpr const char *StatusBand = CommandName::StatusBand;
 
 private:
     static QList<ToolDef> tools();

@@ -21,7 +21,7 @@ const QList<RecordGridModel::Column> &RecordGridModel::columns()
 
 QString RecordGridModel::groupCaption(int group)
 {
-    return Strings::text(2110 + group);
+    return Strings::text(int(TextId::GridFirstGroupCaption) + group);
 }
 
 RecordGridModel::RecordGridModel(DataControl *data, QObject *parent)

@@ -15,7 +15,7 @@ public:
     struct Column
     {
         const char *field;
-        int group;         // index of the column group (captions 2110 + group)
+        int group;         // index of the column group (its caption follows GridFirstGroupCaption)
         int captionText;   // string-table number of the column caption; 0: the group's caption
         const char *format; // display pattern; empty for the stored text
     };

@@ -39,6 +39,7 @@ QList<StateTable::Row> buildTable()
         {R::QueryApplied, "QueryApplied", {N::EndQueryByExample},
          {N::QueryByExample, N::Insert, N::Delete, N::GraphDefault, N::GraphMenu, N::ReturnToBookmark,
           N::InsertTemplate, N::Append, N::Import, N::ImportFolder, N::Templates}},
+        {R::QueryNotInDateOrder, "QueryNotInDateOrder", {}, {N::FindByDate, N::Report}},
         {R::EndQBE, "EndQBE", {N::QueryByExample, N::Append, N::Import, N::ImportFolder, N::Templates}, {N::EndQueryByExample, N::ReturnToBookmark}},
     };
     // clang-format on

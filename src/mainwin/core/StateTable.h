@@ -22,6 +22,9 @@ public:
         SetBookmark,
         BookmarkedRecordDeleted,
         QueryApplied,
+        // A query shown in another order than by date: find by date and
+        // reports walk the workouts in date order.
+        QueryNotInDateOrder,
         EndQBE,
     };
 

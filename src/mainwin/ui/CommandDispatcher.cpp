@@ -91,7 +91,7 @@ void CommandDispatcher::dispatchGraph(CommandTool *tool)
         return;
     }
     m_features.showSportGraph(
-        name == QLatin1String("gAllsports") ? m_state.sportCount() + 1 : tool->tag());
+        name == QLatin1String(SportMenus::AllSportsGraph) ? m_state.sportCount() + 1 : tool->tag());
 }
 
 void CommandDispatcher::dispatchByName(CommandTool *tool)

@@ -4,12 +4,9 @@
 #include "app/core/Messages.h"
 #include "db/core/DataControl.h"
 #include "db/core/WorkoutFile.h"
-#include "mainwin/core/CommandName.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
-#include "winutil/ui/CommandBar.h"
-#include "winutil/ui/CommandTool.h"
 
 MainQueryHost::MainQueryHost(
     AppState &state, DataControl &data, DatabaseFiles &files, const Views &views)
@@ -47,12 +44,8 @@ void MainQueryHost::enterQueryMode(QuerySortOrder order)
 {
     m_views.states.apply(StateTable::Routine::QueryApplied);
     m_state.setSavedBookmark({});
-    // Find by date and reports walk the workouts in date order.
-    if (order != QuerySortOrder::Date) {
-        for (const char *name : {CommandName::FindByDate, CommandName::Report})
-            if (CommandTool *tool = m_views.bar.tool(QLatin1String(name)))
-                tool->setEnabled(false);
-    }
+    if (order != QuerySortOrder::Date)
+        m_views.states.apply(StateTable::Routine::QueryNotInDateOrder);
 }
 
 void MainQueryHost::showWholeTable()

@@ -3,7 +3,6 @@
 #include "query/core/QueryHost.h"
 
 class AppState;
-class CommandBar;
 class DataControl;
 class DatabaseFiles;
 class RecordPanel;
@@ -19,7 +18,6 @@ public:
     struct Views
     {
         QWidget &window;
-        CommandBar &bar;
         RecordPanel &panel;
         WindowStates &states;
     };

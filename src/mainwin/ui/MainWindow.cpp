@@ -118,7 +118,7 @@ void MainWindow::buildHelpers()
     m_host = std::make_unique<MainDatabaseHost>(*this, m_state, *m_data, *m_editor, *m_files);
     m_commands = std::make_unique<DatabaseCommands>(*m_host);
     m_queryHost = std::make_unique<MainQueryHost>(
-        m_state, *m_data, *m_files, MainQueryHost::Views {*this, *m_bar, *m_panel, *m_states});
+        m_state, *m_data, *m_files, MainQueryHost::Views {*this, *m_panel, *m_states});
     m_features = std::make_unique<FeatureWindows>(*this,
         FeatureWindows::Records {*m_data, *m_editor, *m_files}, m_sports->list(), m_state,
         *m_queryHost);
@@ -417,18 +417,20 @@ void MainWindow::showOptions()
 {
     const std::unique_ptr<OptionsHost> host = makeOptionsHost();
     OptionsDialog dialog(*host, Settings::current(), m_sports->images(), this);
-    dialog.exec();
+    Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 }
 
 void MainWindow::showTemplates()
 {
-    TemplatesDialog dialog(
-        TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()}, *m_bar, this);
-    dialog.exec();
+    TemplatesDialog dialog(TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()},
+        m_states->frequentTemplates(), this);
+    connect(&dialog, &TemplatesDialog::templatesChanged, m_states.get(),
+        &WindowStates::setFrequentTemplates);
+    Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 }
 
 void MainWindow::showAbout()
 {
     AboutDialog about(m_sports->images(), this);
-    about.exec();
+    Platform::instance().runModal(about, [&about] { about.exec(); });
 }

@@ -24,10 +24,14 @@
 
 namespace {
 
-// Caption tags of the labels lblRecord0 … lblRecord14; 0 for labels that
-// show values.
-constexpr int LabelTags[RecordLabels::Count]
-    = {2092, 2093, 2094, 0, 2095, 2096, 2097, 2101, 2102, 2103, 0, 2104, 2105, 2106, 0};
+// Caption tags of the labels lblRecord0 … lblRecord14; none (TextId {}) for
+// labels that show values.
+constexpr TextId LabelTags[RecordLabels::Count] = {TextId::RecordDateCaption,
+    TextId::RecordDistanceCaption, TextId::RecordTimeCaption, TextId {}, TextId::RecordHoursCaption,
+    TextId::RecordMinutesCaption, TextId::RecordSecondsCaption, TextId::RecordWeightCaption,
+    TextId::RecordHeartRateCaption, TextId::RecordSportCaption, TextId {},
+    TextId::RecordLocationCaption, TextId::RecordWorkoutCaption, TextId::RecordCommentsCaption,
+    TextId {}};
 
 // The caption whose accelerator leads to the field's box; none for the
 // minutes and seconds, which share the hours' caption.
@@ -132,8 +136,8 @@ void RecordPanel::buildLabels()
     for (int i = 0; i < RecordLabels::Count; ++i) {
         auto *label = new QLabel(this);
         nameIndexed(label, "lblRecord", i);
-        if (LabelTags[i])
-            label->setProperty(Captions::TagProperty, LabelTags[i]);
+        if (LabelTags[i] != TextId {})
+            label->setProperty(Captions::TagProperty, int(LabelTags[i]));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_labels.append(label);
     }

@@ -7,12 +7,9 @@
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
 #include "db/core/DataControl.h"
-#include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "sports/core/SportList.h"
-#include "winutil/ui/CommandBar.h"
-#include "winutil/ui/CommandTool.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -39,18 +36,16 @@ QPushButton *button(QWidget *parent, const char *name, int caption)
 
 } // namespace
 
-TemplatesDialog::TemplatesDialog(const Record &record, CommandBar &bar, QWidget *parent)
+TemplatesDialog::TemplatesDialog(const Record &record, const QStringList &names, QWidget *parent)
     : QDialog(parent)
     , m_record(record)
-    , m_bar(bar)
 {
     setObjectName(QStringLiteral("frm_Frequent"));
     setModal(true);
     tag(this, int(TextId::TemplatesFrequentCaption));
     buildControls();
     applyCaptions(this);
-    if (CommandTool *combo = bar.tool(QLatin1String(CommandName::InsertTemplate)))
-        m_list->addItems(combo->items());
+    m_list->addItems(names);
     m_delete->setEnabled(false);
     adjustSize();
 }
@@ -167,22 +162,10 @@ void TemplatesDialog::done(int result)
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        rebuildCombo();
+        QStringList names;
+        for (int row = 0; row < m_list->count(); ++row)
+            names << m_list->item(row)->text();
+        Q_EMIT templatesChanged(names);
     }
     QDialog::done(result);
-}
-
-void TemplatesDialog::rebuildCombo()
-{
-    CommandBar *bar = &m_bar;
-    CommandTool *combo = bar->tool(QLatin1String(CommandName::InsertTemplate));
-    if (!combo)
-        return;
-    combo->clearItems();
-    combo->setComboText(QString());
-    for (int row = 0; row < m_list->count(); ++row)
-        combo->addItem(m_list->item(row)->text());
-    // While a query is shown the list stays off, as Query by Example is then.
-    const CommandTool *query = bar->tool(QLatin1String(CommandName::QueryByExample));
-    combo->setEnabled(m_list->count() > 0 && query && query->isEnabled());
 }

@@ -7,7 +7,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class AppState;
-class CommandBar;
 class DataControl;
 class RecordPanel;
 class SportList;
@@ -15,7 +14,7 @@ class SportList;
 // The frequent-records window: saves the record view's workout as a named
 // template of the open database and deletes templates. Modal, owned by the
 // main window; closing it rebuilds the toolbar's list of templates from its
-// own list.
+// own list: it announces the names it ends with.
 class TemplatesDialog : public QDialog
 {
     Q_OBJECT
@@ -30,8 +29,8 @@ public:
         const SportList &sports;
     };
 
-    // The record is what "Add" saves; the bar holds the toolbar's list.
-    TemplatesDialog(const Record &record, CommandBar &bar, QWidget *parent);
+    // The record is what "Add" saves; names are the templates of the toolbar's list.
+    TemplatesDialog(const Record &record, const QStringList &names, QWidget *parent);
 
     QLineEdit *nameEdit() const { return m_name; }
     QListWidget *templateList() const { return m_list; }
@@ -43,13 +42,15 @@ public:
     void deleteSelected();
     void done(int result) override;
 
+Q_SIGNALS:
+    // Once, as the window closes: the names of the templates, in list order.
+    void templatesChanged(const QStringList &names);
+
 private:
     void buildControls();
     void addTemplate(const QString &name);
-    void rebuildCombo();
 
     Record m_record;
-    CommandBar &m_bar;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_savedLabel = nullptr;
     QLineEdit *m_name = nullptr;

@@ -82,6 +82,24 @@ void WindowStates::disableBookmark()
     setEnabled(StateTable::bookmarkTools(), false);
 }
 
+QStringList WindowStates::frequentTemplates() const
+{
+    const CommandTool *combo = m_bar->tool(QLatin1String(CommandName::InsertTemplate));
+    return combo ? combo->items() : QStringList();
+}
+
+void WindowStates::setFrequentTemplates(const QStringList &names)
+{
+    CommandTool *combo = m_bar->tool(QLatin1String(CommandName::InsertTemplate));
+    if (!combo)
+        return;
+    combo->clearItems();
+    combo->setComboText(QString());
+    for (const QString &name : names)
+        combo->addItem(name);
+    combo->setEnabled(!names.isEmpty() && isEnabled(QLatin1String(CommandName::QueryByExample)));
+}
+
 void WindowStates::clearFrequentCombo()
 {
     if (CommandTool *combo = m_bar->tool(QLatin1String(CommandName::InsertTemplate))) {

@@ -31,6 +31,11 @@ public:
     void disableBookmark();
     // Empties the toolbar's list of frequent workouts and disables it.
     void clearFrequentCombo();
+    // The toolbar's list of frequent workouts, and a new one for it: usable
+    // when it holds a name, except while a query is shown (Query by Example
+    // is then off).
+    QStringList frequentTemplates() const;
+    void setFrequentTemplates(const QStringList &names);
 
 Q_SIGNALS:
     void noRecordStateShown();

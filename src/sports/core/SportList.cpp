@@ -6,8 +6,7 @@ Sport &SportList::add(const QString &name, int length, int pace, int splitType,
     const QString &image, const QString &key)
 {
     if (!key.isEmpty() && containsKey(key))
-        throw AppError(457,
-            QStringLiteral("This key is already associated with an element of this collection"));
+        throw AppError::duplicateKey();
     m_sports.append(Sport(name, length, pace, splitType, image));
     m_keys.append(key);
     return m_sports.last();
@@ -59,7 +58,7 @@ void SportList::remove(const QString &key)
 qsizetype SportList::checkedIndex(int position) const
 {
     if (position < 1 || position > m_sports.size())
-        throw AppError(9, QStringLiteral("Subscript out of range"));
+        throw AppError::subscriptOutOfRange();
     return position - 1;
 }
 
@@ -67,7 +66,7 @@ qsizetype SportList::checkedKeyIndex(const QString &key) const
 {
     const qsizetype index = indexOfKey(key);
     if (index < 0)
-        throw AppError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw AppError::invalidArgument();
     return index;
 }
 

@@ -33,6 +33,12 @@ void AnimationView::setTransparent(bool transparent)
     update();
 }
 
+void AnimationView::play(std::unique_ptr<AnimationClip> clip)
+{
+    setClip(std::move(clip));
+    play();
+}
+
 void AnimationView::play()
 {
     if (!m_clip)

@@ -6,7 +6,8 @@
 #include <QWidget>
 #include <memory>
 
-// The window of an AnimationPlayer: shows the frames of one clip in a loop.
+// Shows the frames of one clip in a loop. A missing clip (nullptr) shows
+// nothing; the frame is centred in the view unless told otherwise.
 class AnimationView : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     void setCentered(bool centered);
     void setTransparent(bool transparent);
 
+    // Shows the clip and starts it from its first frame.
+    void play(std::unique_ptr<AnimationClip> clip);
     void play();
     void stop();
     bool isPlaying() const { return m_timer.isActive(); }

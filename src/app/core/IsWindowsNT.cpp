@@ -1,9 +1,0 @@
-#include "app/core/IsWindowsNT.h"
-
-#include <QString>
-#include <QSysInfo>
-
-short isWindowsNT()
-{
-    return QSysInfo::kernelType() == QLatin1String("winnt") ? 1 : 0;
-}

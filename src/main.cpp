@@ -39,21 +39,13 @@ std::unique_ptr<MainWindow> Main(const QString &startFile)
     return window;
 }
 
-QStringList argumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // --help, --version and mistakes are answered on the terminal before any
     // connection to a display is made.
-    const CommandLine commandLine = CommandLine::parse(argumentsOf(argc, argv));
+    const CommandLine commandLine = CommandLine::parse(argc, argv);
     if (commandLine.action() != CommandLine::Action::Run) {
         const bool error = commandLine.action() == CommandLine::Action::Error;
         std::fputs(commandLine.output().toLocal8Bit().constData(), error ? stderr : stdout);

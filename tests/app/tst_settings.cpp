@@ -25,6 +25,7 @@ private Q_SLOTS:
     void storedTextReadsAsBoolean();
     void storedTextReadsAsInteger_data();
     void storedTextReadsAsInteger();
+    void mendedValuesAreStoredWithTheNextWrite();
     void familyKeysCarryTheirNumber();
     void valuesSurviveReopening();
     void removingGraphRestoresItsDefaults();
@@ -122,7 +123,8 @@ void TestSettings::defaultsOnAnEmptyStore_data()
     row(K::Color, -1, "Print", "Color", false);
     row(K::SystemInfoPath, -1, "System", "SystemInfoPath", QStringLiteral("/usr/bin/hardinfo"));
     row(K::HomePage, -1, "Web", "HomePage", QStringLiteral("https://veltro.example.org/"));
-    row(K::SupportPage, -1, "Web", "SupportPage", QStringLiteral("https://veltro.example.org/support/"));
+    row(K::SupportPage, -1, "Web", "SupportPage",
+        QStringLiteral("https://veltro.example.org/support/"));
 }
 
 void TestSettings::defaultsOnAnEmptyStore()
@@ -233,6 +235,39 @@ void TestSettings::storedTextReadsAsInteger_data()
     QTest::newRow("automatic colour") << K::ObjectColor << 0 << "-1" << -1;
     QTest::newRow("colour") << K::ObjectColor << 6 << "16777215" << 16777215;
     QTest::newRow("rounded to even") << K::PointShape << -1 << "2.5" << 2;
+    QTest::newRow("recent files above four") << K::NumMRUs << -1 << "2147483647" << 4;
+    QTest::newRow("recent files beyond 32 bits") << K::NumMRUs << -1 << "99999999999" << 4;
+    QTest::newRow("negative page amount") << K::ScrollByAmount << -1 << "-5" << 0;
+    QTest::newRow("page amount of three digits") << K::ScrollByAmount << -1 << "100" << 99;
+    QTest::newRow("more user sports than fit") << K::NumUserSports << -1 << "300" << 26;
+    QTest::newRow("negative user sports") << K::NumUserSports << -1 << "-1" << 0;
+}
+
+// A value read out of its range is stored mended with the next write to the
+// store, whatever that write is; reading alone writes nothing.
+void TestSettings::mendedValuesAreStoredWithTheNextWrite()
+{
+    TemporarySettings temp;
+    Settings &store = temp.store();
+    store.write(
+        QStringLiteral("Database"), QStringLiteral("NumMRUs"), QStringLiteral("2147483647"));
+    store.write(QStringLiteral("StartUp"), QStringLiteral("ScrollByAmount"), QStringLiteral("-5"));
+    store.write(QStringLiteral("Sports"), QStringLiteral("NumUserSports"), QStringLiteral("300"));
+    store.sync();
+    QCOMPARE(store.integer(K::NumMRUs), 4);
+    QCOMPARE(store.integer(K::ScrollByAmount), 0);
+    QCOMPARE(store.integer(K::NumUserSports), 26);
+    store.sync();
+    QSettings file(temp.filePath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("StartUp/ScrollByAmount")).toString(), QStringLiteral("-5"));
+
+    // A later write of the key itself wins over its mended value.
+    store.setInteger(K::NumUserSports, 3);
+    store.sync();
+    file.sync();
+    QCOMPARE(file.value(QStringLiteral("Database/NumMRUs")).toString(), QStringLiteral("4"));
+    QCOMPARE(file.value(QStringLiteral("StartUp/ScrollByAmount")).toString(), QStringLiteral("0"));
+    QCOMPARE(file.value(QStringLiteral("Sports/NumUserSports")).toString(), QStringLiteral("3"));
 }
 
 void TestSettings::storedTextReadsAsInteger()

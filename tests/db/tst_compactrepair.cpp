@@ -1,5 +1,6 @@
 #include "LeafPages.h"
 #include "WorkoutFixture.h"
+#include "app/core/FileName.h"
 #include "app/core/Strings.h"
 #include "db/core/DbError.h"
 #include "db/core/SqlStatement.h"
@@ -8,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 class TestCompactRepair : public QObject
 {
@@ -30,6 +35,7 @@ private Q_SLOTS:
     void repairFindsRowsNothingLists();
     void repairRebuildsWhatOpeningRefuses_data();
     void repairRebuildsWhatOpeningRefuses();
+    void namesThatAreNotUtf8KeepTheirBytes();
 
 private:
     static void addWorkouts(Database &db, int count);
@@ -495,6 +501,47 @@ void TestCompactRepair::repairRebuildsWhatOpeningRefuses()
                                 "|| Workout, '; ') FROM Frequent")),
         QStringLiteral("Tempo 40 Tempo run; Hills 55 Hill repeats"));
     QVERIFY(WorkoutLayout::isIntact(*f.open()));
+}
+
+// Every file the engine writes for such a name (the database, its compacted
+// copy, the damaged original kept by repair) has exactly the name's bytes.
+void TestCompactRepair::namesThatAreNotUtf8KeepTheirBytes()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QString path = FileName::decode(folder + "bad\xff\xfename.mdb");
+    WorkoutSchema::createDatabaseFile(path);
+    addWorkouts(*Database::open(path), 300);
+    const QString copy = FileName::decode(folder + "copy\xe4.mdb");
+    Database::compact(path, copy);
+    QCOMPARE(count(copy, QStringLiteral("Athlete")), 300);
+
+    const int fd = ::open(FileName::encode(path).constData(), O_WRONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const QByteArray damage(2 * 4096, '\xA5');
+    QCOMPARE(
+        ::pwrite(fd, damage.constData(), size_t(damage.size()), 30 * 4096), ssize_t(damage.size()));
+    ::close(fd);
+    const RepairReport report = Database::repair(path);
+    QVERIFY(report.workouts > 200);
+    QCOMPARE(FileName::encode(report.keptAs), folder + "bad\xff\xfename.mdb.damaged");
+    QCOMPARE(count(path, QStringLiteral("Athlete")), report.workouts + report.workoutsMade);
+
+    QStringList names;
+    DIR *entries = ::opendir(folder.constData());
+    while (const dirent *entry = ::readdir(entries)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        names << QString::fromLatin1(QByteArray(entry->d_name).toHex());
+        ::unlink((folder + entry->d_name).constData()); // Qt could not remove them
+    }
+    ::closedir(entries);
+    names.sort();
+    QStringList expected {QString::fromLatin1(QByteArray("bad\xff\xfename.mdb").toHex()),
+        QString::fromLatin1(QByteArray("bad\xff\xfename.mdb.damaged").toHex()),
+        QString::fromLatin1(QByteArray("copy\xe4.mdb").toHex())};
+    expected.sort();
+    QCOMPARE(names, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCompactRepair)

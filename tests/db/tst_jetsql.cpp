@@ -23,6 +23,11 @@ void TestJetSql::translate_data()
     QTest::newRow("boolean words in literals stay") << "WHERE Route = 'True'" << "WHERE Route = 'True'";
     QTest::newRow("boolean words in names stay") << "SELECT [True] FROM t" << "SELECT [True] FROM t";
     QTest::newRow("doubled quotes kept") << "WHERE Route = 'O''Brien''s'" << "WHERE Route = 'O''Brien''s'";
+    QTest::newRow("NUL in a literal")
+        << QString("WHERE Route = 'a'' b" + QString(QChar(0)) + "c'")
+        << "WHERE Route = ('a'' b' || char(0) || 'c')";
+    QTest::newRow("NUL in a double-quoted literal")
+        << QString("WHERE Route = \"x" + QString(QChar(0)) + "\"") << "WHERE Route = ('x' || char(0) || '')";
     QTest::newRow("double-quoted text") << "WHERE Sport = \"Run\"\"s\"" << "WHERE Sport = 'Run\"s'";
     QTest::newRow("date literal") << "WHERE Date = #1/1/2002#" << "WHERE Date = 37257";
     QTest::newRow("date and time literal") << "WHERE Date >= #1/1/2002 6:00 PM#" << "WHERE Date >= 37257.75";

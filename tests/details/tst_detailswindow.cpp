@@ -12,11 +12,13 @@
 #include "sports/core/SportList.h"
 #include "sports/core/SportLoader.h"
 
+#include "TabOrder.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
 #include <QtTest>
 #include <cmath>
 
@@ -159,6 +161,7 @@ private Q_SLOTS:
     void closingWithInvalidNewRow();
     void printing();
     void fromMainWindow();
+    void tabFollowsTheWindow();
 };
 
 void tst_DetailsWindow::modes_data()
@@ -559,6 +562,26 @@ void tst_DetailsWindow::fromMainWindow()
     auto db = Database::open(path);
     auto rows = db->openRecordset(QStringLiteral("SELECT * FROM SplitsW"), RecordsetType::Snapshot);
     QCOMPARE(rows->recordCount(), 0);
+}
+
+// Tab goes from the grid through the boxes and along the buttons as they
+// are shown, then back to the grid.
+void tst_DetailsWindow::tabFollowsTheWindow()
+{
+    DetailFixture f;
+    const qint64 workout = f.addWorkout(QStringLiteral("Running"));
+    f.addSplit(workout, {QStringLiteral("Lap 1"), 1.0, 5, 0.0});
+    auto window = f.open(QStringLiteral("Running"));
+    window->findChild<QWidget *>(QStringLiteral("dbgSplits"))->setFocus();
+    const QList<QWidget *> chain = tabChain();
+    QStringList names;
+    for (QWidget *widget : chain)
+        names << widget->objectName();
+    QCOMPARE(names,
+        (QStringList {"dbgSplits", "cmbExercise", "txtFields0", "txtFields1", "txtFields2",
+            "txtFields3", "txtFields4", "cmdDetails0", "cmdDetails2", "cmdDetails3", "cmdPreview",
+            "cmdDetails4"}));
+    QCOMPARE(outOfReadingOrder(chain), QString());
 }
 
 QTEST_MAIN(tst_DetailsWindow)

@@ -1,5 +1,7 @@
 #include "help/core/HelpBook.h"
+#include "analysis/core/GraphCommandLayout.h"
 #include "help/core/HelpContext.h"
+#include "mainwin/core/MainCommandLayout.h"
 
 #include <QFile>
 #include <QSet>
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void searchPutsThePageAboutTheWordsFirst();
     void searchNeedsEveryWord();
     void indexIsSortedAndLeadsToPages();
+    void everyMenuCommandIsFoundBySearch_data();
+    void everyMenuCommandIsFoundBySearch();
     void aFileThatIsNotAHelpFileOpensNothing_data();
     void aFileThatIsNotAHelpFileOpensNothing();
 
@@ -111,6 +115,8 @@ void TestHelpBook::searchPutsThePageAboutTheWordsFirst_data()
                                  << "getting-help.html";
     QTest::newRow("command line") << "command line"
                                   << "desktop.html";
+    QTest::newRow("a graph file type") << "svg"
+                                       << "graph-export.html";
 }
 
 void TestHelpBook::searchPutsThePageAboutTheWordsFirst()
@@ -137,6 +143,36 @@ void TestHelpBook::searchNeedsEveryWord()
     QVERIFY(m_book->search(QStringLiteral("  ,; ")).isEmpty());
     // Two letters find whole words only: "pa" is not the start of "pace".
     QVERIFY(m_book->search(QStringLiteral("pa")).isEmpty());
+}
+
+// Each entry of the main window's and the graph window's menus, by the words
+// of its caption as the menu shows it: a user who searches for what a menu
+// offers finds the page about it.
+void TestHelpBook::everyMenuCommandIsFoundBySearch_data()
+{
+    QTest::addColumn<QString>("words");
+    for (const CommandLayout &layout : {MainCommandLayout::designed(), GraphCommandLayout::designed()}) {
+        for (const BandDef &band : layout.bands) {
+            if (band.kind != BandKind::Popup)
+                continue;
+            for (const BandEntry &entry : band.tools) {
+                const ToolDef *tool = layout.tool(entry.tool);
+                if (!tool || tool->caption.isEmpty() || !tool->popup.isEmpty())
+                    continue;
+                QString words = tool->caption;
+                words.remove(u'&').remove(QStringLiteral("...")).remove(u'\t');
+                words = words.section(u'\t', 0, 0).trimmed();
+                if (!words.isEmpty())
+                    QTest::newRow(qPrintable(band.name + u' ' + tool->name)) << words;
+            }
+        }
+    }
+}
+
+void TestHelpBook::everyMenuCommandIsFoundBySearch()
+{
+    QFETCH(QString, words);
+    QVERIFY2(!m_book->search(words).isEmpty(), qPrintable(words));
 }
 
 void TestHelpBook::indexIsSortedAndLeadsToPages()

@@ -1,6 +1,9 @@
 #include "MainWindowSession.h"
 #include "app/core/AppError.h"
+#include "app/core/CommandLine.h"
+#include "app/core/FileName.h"
 #include "db/core/DataControl.h"
+#include "db/core/WorkoutSchema.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
@@ -9,6 +12,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QTest>
+#include <unistd.h>
 
 // The main window's database files: New, Open, a recent file, Close, the
 // ways an open fails and what each leaves behind, the previous-version
@@ -31,6 +35,7 @@ private Q_SLOTS:
     void previousVersionIsWarned();
     void compactAndRepairOnlyWithoutADatabase();
     void endingAQueryReturnsToTheWholeTable();
+    void nameThatIsNotUtf8OpensEverywhere();
 };
 
 namespace {
@@ -403,3 +408,56 @@ void TestDatabaseFiles::endingAQueryReturnsToTheWholeTable()
 
 QTEST_MAIN(TestDatabaseFiles)
 #include "tst_databasefiles.moc"
+
+// A database whose name is not UTF-8 opens from the command line, from the
+// recent-file list of the next run, and is repaired: its name keeps its bytes
+// all the way, also through the settings file.
+void TestDatabaseFiles::nameThatIsNotUtf8OpensEverywhere()
+{
+    Session session;
+    QByteArray bytes = QFile::encodeName(session.data.path()) + "/bad\xff\xfename.mdb";
+    {
+        WorkoutSchema::createDatabaseFile(FileName::decode(bytes));
+        auto db = Database::open(FileName::decode(bytes));
+        auto athlete = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
+        athlete->addNew();
+        athlete->setValue(QStringLiteral("Date"), 40000.0);
+        athlete->update();
+    }
+    char program[] = "veltro";
+    char *argv[] = {program, bytes.data(), nullptr};
+    const CommandLine line = CommandLine::parse(2, argv);
+    QCOMPARE(FileName::encode(line.file()), bytes);
+
+    auto window = std::make_unique<MainWindow>();
+    window->setStartFile(line.file());
+    window->loadWindow();
+    window->openStartDatabase();
+    QVERIFY2(session.messageTexts().isEmpty(), qPrintable(session.messageTexts().join(u'|')));
+    QVERIFY(window->state().databaseOpen());
+    QCOMPARE(FileName::encode(window->state().dataFileName()), bytes);
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 1);
+    Session::stop(window);
+
+    session.store().sync();
+    Settings reread(session.settings.filePath());
+    QCOMPARE(FileName::encode(reread.mru(1)), bytes);
+    QCOMPARE(FileName::encode(reread.text(SettingsKey::LastDataName)), bytes);
+
+    session.store().setBoolean(SettingsKey::Autoload, false);
+    window = session.start();
+    QVERIFY(!window->state().databaseOpen());
+    click(*window, "MRUFile1");
+    QVERIFY2(session.messageTexts().isEmpty(), qPrintable(session.messageTexts().join(u'|')));
+    QVERIFY(window->state().databaseOpen());
+    QCOMPARE(window->dataControl()->recordset()->recordCount(), 1);
+
+    click(*window, "abClose");
+    session.platform.answerNextFile(FileName::decode(bytes));
+    click(*window, "abRepair");
+    QCOMPARE(session.messageTexts().size(), 1);
+    QVERIFY2(session.messageTexts().first().endsWith(QStringLiteral("Repair completed!")),
+        qPrintable(session.messageTexts().first()));
+    Session::stop(window);
+    ::unlink(bytes.constData()); // Qt could not remove it with the folder
+}

@@ -229,6 +229,8 @@ void TestNavigation::findTakesAWholeDate_data()
     QTest::newRow("typed, one-digit day") << "11/5/2024" << false << QDate(2024, 11, 5);
     QTest::newRow("typed year first") << "2023-07-09" << false << QDate(2023, 7, 9);
     QTest::newRow("typed with a slip mended") << "3/15\b4/2025" << false << QDate(2025, 3, 14);
+    // "Go" clicked straight after the typing.
+    QTest::newRow("typed, then Go") << "4/2/2001" << false << QDate(2001, 4, 2);
 }
 
 void TestNavigation::findTakesAWholeDate()
@@ -254,9 +256,17 @@ void TestNavigation::findTakesAWholeDate()
                 QTest::keyClicks(box, QString(c));
         }
     }
-    QTest::keyClick(box, Qt::Key_Tab);
+    const bool byGo = QByteArray(QTest::currentDataTag()).endsWith("then Go");
+    if (byGo) {
+        find->goButton()->click();
+        // Every workout is later than that date: the search lands on the oldest.
+        QCOMPARE(position(*window), 2);
+    } else {
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
     QCOMPARE(box->date(), expected);
     QCOMPARE(box->text(), box->locale().toString(expected, QStringLiteral("M/d/yyyy dddd")));
+    QVERIFY(session.platform.messages.isEmpty());
 }
 
 // With no record to show, the greyed date box is empty.

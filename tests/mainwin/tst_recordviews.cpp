@@ -250,10 +250,11 @@ void TestRecordViews::boxesKeepTheirNaturalHeight_data()
 }
 
 // However large the window and its font, a box of one line is as tall as its
-// own size hint, and every box is as tall as at the designed size: the extra
-// height goes between the rows. Nothing leaves the panel or overlaps. (The
-// offscreen screen is too small for the designed window in the large font,
-// which is measured at the larger size only.)
+// own size hint and as tall as at the designed size, and the one-line rows
+// keep their distance from each other: the extra height goes to the
+// free-text boxes, which always show two lines at the least. Nothing leaves
+// the panel or overlaps. (The offscreen screen is too small for the designed
+// window in the large font, which is measured at the larger size only.)
 void TestRecordViews::boxesKeepTheirNaturalHeight()
 {
     QFETCH(QSize, size);
@@ -271,27 +272,41 @@ void TestRecordViews::boxesKeepTheirNaturalHeight()
     auto window = shown(session);
     RecordPanel *panel = window->recordPanel();
     QTRY_VERIFY(panel->width() > 0);
-    QHash<QWidget *, int> designed;
+    QHash<QWidget *, QRect> designed;
     for (QWidget *box : boxes(panel))
-        designed.insert(box, box->height());
+        designed.insert(box, box->geometry());
+    const auto isText = [](QWidget *box) { return qobject_cast<QPlainTextEdit *>(box) != nullptr; };
+    const QList<RecordField> textFields {
+        RecordField::Location, RecordField::Workout, RecordField::Comments};
 
     if (size.isValid())
         resizeTo(*window, size);
     verifyInsideAndApart(panel);
+    QWidget *date = panel->dateEdit();
     for (QWidget *box : boxes(panel)) {
         const QByteArray name = box->objectName().toLatin1();
         QVERIFY2(box->isVisible(), name);
-        if (!points)
-            QVERIFY2(box->height() == designed.value(box), name);
-        if (!qobject_cast<QPlainTextEdit *>(box))
-            QVERIFY2(box->height() == box->sizeHint().height(), name);
+        if (isText(box))
+            continue;
+        if (!points) {
+            QVERIFY2(box->height() == designed.value(box).height(), name);
+            QVERIFY2(
+                box->y() - date->y() == designed.value(box).y() - designed.value(date).y(), name);
+        }
+        QVERIFY2(box->height() == box->sizeHint().height(), name);
     }
-    // Two lines of text show in each free-text box.
+    // Two lines of text show in each free-text box; a taller window makes
+    // each of them taller, the comments most.
     const int lines = 2 * panel->fontMetrics().lineSpacing();
-    for (RecordField field : {RecordField::Location, RecordField::Workout, RecordField::Comments}) {
+    for (RecordField field : textFields) {
         auto *text = qobject_cast<QPlainTextEdit *>(panel->fieldEdit(field));
         QVERIFY2(text->viewport()->height() >= lines, qPrintable(text->objectName()));
+        if (size.isValid() && !points)
+            QVERIFY2(
+                text->height() > designed.value(text).height(), qPrintable(text->objectName()));
     }
+    QVERIFY(panel->fieldEdit(RecordField::Comments)->height()
+        > panel->fieldEdit(RecordField::Location)->height());
     window->close();
 }
 

@@ -1,5 +1,8 @@
 #include "MainWindowSession.h"
+#include "TabOrder.h"
 #include "db/core/DataControl.h"
+#include "db/core/Database.h"
+#include "db/core/Recordset.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordPanel.h"
@@ -17,8 +20,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+Q_DECLARE_METATYPE(MsgResult)
 
 // The options dialog opened on a running main window, driven by clicks,
 // with the platform's dialogs answered from a script.
@@ -121,6 +127,34 @@ private Q_SLOTS:
         if (m_window)
             MainWindowSession::stop(m_window);
         m_session.reset();
+    }
+
+    // Tab goes down each page as it reads, then to the dialog's buttons; on
+    // the sports page, down the list and its buttons, then through what is
+    // set for the selected sport.
+    void tabFollowsEveryPage()
+    {
+        startWindow({}, QStringLiteral("Three.mdb"));
+        openDialog();
+        QApplication::setActiveWindow(m_dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        QTabBar *tabs = m_dialog->pages()->tabBar();
+        for (Page each : {General, Display, Graph, Totals, Print}) {
+            page(each);
+            tabs->setFocus();
+            const QList<QWidget *> chain = tabChain();
+            QVERIFY2(chain.size() > 4, qPrintable(tabs->tabText(each)));
+            QCOMPARE(outOfReadingOrder(chain), QString());
+        }
+        page(Sports);
+        selectRow("lstSport", 6); // Misc
+        tabs->setFocus();
+        QStringList names;
+        for (QWidget *widget : tabChain())
+            names << widget->objectName();
+        QCOMPARE(names,
+            (QStringList {"qt_tabwidget_tabbar", "lstSport", "cmdAddSport", "optCurDist0",
+                "chkPrimary", "chkSplitType", "cmdOptions0", "cmdOptions1", "cmdOptions2"}));
     }
 
     void cancelAfterChangesLeavesEverythingUnchanged()
@@ -420,6 +454,67 @@ private Q_SLOTS:
         QCOMPARE(graphs.count(QStringLiteral("&All Sports")), 1);
         QCOMPARE(graphs.indexOf(QStringLiteral("&All Sports")), 7);
         QCOMPARE(m_window->state().sportCount(), 7);
+    }
+
+    void switchingUnitsOffersToConvertTheDistances_data()
+    {
+        QTest::addColumn<MsgResult>("answer");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<QString>("pace");
+
+        QTest::newRow("Yes converts") << MsgResult::Yes << 16.0934 << "2:47 MPK";
+        QTest::newRow("No keeps the numbers") << MsgResult::No << 10.0 << "4:30 MPM";
+    }
+
+    // Ten miles in 45 minutes, 4:30 a mile: converted, 16.0934 kilometres at
+    // 2:47 a kilometre, the same speed.
+    void switchingUnitsOffersToConvertTheDistances()
+    {
+        QFETCH(MsgResult, answer);
+        QFETCH(double, distance);
+        QFETCH(QString, pace);
+        startWindow({}, QStringLiteral("miles.mdb"));
+        DataControl *data = m_window->dataControl();
+        data->database()->execute(QStringLiteral("UPDATE Athlete SET Distance = 10, Timeminute = "
+                                                 "45, Totaltime = 2700, Pace = '4:30 MPM'"));
+        data->requery();
+        auto *paceLabel = m_window->findChild<QLabel *>(QStringLiteral("lblRecord3"));
+        QCOMPARE(paceLabel->text(), QStringLiteral("4:30 MPM"));
+        openDialog();
+        click("optMetric");
+        m_session->platform.answerNextMessage(answer);
+        click("cmdOptions0");
+
+        QCOMPARE(m_session->platform.messages.size(), 1);
+        const ScriptedPlatform::Message offer = m_session->platform.messages.first();
+        QVERIFY(offer.text.startsWith(QStringLiteral("The distances stored in this database keep "
+                                                     "their numbers: a workout of 10 miles reads "
+                                                     "10 kilometers from now on.")));
+        QVERIFY(offer.text.endsWith(QStringLiteral("into the new unit?")));
+        QCOMPARE(offer.style, MsgStyle::YesNo | MsgStyle::Question);
+        QCOMPARE(offer.caption, QStringLiteral("Distance Measure"));
+        QCOMPARE(stored("StartUp", "Metric"), QStringLiteral("True"));
+        auto rows = data->database()->openRecordset(
+            QStringLiteral("SELECT Distance, Totaltime, Pace FROM Athlete"),
+            RecordsetType::Snapshot);
+        for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
+            QCOMPARE(rows->value(QStringLiteral("Distance")).toDouble(), distance);
+            QCOMPARE(rows->value(QStringLiteral("Totaltime")).toDouble(), 2700.0);
+            QCOMPARE(rows->value(QStringLiteral("Pace")).toString(), pace);
+        }
+        QCOMPARE(paceLabel->text(), pace);
+        QCOMPARE(data->recordset()->recordCount(), 3);
+    }
+
+    // Without workouts there is nothing to convert and nothing is asked.
+    void switchingUnitsWithoutWorkoutsAsksNothing()
+    {
+        startWindow({}, QString());
+        openDialog();
+        click("optMetric");
+        click("cmdOptions0");
+        QVERIFY(m_session->platform.messages.isEmpty());
+        QCOMPARE(stored("StartUp", "Metric"), QStringLiteral("True"));
     }
 };
 

@@ -105,10 +105,11 @@ private Q_SLOTS:
                                      << "ScrollByAmount"
                                      << "x7"
                                      << "7";
+        // A number out of its range is read as the nearest end of it.
         QTest::newRow("page amount too large") << "StartUp"
                                                << "ScrollByAmount"
                                                << "500"
-                                               << "7";
+                                               << "99";
         QTest::newRow("week") << "StartUp"
                               << "DefaultWeek"
                               << "Funday"

@@ -1,14 +1,15 @@
 #include "QueryTestHelpers.h"
 #include "ScriptedPlatform.h"
+#include "db/core/DataControl.h"
 #include "db/core/Database.h"
 #include "db/core/DateSerial.h"
 #include "db/core/JetSql.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
-#include "db/core/DataControl.h"
 #include "query/ui/QueryByExampleDialog.h"
 #include "sports/core/SportList.h"
 
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -94,7 +95,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void januaryThenTrainingOverTenByTime();
-    void apostropheInALocation();
+    void textAsTyped_data();
+    void textAsTyped();
     void noMatchLeavesTheWholeTable();
 
 private:
@@ -219,20 +221,59 @@ void TestQueryOnSample::januaryThenTrainingOverTenByTime()
         stored->value(QStringLiteral("Comments")).toString(), QStringLiteral("Edited in a query"));
 }
 
-void TestQueryOnSample::apostropheInALocation()
+void TestQueryOnSample::textAsTyped_data()
 {
-    const QString loop = QStringLiteral("O'Brien's Loop");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("criterion");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("like");
+    QTest::addColumn<QString>("typed");
+
+    const QString nul(QChar(0));
+    QTest::newRow("apostrophes in a location")
+        << Route << int(QueryByExampleDialog::Location) << "txt_Route"
+        << "O'Brien's Loop" << false << "O'Brien's Loop";
+    QTest::newRow("NUL in a location")
+        << Route << int(QueryByExampleDialog::Location) << "txt_Route"
+        << "Lake" + nul + "side" << false << "Lake" + nul + "side";
+    QTest::newRow("NUL and apostrophe in a workout")
+        << "Workout" << int(QueryByExampleDialog::Workout) << "txt_Workout"
+        << "4 x 1'" + nul + "hills" << false << "4 x 1'" + nul + "hills";
+    QTest::newRow("NUL in a comments pattern")
+        << "Comments" << int(QueryByExampleDialog::Comments) << "txt_Comments"
+        << "felt" + nul + "good" << true << "felt" + nul + "*";
+}
+
+// What the user pastes into a text criterion is searched as it is, NUL
+// characters and apostrophes included.
+void TestQueryOnSample::textAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(int, criterion);
+    QFETCH(QString, box);
+    QFETCH(QString, stored);
+    QFETCH(bool, like);
+    QFETCH(QString, typed);
     const int number = wholeTable().at(7).number;
-    m_db->execute(QStringLiteral("UPDATE Athlete SET Route = %1 WHERE [Workout No] = %2")
-                      .arg(JetSql::quoted(loop))
+    m_db->execute(QStringLiteral("UPDATE Athlete SET [%1] = %2 WHERE [Workout No] = %3")
+                      .arg(field, JetSql::quoted(stored))
                       .arg(number));
     QueryByExampleDialog &dialog = open();
-    tick(dialog, QueryByExampleDialog::Location);
-    QTest::keyClicks(child<QLineEdit>(dialog, "txt_Route"), loop);
+    tick(dialog, criterion);
+    if (like)
+        choose(child<QComboBox>(
+                   dialog, QString(box).replace(QLatin1String("txt_"), QLatin1String("cmb_"))),
+            1);
+    auto *edit = child<QLineEdit>(dialog, box);
+    QGuiApplication::clipboard()->setText(typed);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), typed);
     apply();
-    QVERIFY(m_platform.messages.isEmpty());
+    QVERIFY2(m_platform.messages.isEmpty(), qPrintable(m_platform.messages.value(0).text));
     QCOMPARE(m_host->data.recordset()->recordCount(), 1);
-    QCOMPARE(m_host->data.value(Route).toString(), loop);
+    QCOMPARE(m_host->data.value(field).toString(), stored);
     QCOMPARE(m_host->data.value(QStringLiteral("Workout No")).toInt(), number);
 }
 

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void templateListShowsWhatTheFolderHolds_data();
     void templateListShowsWhatTheFolderHolds();
     void fileTypesShowOnlyForAFile();
+    void clickingTheChosenOptionKeepsIt();
     void fileGoesWhereTheSaveDialogSays_data();
     void fileGoesWhereTheSaveDialogSays();
     void cancelledSaveDialogEndsSilently();
@@ -193,6 +194,46 @@ void TestReportDialog::fileTypesShowOnlyForAFile()
     click(dialog->destinationButton(ReportDialog::Destination::Printer));
     QVERIFY(!dialog->fileTypeFrame()->isVisible());
     QCOMPARE(dialog->height(), closedHeight);
+}
+
+// Each group of option buttons has one ticked at all times, however often the
+// ticked one is clicked.
+void TestReportDialog::clickingTheChosenOptionKeepsIt()
+{
+    installTemplates({QStringLiteral("Velt32.rpt")});
+    auto table = m_data->table();
+    auto dialog = open(*table);
+    const auto ticked = [](const QList<QRadioButton *> &group) {
+        QList<QRadioButton *> on;
+        for (QRadioButton *button : group) {
+            if (button->isChecked())
+                on.append(button);
+        }
+        return on;
+    };
+    QList<QRadioButton *> destinations;
+    for (auto d : {ReportDialog::Destination::Window, ReportDialog::Destination::Printer,
+             ReportDialog::Destination::File})
+        destinations.append(dialog->destinationButton(d));
+    QList<QRadioButton *> types;
+    for (const ReportFileTypeInfo &type : ReportFileTypes::all())
+        types.append(dialog->fileTypeButton(type.type));
+
+    click(destinations.at(0));
+    QCOMPARE(ticked(destinations), QList<QRadioButton *> {destinations.at(0)});
+    click(destinations.at(2));
+    click(destinations.at(2));
+    QCOMPARE(ticked(destinations), QList<QRadioButton *> {destinations.at(2)});
+    QVERIFY(dialog->fileTypeFrame()->isVisible());
+    click(types.at(int(ReportFileType::Html)));
+    click(types.at(int(ReportFileType::Html)));
+    QCOMPARE(ticked(types), QList<QRadioButton *> {types.at(int(ReportFileType::Html))});
+
+    m_platform->cancelNextFile();
+    click(dialog->createButton());
+    QCOMPARE(m_platform->fileRequests.size(), 1);
+    QCOMPARE(m_platform->fileRequests[0].defaultExt, QStringLiteral("HTM"));
+    QVERIFY(dialog->previews().isEmpty());
 }
 
 void TestReportDialog::fileGoesWhereTheSaveDialogSays_data()

@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 #include "app/core/AppError.h"
+#include "app/core/Strings.h"
 #include "reports/core/BiffWorkbook.h"
-#include "reports/core/CompoundFileWriter.h"
 #include "reports/core/ReportError.h"
 #include "reports/core/ReportExporter.h"
 #include "reports/core/ReportProgress.h"
@@ -13,6 +13,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 // Export files as other programs read them: Python's csv and HTML readers,
 // xlrd for Excel 5.0 workbooks and Poppler's pdftotext for PDF (the programs
@@ -26,10 +29,13 @@ private Q_SLOTS:
     void textsSurviveEveryExport();
     void spreadsheetCellsKeepTheirKinds();
     void textFileIsLaidOutInColumns();
+    void longWorkbookGoesOnInFurtherSheets_data();
     void longWorkbookGoesOnInFurtherSheets();
     void largeWorkbookChainsItsAllocationTable();
     void failedExportLeavesNothing_data();
     void failedExportLeavesNothing();
+    void fullDiskLeavesNothing_data();
+    void fullDiskLeavesNothing();
     void cancelledExportKeepsTheOldFile();
 };
 
@@ -153,15 +159,17 @@ private:
     int m_left;
 };
 
-void addPlainWorkouts(ReportFixture &f, int count)
+void addPlainWorkouts(
+    ReportFixture &f, int count, const QString &text = QStringLiteral("Easy run "))
 {
     f.database().execute(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
         "INSERT INTO Athlete (Date, Sport, Training, Racing, Distance, Timehour, Timeminute, "
         "Timesec, "
         "Totaltime, Pace, Route, Workout) SELECT 36000 + i, 'Running', -1, 0, 10, 0, 50, 0, 3000, "
-        "'5:00 MPK', 'Park', 'Easy run ' || i FROM n")
-                             .arg(count));
+        "'5:00 MPK', 'Park', '%2' || i FROM n")
+                             .arg(count)
+                             .arg(text));
 }
 
 } // namespace
@@ -199,12 +207,13 @@ void TestReportExports::textsSurviveEveryExport()
     switch (ReportFileType(type)) {
     case ReportFileType::Tsv:
     case ReportFileType::Csv: {
-        const QJsonArray rows
-            = readWith(type == int(ReportFileType::Tsv) ? "tsv" : "csv", path).toArray();
+        const bool csv = type == int(ReportFileType::Csv);
+        const QJsonArray rows = readWith(csv ? "csv" : "tsv", path).toArray();
         QCOMPARE(rows.size(), 3);
         QCOMPARE(textsOf(rows.at(0).toArray()),
             (QStringList {"Date", "Sport", "Distance", "Time", "Location", "Workout"}));
-        QCOMPARE(textsOf(rows.at(2).toArray()), expected);
+        const QStringList csvRow {"2002-01-05", "Running", "12.5", "0:50:00", Location, Text};
+        QCOMPARE(textsOf(rows.at(2).toArray()), csv ? csvRow : expected);
         break;
     }
     case ReportFileType::Html: {
@@ -355,10 +364,21 @@ void TestReportExports::textFileIsLaidOutInColumns()
     QCOMPARE(QString::fromUtf8(file.readAll()), expected);
 }
 
+void TestReportExports::longWorkbookGoesOnInFurtherSheets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("codePage");
+    QTest::newRow("Western") << QStringLiteral("Easy run ") << 1252;
+    // Two bytes a letter: the sheets' places are measured before writing.
+    QTest::newRow("Japanese") << QStringLiteral("\u6771\u4eac\u30e9\u30f3 ") << 932;
+}
+
 void TestReportExports::longWorkbookGoesOnInFurtherSheets()
 {
+    QFETCH(QString, text);
+    QFETCH(int, codePage);
     ReportFixture f;
-    addPlainWorkouts(f, 20000);
+    addPlainWorkouts(f, 20000, text);
     auto table = f.table();
     auto run
         = f.run(QStringLiteral("[report]\ntitle = A very long title for a workbook sheet\n"
@@ -366,8 +386,9 @@ void TestReportExports::longWorkbookGoesOnInFurtherSheets()
             *table);
     const QString path = f.folder() + QStringLiteral("long.xls");
     ReportExporter::write(*run, ReportFileType::Xls, path);
-    const QJsonArray sheets
-        = readWith(QStringLiteral("xls"), path).toObject().value("sheets").toArray();
+    const QJsonObject book = readWith(QStringLiteral("xls"), path).toObject();
+    QCOMPARE(book.value("codepage").toInt(), codePage);
+    const QJsonArray sheets = book.value("sheets").toArray();
     QCOMPARE(sheets.size(), 2);
     QCOMPARE(sheets.at(0).toObject().value("name").toString(),
         QStringLiteral("A very long title for a workboo"));
@@ -378,8 +399,10 @@ void TestReportExports::longWorkbookGoesOnInFurtherSheets()
     QCOMPARE(first.size(), BiffWorkbook::MaxRows);
     QCOMPARE(first.size() - 1 + second.size() - 1, 20000);
     QCOMPARE(textsOf(second.at(0).toArray()), (QStringList {"Date", "Workout"}));
+    QCOMPARE(first.at(1).toArray().at(1).toObject().value("value").toString(),
+        text + QStringLiteral("20000"));
     QCOMPARE(second.last().toArray().at(1).toObject().value("value").toString(),
-        QStringLiteral("Easy run 1"));
+        text + QStringLiteral("1"));
 }
 
 void TestReportExports::largeWorkbookChainsItsAllocationTable()
@@ -395,14 +418,13 @@ void TestReportExports::largeWorkbookChainsItsAllocationTable()
                 book.addNumber(row, column, style, sheet * 1e6 + row * 10 + column);
         }
     }
-    const QByteArray stream = book.bookStream();
-    QVERIFY(stream.size() > 8 * 1024 * 1024);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.xls"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    CompoundFileWriter::write(file, QStringLiteral("Book"), stream);
+    book.write(file);
     file.close();
+    QVERIFY(file.size() > 8 * 1024 * 1024);
     const QJsonArray sheets
         = readWith(QStringLiteral("xlsinfo"), path).toObject().value("sheets").toArray();
     QCOMPARE(sheets.size(), 4);
@@ -442,6 +464,48 @@ void TestReportExports::failedExportLeavesNothing()
     }
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(f.folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), before);
+}
+
+void TestReportExports::fullDiskLeavesNothing_data()
+{
+    QTest::addColumn<int>("type");
+    for (const ReportFileTypeInfo &type : ReportFileTypes::all())
+        QTest::newRow(qPrintable(Strings::text(type.extension))) << int(type.type);
+}
+
+// A disk that fills up takes part of a write and refuses the rest; a limit on
+// the size of the files this process writes does the same on any disk.
+void TestReportExports::fullDiskLeavesNothing()
+{
+    QFETCH(int, type);
+    ReportFixture f;
+    addPlainWorkouts(f, 4000);
+    auto table = f.table();
+    auto run = f.run(Layout, *table);
+    const QString path = f.folder() + QStringLiteral("full");
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 40000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    int number = 0;
+    QString description;
+    try {
+        ReportExporter::write(*run, ReportFileType(type), path);
+    } catch (const ReportError &error) {
+        number = error.number();
+        description = error.description();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(number, int(ReportError::FileNotWritten));
+    // The message says what the system said.
+    QVERIFY2(description.endsWith(QStringLiteral("File too large")), qPrintable(description));
+    QStringList files = QDir(f.folder()).entryList(QDir::Files);
+    files.removeIf(
+        [](const QString &name) { return name.startsWith(QLatin1String("Workouts.mdb")); });
+    QCOMPARE(files, QStringList());
 }
 
 void TestReportExports::cancelledExportKeepsTheOldFile()

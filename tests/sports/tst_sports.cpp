@@ -318,8 +318,9 @@ void TestSports::userSportCountLimits_data()
     // Sports removed in the options keep their keys beyond the count.
     QTest::newRow("keys beyond the count") << "1" << 8;
     QTest::newRow("negative") << "-3" << 7;
-    // Keys end at User255.
-    QTest::newRow("more than can be stored") << "1000" << 255;
+    // The list holds at most 33 sports.
+    QTest::newRow("more than the list holds") << "300" << 33;
+    QTest::newRow("more than can be stored") << "1000" << 33;
 }
 
 void TestSports::userSportCountLimits()

@@ -1,45 +1,43 @@
 #pragma once
 
-#include "analysis/core/MetafileCanvas.h"
+#include "analysis/core/UemfCanvas.h"
 
 #include <QSize>
-#include <QTemporaryDir>
+
 #include <memory>
 
 // A Windows metafile (WMF) written through libuemf, one device pixel to a
 // logical unit. The placeable form begins with the header that gives the
 // picture's size in inches (at 96 pixels an inch), which the standard
 // metafile carries; the plain form gives its size by the window extent only.
-class WmfCanvas : public MetafileCanvas
+class WmfCanvas : public UemfCanvas
 {
 public:
     WmfCanvas(const QSize &size, bool placeable);
     ~WmfCanvas() override;
 
-    void setPen(PenStyle style, int width, const QColor &colour) override;
-    void setBrush(const std::optional<QColor> &colour) override;
-    void setClip(const std::optional<QRect> &rect) override;
-    void polyline(const QPolygon &points) override;
-    void polygons(const QVector<QPolygon> &polygons) override;
-    void rectangle(const QRect &rect) override;
-    void ellipse(const QRect &rect) override;
-    void text(const QPoint &origin, const QString &text, const Font &font, const QColor &colour,
-        const QVector<int> &advances) override;
-    QByteArray finish() override;
+protected:
+    bool appendRecord(char *record) override;
+    Created penRecord(uint32_t style, int width, const QColor &colour) override;
+    Created brushRecord(const std::optional<QColor> &colour) override;
+    Created fontRecord(const Font &font) override;
+    char *selectRecord(uint32_t handle) override;
+    char *deleteRecord(uint32_t handle) override;
+    char *saveStateRecord() override;
+    char *restoreStateRecord() override;
+    void appendDrawingModes() override;
+    char *textColourRecord(const QColor &colour) override;
+    char *clipRecord(const QRect &rect) override;
+    char *polylineRecord(const QPolygon &polygon) override;
+    char *polygonRecord(const QPolygon &polygon) override;
+    char *polyPolygonRecord(const QVector<QPolygon> &polygons) override;
+    char *rectangleRecord(const QRect &rect) override;
+    char *ellipseRecord(const QRect &rect) override;
+    char *textRecord(
+        const QPoint &origin, const QString &text, const QVector<int> &advances) override;
+    bool finishFile() override;
 
 private:
-    void append(char *record);
-    void select(uint32_t &handle, uint32_t created, char *record);
-    void selectFont(const Font &font);
-    void setState();
-
-    QTemporaryDir m_folder;
     struct Records; // libuemf's record buffer and handle table
     std::unique_ptr<Records> m_records;
-    uint32_t m_pen = 0;
-    uint32_t m_brush = 0;
-    uint32_t m_font = 0;
-    std::optional<Font> m_currentFont;
-    std::optional<QColor> m_textColour;
-    bool m_failed = false;
 };

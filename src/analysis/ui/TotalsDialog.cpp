@@ -113,6 +113,14 @@ void TotalsDialog::buildControls()
     layout->addWidget(buildTable());
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Tab goes down the sport and the periods before the buttons under them.
+    QWidget *previous = m_sport;
+    for (QCheckBox *check : m_rowChecks) {
+        setTabOrder(previous, check);
+        previous = check;
+    }
+    setTabOrder(previous, m_calculate);
+    setTabOrder(m_calculate, m_close);
 }
 
 QWidget *TotalsDialog::buildTable()

@@ -83,10 +83,6 @@ public:
     void setInsertOrigin(const QByteArray &value) { m_insertOrigin = value; }
     int queryOrder() const { return m_queryOrder; }
     void setQueryOrder(int value) { m_queryOrder = value; }
-    bool totalsOpen() const { return m_totalsOpen; }
-    void setTotalsOpen(bool value) { m_totalsOpen = value; }
-    int totalsSport() const { return m_totalsSport; }
-    void setTotalsSport(int value) { m_totalsSport = value; }
 
     // The last graph shown: its kind (0 a sport graph, else the GraphKind of a
     // field graph) and the sport of a sport graph (SportCount + 1 for all
@@ -133,8 +129,6 @@ private:
     QByteArray m_savedBookmark;
     QByteArray m_insertOrigin;
     int m_queryOrder = 0;
-    bool m_totalsOpen = false;
-    int m_totalsSport = 0;
     int m_graphKind = 0;
     int m_graphSport = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/core/CommandLine.h"
 
+#include "app/core/FileName.h"
 #include "app/core/Strings.h"
 
 namespace {
@@ -60,6 +61,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     line.m_file = files.value(0);
     return line;
+}
+
+CommandLine CommandLine::parse(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << FileName::decode(QByteArray(argv[i]));
+    return parse(arguments);
 }
 
 QString CommandLine::helpText()

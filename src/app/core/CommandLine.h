@@ -14,6 +14,9 @@ public:
 
     // `arguments` as the program received them, the program's name first.
     static CommandLine parse(const QStringList &arguments);
+    // The arguments as the system gave them: a file name keeps its bytes,
+    // also when they are not UTF-8.
+    static CommandLine parse(int argc, char *argv[]);
 
     Action action() const { return m_action; }
     QString file() const { return m_file; }

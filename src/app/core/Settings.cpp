@@ -1,7 +1,10 @@
 #include "app/core/Settings.h"
 
+#include "app/core/FileName.h"
+
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -88,12 +91,27 @@ QString Settings::read(
     // A hand-edited ini line with unquoted commas reads back as a list.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QStringLiteral(", "));
+    // A file name that is not UTF-8 is kept as its bytes.
+    if (value.typeId() == QMetaType::QByteArray)
+        return FileName::decode(value.toByteArray());
     return value.toString();
 }
 
 void Settings::write(const QString &section, const QString &key, const QString &text)
 {
-    m_store->setValue(path(section, key), text);
+    m_mended.remove(path(section, key));
+    if (FileName::hasRawBytes(text))
+        m_store->setValue(path(section, key), FileName::encode(text));
+    else
+        m_store->setValue(path(section, key), text);
+    storeMended();
+}
+
+void Settings::storeMended()
+{
+    for (auto it = m_mended.constBegin(); it != m_mended.constEnd(); ++it)
+        m_store->setValue(it.key(), it.value());
+    m_mended.clear();
 }
 
 bool Settings::contains(const QString &section, const QString &key) const
@@ -103,6 +121,7 @@ bool Settings::contains(const QString &section, const QString &key) const
 
 void Settings::removeSection(const QString &section)
 {
+    m_mended.removeIf([&](const auto &entry) { return entry.key().startsWith(section + u'/'); });
     m_store->remove(section);
 }
 
@@ -113,6 +132,7 @@ bool Settings::contains(SettingsKey key, int index) const
 
 void Settings::remove(SettingsKey key, int index)
 {
+    m_mended.remove(path(SettingsKeys::section(key), SettingsKeys::keyName(key, index)));
     m_store->remove(path(SettingsKeys::section(key), SettingsKeys::keyName(key, index)));
 }
 
@@ -136,9 +156,14 @@ bool Settings::boolean(SettingsKey key, int index) const
 
 int Settings::integer(SettingsKey key, int index) const
 {
-    if (const std::optional<int> value = parseInteger(key, stored(key, index)))
-        return *value;
-    return parseInteger(key, SettingsKeys::defaultText(key, index)).value_or(0);
+    const std::optional<qint64> parsed = parseInteger(stored(key, index));
+    const std::optional<int> value = validInteger(key, parsed);
+    if (!value)
+        return validInteger(key, parseInteger(SettingsKeys::defaultText(key, index))).value_or(0);
+    if (*value != *parsed)
+        m_mended.insert(path(SettingsKeys::section(key), SettingsKeys::keyName(key, index)),
+            QString::number(*value));
+    return *value;
 }
 
 double Settings::number(SettingsKey key) const
@@ -216,19 +241,29 @@ std::optional<bool> Settings::parseBoolean(const QString &text)
     return std::nullopt;
 }
 
-std::optional<int> Settings::parseInteger(SettingsKey key, const QString &text)
+std::optional<qint64> Settings::parseInteger(const QString &text)
 {
     const QString s = text.trimmed();
     bool ok = false;
-    qint64 value = s.toLongLong(&ok);
-    if (!ok) {
-        // A number with decimals takes the nearest whole number, halves to even.
-        const double number = s.toDouble(&ok);
-        if (!ok || !std::isfinite(number) || std::fabs(number) > 1e18)
-            return std::nullopt;
-        value = qint64(std::rint(number));
-    }
-    if (!inRange(SettingsKeys::info(key).type, value))
+    const qint64 value = s.toLongLong(&ok);
+    if (ok)
+        return value;
+    // A number with decimals takes the nearest whole number, halves to even.
+    const double number = s.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || std::fabs(number) > 1e18)
         return std::nullopt;
-    return int(value);
+    return qint64(std::rint(number));
+}
+
+// A key with a range takes the nearest value inside it; any other key's value
+// must fit its type.
+std::optional<int> Settings::validInteger(SettingsKey key, std::optional<qint64> value)
+{
+    if (!value)
+        return std::nullopt;
+    if (const std::optional<SettingRange> range = SettingsKeys::range(key))
+        return int(std::clamp<qint64>(*value, range->lowest, range->highest));
+    if (!inRange(SettingsKeys::info(key).type, *value))
+        return std::nullopt;
+    return int(*value);
 }

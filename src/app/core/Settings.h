@@ -2,6 +2,7 @@
 
 #include "app/core/SettingsKey.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -11,7 +12,9 @@ class QSettings;
 // The per-user settings store: section → key → text value. Every value is
 // stored as text and converted by the typed accessors as SettingsKeyInfo
 // says; a missing key, or a stored text that cannot be read as the key's type,
-// gives the key's default. Raw read/write serve keys made up at run time.
+// gives the key's default. A number outside the range of its key is read as
+// the nearest end of the range, and that mended value is stored with the next
+// write to the store. Raw read/write serve keys made up at run time.
 //
 // The application opens the user's store (an ini file under the user's
 // configuration folder, organisation and application "Veltro") and makes it
@@ -96,7 +99,11 @@ private:
     explicit Settings(std::unique_ptr<QSettings> store);
     static QString path(const QString &section, const QString &key);
     QString stored(SettingsKey key, int index) const;
-    static std::optional<int> parseInteger(SettingsKey key, const QString &text);
+    static std::optional<qint64> parseInteger(const QString &text);
+    static std::optional<int> validInteger(SettingsKey key, std::optional<qint64> value);
+    void storeMended();
 
     std::unique_ptr<QSettings> m_store;
+    // Values read out of their range, by path, as they are to be stored.
+    mutable QHash<QString, QString> m_mended;
 };

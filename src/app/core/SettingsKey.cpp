@@ -29,6 +29,13 @@ constexpr const char *LineStyleDefaults[] = {"2", "3", "1"};
 // The highest user sport number: sport positions are bytes.
 constexpr int LastSport = 255;
 
+// Page Up and Page Down move by a two-digit amount.
+constexpr SettingRange ScrollAmounts {0, 99};
+// The recent-file list has four entries.
+constexpr SettingRange RecentFileCounts {0, 4};
+// The sport list holds at most 33 sports, seven of them built in.
+constexpr SettingRange UserSportCounts {0, 26};
+
 QList<SettingsKeyInfo> buildTable()
 {
     // clang-format off
@@ -104,6 +111,20 @@ const SettingsKeyInfo &SettingsKeys::info(SettingsKey key)
     const SettingsKeyInfo &entry = all().at(int(key));
     Q_ASSERT(entry.key == key);
     return entry;
+}
+
+std::optional<SettingRange> SettingsKeys::range(SettingsKey key)
+{
+    switch (key) {
+    case K::ScrollByAmount:
+        return ScrollAmounts;
+    case K::NumMRUs:
+        return RecentFileCounts;
+    case K::NumUserSports:
+        return UserSportCounts;
+    default:
+        return std::nullopt;
+    }
 }
 
 QString SettingsKeys::keyName(SettingsKey key, int index)

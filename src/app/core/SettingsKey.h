@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Every key of the settings store, one entry each. A family of numbered keys
 // ("MRU1" … "MRU4", "User8IconPath" …, "ObjectColor0" … "ObjectColor8") is one
@@ -94,8 +95,18 @@ struct SettingsKeyInfo
     bool isFamily() const { return firstIndex >= 0; }
 };
 
+// The values an integer key may hold; a stored value outside is read as the
+// nearest end.
+struct SettingRange
+{
+    int lowest;
+    int highest;
+};
+
 namespace SettingsKeys {
 const SettingsKeyInfo &info(SettingsKey key);
+// The range of a key whose values are bounded by their meaning, else none.
+std::optional<SettingRange> range(SettingsKey key);
 const QList<SettingsKeyInfo> &all();
 
 // The key as stored: the name, or for a family prefix + index + suffix.

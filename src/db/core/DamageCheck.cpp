@@ -1,5 +1,6 @@
 #include "db/core/DamageCheck.h"
 
+#include "app/core/FileName.h"
 #include "db/core/DbError.h"
 #include "db/core/SqlStatement.h"
 
@@ -82,8 +83,8 @@ bool checkPasses(sqlite3 *db, const QString &sql)
 
 void DamageCheck::requireDatabaseHeader(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileName::openForReading(file, path))
         DbError::raise(DbError::FileNotFound, {path});
     const QByteArray header = file.read(HeaderSize);
     if (header.size() < HeaderSize || !header.startsWith(QByteArray(Magic, sizeof Magic)))

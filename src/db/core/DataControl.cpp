@@ -4,6 +4,8 @@
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
 
+#include <cstring>
+
 DataControl::DataControl(QObject *parent)
     : QObject(parent)
 {
@@ -15,6 +17,8 @@ void DataControl::setDatabase(std::unique_ptr<Database> database)
 {
     closeDatabase();
     m_database = std::move(database);
+    if (m_database)
+        m_history.follow(m_database->path());
 }
 
 void DataControl::closeDatabase()
@@ -99,8 +103,45 @@ void DataControl::leave(Action action)
         store();
 }
 
+// Workouts of the main table are remembered for undo; detail and other
+// tables are not.
+bool DataControl::keepsHistory() const
+{
+    return m_database && m_recordset
+        && m_recordset->tableName().compare(QLatin1String("Athlete"), Qt::CaseInsensitive) == 0;
+}
+
+qint64 DataControl::currentNumber() const
+{
+    const QByteArray bookmark = m_recordset->bookmark();
+    qint64 number = 0;
+    std::memcpy(&number, bookmark.constData(), qMin(sizeof number, size_t(bookmark.size())));
+    return number;
+}
+
+void DataControl::rememberStore(bool added, const WorkoutImage &before)
+{
+    QByteArray stored;
+    try {
+        stored = m_recordset->lastModified();
+    } catch (const AppError &) {
+        return;
+    }
+    qint64 number = 0;
+    std::memcpy(&number, stored.constData(), qMin(sizeof number, size_t(stored.size())));
+    const WorkoutImage after = WorkoutImage::read(*m_database, number);
+    if (added)
+        m_history.recordAdded(number, after.date());
+    else if (before.hasWorkout() && !before.sameWorkout(after))
+        m_history.recordStored(before);
+}
+
 void DataControl::store()
 {
+    const bool remember = keepsHistory();
+    WorkoutImage image;
+    if (remember && !m_adding && m_recordset->hasCurrent())
+        image = WorkoutImage::read(*m_database, currentNumber());
     if (!m_adding)
         m_recordset->edit();
     const int before = m_recordset->absolutePosition();
@@ -119,6 +160,8 @@ void DataControl::store()
     m_pending.clear();
     const bool added = m_adding;
     m_adding = false;
+    if (remember)
+        rememberStore(added, image);
     if (added) {
         const int at = m_recordset->positionOf(m_recordset->lastModified());
         if (at >= 0)
@@ -246,7 +289,12 @@ void DataControl::deleteRecord()
     m_pending.clear();
     m_adding = false;
     const int position = m_recordset->absolutePosition();
+    WorkoutImage image;
+    if (keepsHistory() && m_recordset->hasCurrent())
+        image = WorkoutImage::read(*m_database, currentNumber());
     m_recordset->deleteRecord();
+    if (image.hasWorkout())
+        m_history.recordDeleted(image);
     if (position >= 0)
         Q_EMIT rowRemoved(position);
     Q_EMIT editModeChanged();
@@ -262,6 +310,36 @@ void DataControl::updateControls()
     }
     Q_EMIT editModeChanged();
     Q_EMIT valuesChanged();
+}
+
+void DataControl::requery()
+{
+    if (!m_recordset)
+        return;
+    m_pending.clear();
+    m_adding = false;
+    m_recordset->requery();
+    Q_EMIT recordsetChanged();
+    Q_EMIT editModeChanged();
+    Q_EMIT valuesChanged();
+    Q_EMIT reposition();
+}
+
+ChangeHistory::Undone DataControl::undoLastChange()
+{
+    if (!m_database)
+        DbError::raise(DbError::ObjectClosed);
+    if (m_recordset && m_recordset->editMode() != EditMode::None)
+        m_recordset->cancelUpdate();
+    const ChangeHistory::Undone undone = m_history.undoLast(*m_database);
+    requery();
+    if (undone.change != ChangeHistory::Change::Added && m_recordset) {
+        const QByteArray bookmark(
+            reinterpret_cast<const char *>(&undone.number), sizeof undone.number);
+        if (m_recordset->positionOf(bookmark) >= 0)
+            setBookmark(bookmark);
+    }
+    return undone;
 }
 
 void DataControl::refresh()

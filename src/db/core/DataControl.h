@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/core/ChangeHistory.h"
 #include "db/core/DbTypes.h"
 
 #include <QByteArray>
@@ -53,6 +54,9 @@ public:
     bool hasRecordset() const { return m_recordset != nullptr; }
     bool hasRecords() const;
 
+    // The stores and deletes of workouts since the file was opened.
+    ChangeHistory &history() { return m_history; }
+
     // The value a bound box shows: what the user typed, else what is stored;
     // null when there is no current record.
     QVariant value(const QString &field) const;
@@ -79,6 +83,11 @@ public:
     void deleteRecord();  // validation first, then the row goes
     void updateControls(); // drops typed changes and shows the stored record again
     void refresh();        // the record set's rows in order again; first record current
+    void requery();        // every row read again from the file; first record current
+    // Takes back the newest store or delete of the history and reads the rows
+    // again; a workout that came back becomes current. Throws what the engine
+    // raised, with the file and the history as they were.
+    ChangeHistory::Undone undoLastChange();
     void close();          // validation, store what is pending, then detach the record set
 
 Q_SIGNALS:
@@ -98,6 +107,9 @@ Q_SIGNALS:
 private:
     void leave(Action action); // validate and store; throws 3426 when refused
     void store();
+    bool keepsHistory() const;
+    void rememberStore(bool added, const WorkoutImage &before);
+    qint64 currentNumber() const;
     void finishMove();
     template <typename Move>
     void moveWith(Action action, Move move);
@@ -106,4 +118,5 @@ private:
     std::unique_ptr<Recordset> m_recordset;
     QHash<QString, QVariant> m_pending; // by field name as given
     bool m_adding = false;
+    ChangeHistory m_history;
 };

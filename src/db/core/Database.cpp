@@ -1,5 +1,6 @@
 #include "db/core/Database.h"
 
+#include "app/core/FileName.h"
 #include "db/core/Connection.h"
 #include "db/core/DamageCheck.h"
 #include "db/core/DbError.h"
@@ -95,9 +96,9 @@ Database::~Database() = default;
 
 std::unique_ptr<Database> Database::create(const QString &path)
 {
-    if (QFileInfo::exists(path))
+    if (FileName::exists(path))
         DbError::raise(DbError::DatabaseExists, {path});
-    if (!QFileInfo(path).absoluteDir().exists())
+    if (!FileName::isFolder(QFileInfo(path).absolutePath()))
         DbError::raise(DbError::InvalidPath, {path});
     auto name = std::make_unique<EngineFileName>(path);
     sqlite3 *db = openHandle(*name, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -186,6 +187,11 @@ QString Database::path() const
 sqlite3 *Database::handle() const
 {
     return m_connection->db();
+}
+
+void Database::noteChange(const QString &table)
+{
+    m_connection->noteChange(table);
 }
 
 void Database::createTable(const TableDef &table)
@@ -347,9 +353,9 @@ void Database::rollbackTransaction()
 
 void Database::compact(const QString &source, const QString &destination)
 {
-    if (QFileInfo::exists(destination))
+    if (FileName::exists(destination))
         DbError::raise(DbError::DatabaseExists, {destination});
-    if (!QFileInfo(destination).absoluteDir().exists())
+    if (!FileName::isFolder(QFileInfo(destination).absolutePath()))
         DbError::raise(DbError::InvalidPath, {destination});
     std::unique_ptr<Database> db = openForReading(source);
     // The copy is written beside the destination and takes its name only when
@@ -359,7 +365,7 @@ void Database::compact(const QString &source, const QString &destination)
     {
         const EngineFileName name(copy.path());
         SqlStatement vacuum(db->handle(), QStringLiteral("VACUUM INTO ?1"));
-        vacuum.bindText(1, QFile::decodeName(name.name()));
+        vacuum.bindBytes(1, name.name());
         vacuum.exec();
     }
     db->close();

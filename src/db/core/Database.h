@@ -65,6 +65,9 @@ public:
     static RepairReport repair(const QString &path);
 
     sqlite3 *handle() const; // for the engine's own helpers and benchmarks
+    // Rows of the table (of every table, when empty) were written through the
+    // handle: record sets read them again.
+    void noteChange(const QString &table);
 
 private:
     enum class Opening {

@@ -215,7 +215,6 @@ void DatabaseAppender::copyWorkout(const TableReader &row)
     if (m_offers.hasHeartRate)
         w.copyValue(f++, row, HeartRate);
     const QVariant newNumber = w.insert();
-    ++m_workouts;
     // A workout without a number cannot own details.
     if ((m_offers.hasSplits || m_offers.hasSets) && !row.isNull(Number))
         copyDetails(row.integer(Number), newNumber);
@@ -290,7 +289,6 @@ void DatabaseAppender::copyTemplates()
         for (int f = 0; f < fields.size(); ++f)
             target.copyValue(f, source, f);
         target.insert();
-        ++m_templates;
         batch.rowDone();
         m_progress.showPosition(100.0 * i / rows);
         m_progress.letEventsRun();

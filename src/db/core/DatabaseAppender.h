@@ -49,11 +49,6 @@ public:
     static void append(
         const QString &targetPath, const QString &sourcePath, AppendProgress &progress);
 
-    int workoutsCopied() const { return m_workouts; }
-    int templatesCopied() const { return m_templates; }
-    // Templates left out because the target has their names already.
-    const QStringList &templatesSkipped() const { return m_skippedTemplates; }
-
 private:
     bool copyWorkouts(); // false when the source's workout table is empty
     void copyWorkout(const TableReader &row);
@@ -74,7 +69,5 @@ private:
     std::unique_ptr<TableWriter> m_setWriter;
     std::unique_ptr<DetailSource> m_splits;
     std::unique_ptr<DetailSource> m_sets;
-    QStringList m_skippedTemplates;
-    int m_workouts = 0;
-    int m_templates = 0;
+    QStringList m_skippedTemplates; // left out: the target has their names already
 };

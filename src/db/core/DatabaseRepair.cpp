@@ -1,5 +1,6 @@
 #include "db/core/Database.h"
 
+#include "app/core/FileName.h"
 #include "app/core/Strings.h"
 #include "db/core/DamageCheck.h"
 #include "db/core/DateSerial.h"
@@ -428,7 +429,7 @@ void rebuild(Database &source, Database &target, const QString &path, RepairRepo
 QString freeName(const QString &base)
 {
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    for (int n = 2; FileName::exists(name); ++n)
         name = base + QLatin1Char('.') + QString::number(n);
     return name;
 }
@@ -438,7 +439,7 @@ QString freeName(const QString &base)
 QString keepOriginal(const QString &path)
 {
     const QString kept = freeName(path + QLatin1String(KeptSuffix));
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0
+    if (::link(FileName::encode(path).constData(), FileName::encode(kept).constData()) != 0
         && !QFile::copy(path, kept))
         DbError::raise(DbError::Generic, {QStringLiteral("copy ") + kept});
     return kept;

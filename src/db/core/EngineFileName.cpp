@@ -1,5 +1,7 @@
 #include "db/core/EngineFileName.h"
 
+#include "app/core/FileName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,22 +62,22 @@ void installFolderHandles()
 } // namespace
 
 EngineFileName::EngineFileName(const QString &path)
-    : m_name(QFile::encodeName(path))
+    : m_name(FileName::encode(path))
 {
 #ifdef Q_OS_LINUX
     const QFileInfo info(path);
-    const QByteArray absolute = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray absolute = FileName::encode(info.absoluteFilePath());
     if (absolute.size() <= LongestDirectName)
         return;
     installFolderHandles();
     if (!g_systemLstat)
         return;
     m_folder = ::open(
-        QFile::encodeName(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        FileName::encode(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0)
         return; // SQLite reports the path it cannot open
     m_name = folderHandlePrefix() + QByteArray::number(m_folder) + '/'
-        + QFile::encodeName(info.fileName());
+        + FileName::encode(info.fileName());
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "db/core/FileAccess.h"
 
+#include "app/core/FileName.h"
 #include "db/core/DbError.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 // closed again at once.
 int openError(const QString &path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    const int fd = ::open(FileName::encode(path).constData(), flags | O_CLOEXEC);
     if (fd < 0)
         return errno;
     ::close(fd);
@@ -24,7 +25,7 @@ int openError(const QString &path, int flags)
 
 bool folderWritable(const QString &path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = FileName::encode(QFileInfo(path).absolutePath());
     return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
@@ -33,10 +34,11 @@ bool folderWritable(const QString &path)
 void FileAccess::require(const QString &path, Need need)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty() || !FileName::exists(path))
         DbError::raise(
-            info.absoluteDir().exists() ? DbError::FileNotFound : DbError::InvalidPath, {path});
-    if (!info.isFile())
+            FileName::isFolder(info.absolutePath()) ? DbError::FileNotFound : DbError::InvalidPath,
+            {path});
+    if (!FileName::isFile(path))
         DbError::raise(DbError::UnrecognizedFormat, {path});
     const int readError = openError(path, O_RDONLY);
     if (readError == EACCES || readError == EPERM)

@@ -3,6 +3,7 @@
 #include "db/core/DateSerial.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace JetSql {
 
@@ -40,6 +41,8 @@ bool dateLiteral(const QString &body, QString *serial)
 
 } // namespace
 
+// A text literal with NUL characters is written again by quoted(), since
+// SQLite would end the statement at the first of them.
 QString translate(const QString &sql)
 {
     QString out;
@@ -61,7 +64,13 @@ QString translate(const QString &sql)
                 }
                 ++j;
             }
-            out += sql.mid(i, j + 1 - i);
+            const QString literal = sql.mid(i, j + 1 - i);
+            if (close == QLatin1Char('\'') && literal.contains(QChar(0)) && literal.size() > 1
+                && literal.endsWith(close))
+                out += quoted(literal.mid(1, literal.size() - 2)
+                                  .replace(QLatin1String("''"), QLatin1String("'")));
+            else
+                out += literal;
             i = j + 1;
         } else if (c == QLatin1Char('"')) {
             QString body;
@@ -114,7 +123,15 @@ QString quoted(const QString &text)
 {
     QString body = text;
     body.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + body + QLatin1Char('\'');
+    if (!body.contains(QChar(0)))
+        return QLatin1Char('\'') + body + QLatin1Char('\'');
+    // SQLite ends a statement's text at a NUL character, so each one is
+    // written as char(0) and joined to the pieces around it.
+    const QStringList pieces = body.split(QChar(0));
+    QStringList terms;
+    for (const QString &piece : pieces)
+        terms << QLatin1Char('\'') + piece + QLatin1Char('\'');
+    return QLatin1Char('(') + terms.join(QLatin1String(" || char(0) || ")) + QLatin1Char(')');
 }
 
 } // namespace JetSql

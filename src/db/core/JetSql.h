@@ -13,7 +13,8 @@ namespace JetSql {
 
 QString translate(const QString &sql);
 
-// A text value as a literal: quoted, with each single quote doubled.
+// A text value as a literal: quoted, with each single quote doubled. A text
+// with NUL characters becomes an expression that gives it back whole.
 QString quoted(const QString &text);
 
 } // namespace JetSql

@@ -1,5 +1,6 @@
 #include "db/core/SqlStatement.h"
 
+#include "app/core/FileName.h"
 #include "db/core/DbError.h"
 #include "db/core/EngineFileName.h"
 
@@ -89,6 +90,11 @@ void SqlStatement::bindText(int index, const QString &text)
     check(m_db, sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
 }
 
+void SqlStatement::bindBytes(int index, const QByteArray &text)
+{
+    check(m_db, sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT));
+}
+
 void SqlStatement::bindNull(int index)
 {
     check(m_db, sqlite3_bind_null(m_stmt, index));
@@ -168,7 +174,7 @@ namespace {
 
 QString fileOf(sqlite3 *db)
 {
-    return EngineFileName::displayPath(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    return EngineFileName::displayPath(FileName::decode(QByteArray(sqlite3_db_filename(db, "main"))));
 }
 
 bool writesStopped(sqlite3 *db)

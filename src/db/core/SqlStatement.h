@@ -26,6 +26,8 @@ public:
     void bindInt64(int index, qint64 value);
     void bindDouble(int index, double value);
     void bindText(int index, const QString &text);
+    // Text that is to reach SQLite byte for byte, such as a file name.
+    void bindBytes(int index, const QByteArray &text);
     void bindNull(int index);
 
     bool step(); // true while a row is ready; throws on failure

@@ -1,6 +1,7 @@
 #include "db/core/StartFile.h"
 
 #include "app/core/AppError.h"
+#include "app/core/FileName.h"
 #include "app/core/Strings.h"
 #include "db/core/Database.h"
 #include "db/core/DbError.h"
@@ -31,13 +32,12 @@ bool heldByAnother(const QString &path)
 
 QString StartFile::problem(const QString &path, bool otherInstanceRunning)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty() || !FileName::exists(path))
         return withEnding(TextId::StartFileMissing, path);
-    if (info.isDir())
+    if (FileName::isFolder(path))
         return withEnding(TextId::StartFileIsFolder, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!FileName::openForReading(file, path))
         return withEnding(TextId::StartFileUnreadable, path);
     file.close();
     if (otherInstanceRunning && heldByAnother(path))

@@ -31,6 +31,8 @@ public:
     static bool sync(const QString &path);
 
 private:
+    static bool renameWithoutReplacing(const QString &from, const QString &to);
+
     QString m_path;
     bool m_moved = false;
 };

@@ -184,6 +184,9 @@ QWidget *DetailsWindow::buildButtons()
     m_previewButton->setObjectName(QStringLiteral("cmdPreview"));
     m_previewButton->setAutoDefault(false);
     buttons->insertWidget(buttons->indexOf(m_buttons[PrintButton]) + 1, m_previewButton);
+    // Tab goes along the row as it is shown.
+    setTabOrder(m_buttons[PrintButton], m_previewButton);
+    setTabOrder(m_previewButton, m_buttons[CloseButton]);
     connect(m_previewButton, &QPushButton::clicked, this, &DetailsWindow::previewRows);
     connect(m_buttons[CloseButton], &QPushButton::clicked, this, &QDialog::reject);
     return row;

@@ -37,7 +37,6 @@ public:
 
     // The target of a help context number; empty when the file has none.
     QString targetOfContext(int number) const;
-    QList<int> contextNumbers() const { return m_contexts.keys(); }
     // The index in keyword order; a keyword of several topics has a line each.
     QList<HelpIndexEntry> index() const;
     QList<HelpSearchHit> search(const QString &words) const { return m_search.find(words); }

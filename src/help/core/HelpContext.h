@@ -25,6 +25,9 @@ enum class HelpContext : int {
     WorkoutBox = 326,
     CommentsBox = 328,
     PaceLabel = 330,
+    // Undo Delete / Undo Save, and converting stored distances to new units.
+    UndoRecord = 915,
+    UnitConversion = 916,
 
     // Workout details window; the weight-sets and split numbers of each control.
     DetailsWindow = 400,
@@ -116,6 +119,8 @@ inline constexpr std::array All = {
     HelpContext::AppendWindow,
     HelpContext::TipWindow,
     HelpContext::AboutWindow,
+    HelpContext::UndoRecord,
+    HelpContext::UnitConversion,
 };
 
 // The name of the widget property that carries a control's number.

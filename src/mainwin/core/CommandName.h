@@ -45,6 +45,7 @@ inline constexpr char Insert[] = "abInsert";
 inline constexpr char Save[] = "abSave";
 inline constexpr char Delete[] = "abDelete";
 inline constexpr char Cancel[] = "abCancel";
+inline constexpr char UndoRecord[] = "abUndoRecord";
 inline constexpr char Details[] = "abDetails";
 inline constexpr char Bookmark[] = "abBookmark";
 inline constexpr char ReturnToBookmark[] = "abReturn";

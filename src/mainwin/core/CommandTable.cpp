@@ -74,6 +74,21 @@ CommandInfo importFolderCommand()
     return info;
 }
 
+// Takes back the last delete or store of a workout; on while there is one.
+// Ctrl+Z stays the text boxes' own undo, and Ctrl+Shift+Z their redo.
+CommandInfo undoRecordCommand()
+{
+    CommandInfo info {N::UndoRecord};
+    info.caption = int(TextId::UndoRecordCaption);
+    info.toolTip = int(TextId::UndoRecordTip);
+    info.description = int(TextId::UndoRecordHelp);
+    info.category = "Record";
+    info.commit = C::Always;
+    info.shortcut = "Ctrl+Alt+Z";
+    info.enabled = false;
+    return info;
+}
+
 CommandInfo designedOff(CommandInfo info)
 {
     info.enabled = false;
@@ -159,6 +174,7 @@ QList<CommandInfo> buildTable()
         designedOff(numbered(N::Save, 17, "Record", C::Inside, "Ctrl+S", "document-save")),
         numbered(N::Delete,   18, "Record", C::None, "", "list-remove"),
         numbered(N::Cancel,   19, "Record", C::None, "", "edit-undo"),
+        undoRecordCommand(),
         numbered(N::Details,  20, "Record", C::Always, "", "document-properties"),
         numbered(N::Bookmark, 21, "Record", C::Always, "", "bookmark-new"),
         designedOff(numbered(N::ReturnToBookmark, 22, "Record", C::Always, "", "go-jump")),
@@ -234,12 +250,6 @@ const CommandInfo *CommandTable::find(const QString &name)
     }();
     const int i = index.value(name, -1);
     return i < 0 ? nullptr : &all().at(i);
-}
-
-int CommandTable::idOf(const QString &name)
-{
-    const CommandInfo *info = find(name);
-    return info ? int(info - all().constData()) + 1 : 0;
 }
 
 QList<const CommandInfo *> CommandTable::withIcons()

@@ -51,8 +51,6 @@ public:
     static const QList<CommandInfo> &all();
     // Nullptr for a name that is not in the table.
     static const CommandInfo *find(const QString &name);
-    // Tool identifiers of the bar: the position in the table, from 1.
-    static int idOf(const QString &name);
     // The tools that carry a toolbar picture.
     static QList<const CommandInfo *> withIcons();
 

@@ -92,7 +92,7 @@ QList<BandDef> MainCommandLayout::bands()
         band(N::EditMenu, K::Popup, {},
              {separated(N::Undo), N::Cut, N::Copy, N::Paste, separated(N::Options)}),
         band(N::RecordMenu, K::Popup, {},
-             {N::Insert, N::Save, N::Delete, N::Cancel, separated(N::Details), separated(N::Bookmark),
+             {N::Insert, N::Save, N::Delete, N::Cancel, N::UndoRecord, separated(N::Details), separated(N::Bookmark),
               N::ReturnToBookmark, separated(N::First), N::PageUp, N::Next, N::Previous, N::PageDown,
               N::Last}),
         band(N::ToolsMenu, K::Popup, {},

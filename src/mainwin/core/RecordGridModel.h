@@ -20,7 +20,6 @@ public:
         const char *format; // display pattern; empty for the stored text
     };
     static const QList<Column> &columns();
-    static int groupCount() { return 11; }
     static QString groupCaption(int group);
     // The column groups Weight and Heart Rate show only when their settings are on.
     static int weightGroup() { return 9; }

@@ -24,7 +24,7 @@ QList<StateTable::Row> buildTable()
     return {
         {R::NoRecordState, "NoRecordState", {N::Insert}, noRecordOff(), P::Cleared},
         {R::NoDatabaseState, "NoDatabaseState", {N::Compact, N::Repair},
-         noRecordOff() + QStringList {N::Insert, N::Close, N::Append, N::Import, N::ImportFolder, N::InsertTemplate}
+         noRecordOff() + QStringList {N::Insert, N::Close, N::Append, N::Import, N::ImportFolder, N::InsertTemplate, N::UndoRecord}
              + navigation,
          P::Cleared},
         {R::EnableRecordDatabase, "EnableRecordDatabase",
@@ -41,6 +41,8 @@ QList<StateTable::Row> buildTable()
           N::InsertTemplate, N::Append, N::Import, N::ImportFolder, N::Templates}},
         {R::QueryNotInDateOrder, "QueryNotInDateOrder", {}, {N::FindByDate, N::Report}},
         {R::EndQBE, "EndQBE", {N::QueryByExample, N::Append, N::Import, N::ImportFolder, N::Templates}, {N::EndQueryByExample, N::ReturnToBookmark}},
+        {R::ChangesToUndo, "ChangesToUndo", {N::UndoRecord}, {}},
+        {R::NothingToUndo, "NothingToUndo", {}, {N::UndoRecord}},
     };
     // clang-format on
 }

@@ -26,6 +26,9 @@ public:
         // reports walk the workouts in date order.
         QueryNotInDateOrder,
         EndQBE,
+        // The change history of the open file gained its first entry, or lost its last.
+        ChangesToUndo,
+        NothingToUndo,
     };
 
     enum class Panel {

@@ -66,8 +66,7 @@ void CommandDispatcher::dispatchCommand(CommandTool *tool)
     try {
         m_bar.playSound(QStringLiteral("MenuCommand"));
         if (tool->category() == QLatin1String(CommandTable::SportCategory)) {
-            m_state.setCurrentSport(tool->tag());
-            m_editor.selectSportImage();
+            m_editor.chooseSport(tool->tag());
             return;
         }
         if (tool->category() == QLatin1String(CommandTable::GraphCategory)) {

@@ -159,6 +159,7 @@ bool DatabaseFiles::openRecordSource(const QString &source, short kind, Hourglas
 
 bool DatabaseFiles::failedOpen()
 {
+    m_data.history().clear();
     m_views.states.showNoDatabaseState();
     m_views.recentMenu.setFirstChecked(false);
     Settings::current().setText(SettingsKey::LastDataName, QString());
@@ -213,6 +214,7 @@ void DatabaseFiles::closeDatabase()
     if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
     m_data.closeDatabase();
+    m_data.history().clear();
     state.setDatabaseOpen(false);
     Settings::current().setText(SettingsKey::LastDataName, QString());
     m_views.recentMenu.setFirstChecked(false);

@@ -1,10 +1,15 @@
 #include "mainwin/ui/DateBox.h"
 
+#include "TextId.h"
+#include "app/core/Messages.h"
+#include "app/core/Strings.h"
 #include "mainwin/core/WholeDateText.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +25,24 @@ bool typesText(const QKeyEvent &event)
     return other == Qt::NoModifier && !event.text().isEmpty() && event.text().at(0).isPrint();
 }
 
+// Keys that edit the typed text as in a text box.
+bool editsText(const QKeyEvent &event)
+{
+    if (typesText(event))
+        return true;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return !(event.modifiers() & Qt::AltModifier);
+    default:
+        return event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Undo);
+    }
+}
+
 } // namespace
 
 DateBox::DateBox(QWidget *parent)
@@ -30,7 +53,6 @@ DateBox::DateBox(QWidget *parent)
     // A single blank stands for the empty text: an empty special text would
     // turn the special value off.
     setSpecialValueText(QStringLiteral(" "));
-    lineEdit()->installEventFilter(this);
 }
 
 QString DateBox::displayFormatText()
@@ -48,18 +70,14 @@ QDate DateBox::parseWhole(const QString &text)
 
 void DateBox::showBlank()
 {
+    cancelTyping();
     const QSignalBlocker blocker(this);
     setDate(BlankDate);
 }
 
-bool DateBox::isBlank() const
-{
-    return date() == BlankDate;
-}
-
 QValidator::State DateBox::validate(QString &input, int &pos) const
 {
-    if (!m_typed.isNull())
+    if (isTyping())
         return QValidator::Intermediate;
     const QDate whole = parseWhole(input);
     if (whole.isValid())
@@ -76,72 +94,151 @@ QDateTime DateBox::dateTimeFromText(const QString &text) const
     return QDateEdit::dateTimeFromText(text);
 }
 
-bool DateBox::startsWholeDate(const QKeyEvent &event) const
-{
-    const QLineEdit *edit = lineEdit();
-    return typesText(event) && edit->hasSelectedText() && edit->selectedText() == edit->text();
-}
-
 void DateBox::keyPressEvent(QKeyEvent *event)
 {
-    if (m_typed.isNull() && startsWholeDate(*event))
-        m_typed = QLatin1String("");
-    if (m_typed.isNull()) {
+    if (!isTyping() && typesText(*event))
+        startTyping();
+    if (!isTyping()) {
+        stepFromWholeText(*event);
         QDateEdit::keyPressEvent(event);
         return;
     }
     if (event->key() == Qt::Key_Escape) {
         abandonTyping();
         event->accept();
-    } else if (event->key() == Qt::Key_Backspace) {
-        m_typed.chop(1);
-        showTyped();
-    } else if (typesText(*event)) {
-        m_typed += event->text();
-        showTyped();
-    } else {
-        finishTyping();
+    } else if (editsText(*event)) {
+        typeKey(event);
+    } else if (commitTyping()) {
+        // Enter reaches a dialog's default button; Up and Down step the date.
         QDateEdit::keyPressEvent(event);
+    } else {
+        event->accept();
     }
 }
 
-void DateBox::focusOutEvent(QFocusEvent *event)
+// With the whole text selected no section is, and Up and Down step the day.
+void DateBox::stepFromWholeText(const QKeyEvent &event)
 {
-    finishTyping();
-    QDateEdit::focusOutEvent(event);
+    const int key = event.key();
+    const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+        || key == Qt::Key_PageDown;
+    const QLineEdit *edit = lineEdit();
+    if (steps && edit->hasSelectedText() && edit->selectedText() == edit->text())
+        setCurrentSection(QDateTimeEdit::DaySection);
 }
 
-bool DateBox::eventFilter(QObject *watched, QEvent *event)
+// While the user types, the box's own section editing stays out of the way:
+// the text box under it edits the text, with its signals held back, and the
+// box validates nothing until the text is read.
+void DateBox::startTyping()
 {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
-        finishTyping();
-    return QDateEdit::eventFilter(watched, event);
+    m_typed = QLatin1String("");
+    QLineEdit *edit = lineEdit();
+    edit->blockSignals(true);
+    edit->setText(QString());
 }
 
-// The typed text is shown as it stands; the box's own section editing and
-// validation stay out of the way until the typing is finished.
-void DateBox::showTyped()
+void DateBox::typeKey(QKeyEvent *event)
 {
     QLineEdit *edit = lineEdit();
-    const QSignalBlocker blocker(edit);
-    edit->setText(m_typed);
-    edit->setCursorPosition(int(m_typed.size()));
+    edit->event(event);
+    m_typed = edit->text();
+    event->accept();
 }
 
-void DateBox::finishTyping()
+void DateBox::endTyping()
 {
-    if (m_typed.isNull())
-        return;
-    const QDate typed = parseWhole(m_typed);
     m_typed = QString();
-    const bool fits = typed.isValid() && typed > minimumDate() && typed <= maximumDate();
+    lineEdit()->blockSignals(false);
+}
+
+bool DateBox::commitTyping()
+{
+    if (!isTyping())
+        return true;
+    const QDate typed = parseWhole(m_typed);
+    if (!typed.isValid() || typed <= minimumDate() || typed > maximumDate()) {
+        refuseTyped();
+        return false;
+    }
+    endTyping();
     // setDate() shows the date in the box's format, also when it is unchanged.
-    setDate(fits ? typed : date());
+    setDate(typed);
+    return true;
+}
+
+void DateBox::cancelTyping()
+{
+    if (isTyping())
+        abandonTyping();
 }
 
 void DateBox::abandonTyping()
 {
-    m_typed = QString();
+    endTyping();
     setDate(date());
     selectAll();
+}
+
+void DateBox::refuseTyped()
+{
+    if (m_refusing)
+        return;
+    m_refusing = true;
+    showMessage(Strings::text(TextId::InvalidDate), MsgStyle::Exclamation, {}, window());
+    m_refusing = false;
+    setFocus(Qt::OtherFocusReason);
+    lineEdit()->selectAll();
+}
+
+void DateBox::focusInEvent(QFocusEvent *event)
+{
+    if (isTyping()) {
+        // The typed text stays as it is; only the text box learns of the focus.
+        lineEdit()->event(event);
+        QWidget::focusInEvent(event);
+        return;
+    }
+    QDateEdit::focusInEvent(event);
+    // Entered by the keyboard, the box offers its whole text to be typed over.
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
+}
+
+void DateBox::focusOutEvent(QFocusEvent *event)
+{
+    if (!isTyping()) {
+        QDateEdit::focusOutEvent(event);
+        return;
+    }
+    // A menu or another window takes the focus for a while: the typing goes
+    // on when the user comes back. Leaving for another control reads the
+    // text once the focus has arrived there.
+    lineEdit()->event(event);
+    QWidget::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason
+        && !m_refusing)
+        QTimer::singleShot(0, this, &DateBox::commitAfterLeaving);
+}
+
+void DateBox::commitAfterLeaving()
+{
+    if (!hasFocus())
+        commitTyping();
+}
+
+void DateBox::mousePressEvent(QMouseEvent *event)
+{
+    // The arrows and the calendar work on the box's date.
+    if (commitTyping())
+        QDateEdit::mousePressEvent(event);
+}
+
+// The box is one stop of the Tab order: Tab leaves it, as long as what was
+// typed is a date.
+bool DateBox::focusNextPrevChild(bool next)
+{
+    if (!commitTyping())
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }

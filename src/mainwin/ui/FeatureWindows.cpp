@@ -58,13 +58,10 @@ void FeatureWindows::showTotals()
     if (!commit() || !hasCurrentRecord())
         return;
     try {
-        m_state.setTotalsOpen(true);
         TotalsDialog dialog(*m_data.database(), *m_data.recordset(), m_sports,
             TotalsOptions::fromState(m_state), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
-        m_state.setTotalsOpen(false);
     } catch (const std::exception &error) {
-        m_state.setTotalsOpen(false);
         reportError(error, &m_owner);
     }
 }

@@ -79,6 +79,10 @@ void FindByDateDialog::search()
 
 void FindByDateDialog::moveToDate()
 {
+    // A date still being typed is the one searched for; the box refuses one
+    // that is no date with its own message.
+    if (!m_date->commitTyping())
+        return;
     const QDate date = m_date->date();
     if (!date.isValid()) {
         showMessage(Strings::text(TextId::EnterValidDate), MsgStyle::Exclamation, {}, this);

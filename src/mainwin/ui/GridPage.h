@@ -19,7 +19,6 @@ public:
 
     // The grid, made now if it was not yet.
     RecordGridView *grid();
-    bool hasGrid() const { return m_grid; }
 
     void setGroupVisible(int group, bool visible, int widthTwips = 0);
     // Repaints the grid's rows, when there is a grid.

@@ -43,9 +43,11 @@ bool MainDatabaseHost::commitPendingChanges()
     return m_editor.commitPendingChanges();
 }
 
+// Append rewrites the file behind the history's back: the history ends here.
 void MainDatabaseHost::closeDatabase()
 {
     m_data.closeDatabase();
+    m_data.history().clear();
     m_state.setDatabaseOpen(false);
 }
 

@@ -1,15 +1,23 @@
 #include "mainwin/ui/MainOptionsHost.h"
 
+#include "app/core/AppError.h"
 #include "app/core/AppState.h"
+#include "app/core/Hourglass.h"
+#include "app/core/Messages.h"
+#include "app/core/Strings.h"
 #include "db/core/DataControl.h"
+#include "db/core/DistanceConversion.h"
+#include "db/core/Recordset.h"
 #include "mainwin/ui/MainWindowLayout.h"
 #include "mainwin/ui/SportCatalog.h"
 #include "sports/core/SportMenuEntry.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
 
+#include <QApplication>
+
 MainOptionsHost::MainOptionsHost(AppState &state, SportCatalog &sports, CommandBar &bar,
-    const DataControl &data, MainWindowLayout &layout)
+    DataControl &data, MainWindowLayout &layout)
     : m_state(state)
     , m_sports(sports)
     , m_bar(bar)
@@ -62,4 +70,38 @@ void MainOptionsHost::reloadSports()
 void MainOptionsHost::updateSport(int position, const Sport &sport)
 {
     m_sports.setSport(position, sport);
+}
+
+void MainOptionsHost::distanceMeasureSwitched(bool metric)
+{
+    Database *db = m_data.database();
+    if (!db || DistanceConversion::workoutCount(*db) == 0)
+        return;
+    const MsgResult answer = showMessage(DistanceConversion::switchNotice(metric),
+        MsgStyle::YesNo | MsgStyle::Question, Strings::text(TextId::UnitSwitchTitle),
+        QApplication::activeWindow());
+    if (answer == MsgResult::Yes)
+        convertDistances(metric);
+}
+
+// The workout that was current stays current, with its new numbers.
+void MainOptionsHost::convertDistances(bool metric)
+{
+    Hourglass hourglass;
+    const Recordset *records = m_data.recordset();
+    const QByteArray current
+        = records && records->hasCurrent() ? records->bookmark() : QByteArray();
+    try {
+        DistanceConversion::convert(
+            *m_data.database(), m_sports.list(), metric, m_state.decimalPoint());
+    } catch (const AppError &error) {
+        hourglass.restore();
+        showMessage(Strings::text(TextId::UnitSwitchFailed) + u'\n' + error.description(),
+            MsgStyle::Exclamation, {}, QApplication::activeWindow());
+        return;
+    }
+    m_data.history().clear();
+    m_data.requery();
+    if (!current.isEmpty() && m_data.recordset()->positionOf(current) >= 0)
+        m_data.setBookmark(current);
 }

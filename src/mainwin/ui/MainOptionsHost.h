@@ -11,7 +11,7 @@ class SportCatalog;
 class MainOptionsHost : public OptionsHost
 {
 public:
-    MainOptionsHost(AppState &state, SportCatalog &sports, CommandBar &bar, const DataControl &data,
+    MainOptionsHost(AppState &state, SportCatalog &sports, CommandBar &bar, DataControl &data,
         MainWindowLayout &layout);
 
     AppState &appState() override;
@@ -22,14 +22,18 @@ public:
     void setDefaultGraphText(const QString &text) override;
     void reloadSports() override;
     void updateSport(int position, const Sport &sport) override;
+    // In a database with workouts: says that the stored distances keep their
+    // numbers and, on Yes, converts them all into the new units.
+    void distanceMeasureSwitched(bool metric) override;
 
 private:
     // The optional field boxes take input only while workouts are shown.
     bool fieldsEnabled() const;
+    void convertDistances(bool metric);
 
     AppState &m_state;
     SportCatalog &m_sports;
     CommandBar &m_bar;
-    const DataControl &m_data;
+    DataControl &m_data;
     MainWindowLayout &m_layout;
 };

@@ -18,6 +18,7 @@
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/CommandDispatcher.h"
+#include "mainwin/ui/CommandShortcutKeys.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/FeatureWindows.h"
 #include "mainwin/ui/GridPage.h"
@@ -92,6 +93,8 @@ void MainWindow::buildWindow()
     m_tabs->addTab(m_grid, QString());
     m_tabs->tabBar()->setTabData(0, int(TextId::MainWindowRecordViewTab));
     m_tabs->tabBar()->setTabData(1, int(TextId::MainWindowGridViewTab));
+    // From the tab strip Tab enters the record view at its first box.
+    setTabOrder(m_tabs->tabBar(), m_panel->dateEdit());
     m_panel->setWeightVisible(false);
     m_panel->setHeartRateVisible(false);
     m_grid->setGroupVisible(RecordGridModel::weightGroup(), false);
@@ -129,6 +132,7 @@ void MainWindow::buildHelpers()
 void MainWindow::wireHelpers()
 {
     connect(m_data, &DataControl::reposition, m_navigator, &RecordNavigator::onReposition);
+    connect(m_sports.get(), &SportCatalog::loaded, m_editor, &RecordEditor::sportsReloaded);
     connect(
         m_editor, &RecordEditor::allRecordsDeleted, m_navigator, &RecordNavigator::onReposition);
     connect(m_states.get(), &WindowStates::noRecordStateShown, m_navigator,
@@ -185,6 +189,7 @@ void MainWindow::setCommandActions()
         {CommandName::Save, run(editor, &RecordEditor::commitPendingChanges)},
         {CommandName::Delete, run(editor, &RecordEditor::deleteRecord)},
         {CommandName::Cancel, run(editor, &RecordEditor::cancelChanges)},
+        {CommandName::UndoRecord, run(editor, &RecordEditor::undoLastChange)},
         {CommandName::Details, run(features, &FeatureWindows::showDetails)},
         {CommandName::Bookmark, run(navigator, &RecordNavigator::setBookmark)},
         {CommandName::ReturnToBookmark, run(navigator, &RecordNavigator::returnToBookmark)},
@@ -221,6 +226,7 @@ void MainWindow::wireViews()
     m_statusHelp = new StatusHelp(m_bar, QLatin1String(CommandName::HelpPane), this);
     m_statusHelp->watchRecordView(m_panel, m_tabs);
     connect(m_grid, &GridPage::gridMade, this, [this](RecordGridView *grid) { wireGrid(grid); });
+    (new CommandShortcutKeys(this))->watch(m_panel);
     m_viewMouse = new RecordViewMouse(m_panel, this);
     FeatureWindows *features = m_features.get();
     connect(m_viewMouse, &RecordViewMouse::weightGraph, this,

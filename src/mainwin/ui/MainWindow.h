@@ -81,7 +81,6 @@ public:
     // The grid view, made now if it was not yet.
     RecordGridView *gridView();
     WindowSizeLimits *minMax() const;
-    const RecentFileList &recentFiles() const { return m_recent; }
     const SportList &sports() const;
     SportImageList &sportImages();
     QString helpFile() const { return m_helpFile; }

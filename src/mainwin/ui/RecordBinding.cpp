@@ -8,6 +8,7 @@
 #include "db/core/Recordset.h"
 #include "mainwin/core/RecordKeyFilter.h"
 #include "mainwin/core/RecordLabel.h"
+#include "mainwin/ui/DateBox.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "sports/core/SportList.h"
 
@@ -108,6 +109,8 @@ void RecordBinding::showValues()
         if (m_panel->boxText(field) != text)
             m_panel->setBoxText(field, text);
     }
+    // Whatever was typed into the date box gives way to the record's date.
+    m_panel->dateEdit()->cancelTyping();
     const QVariant date = m_data->value(fieldOf(RecordField::Date));
     if (date.isValid() && !date.isNull())
         m_panel->dateEdit()->setDate(DateSerial::toDate(date.toDouble()));
@@ -177,6 +180,7 @@ void RecordBinding::dateChanged(const QDate &date)
 void RecordBinding::setDate(const QDate &date)
 {
     m_loading = true;
+    m_panel->dateEdit()->cancelTyping();
     m_panel->dateEdit()->setDate(date);
     m_loading = false;
     if (editable())

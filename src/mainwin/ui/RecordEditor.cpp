@@ -61,6 +61,7 @@ RecordEditor::RecordEditor(RecordPanel &panel, DataControl &data, AppState &stat
     connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
     connect(m_binding, &RecordBinding::undoAvailable, this,
         [this] { enableTool(CommandName::Undo, true); });
+    connect(&data.history(), &ChangeHistory::changed, this, &RecordEditor::showHistoryState);
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -105,6 +106,45 @@ void RecordEditor::loadRecordIntoView()
     m_state.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
     const bool training = data->value(field("Training")).toBool();
     showWorkoutType(training, !training);
+    rememberShownChoice();
+    selectSportImage();
+    m_loadingRecord = false;
+}
+
+void RecordEditor::rememberShownChoice()
+{
+    m_loadedSport = m_state.currentSport();
+    m_loadedTraining = m_panel.workoutTypeButton(0)->isChecked();
+    m_chosenSport.clear();
+}
+
+void RecordEditor::chooseSport(int position)
+{
+    if (position < 1 || position > m_sports.list().count())
+        return;
+    m_state.setCurrentSport(position);
+    m_chosenSport = currentSportName();
+    selectSportImage();
+}
+
+void RecordEditor::sportsReloaded()
+{
+    const Recordset *records = m_data.recordset();
+    if (!records || (!records->hasCurrent() && m_data.editMode() != EditMode::Adding))
+        return;
+    const QString chosen = m_chosenSport;
+    m_loadedSport = sportOf(m_data.value(field("Sport")).toString());
+    m_state.setCurrentSport(m_loadedSport);
+    m_chosenSport.clear();
+    const SportList &sports = m_sports.list();
+    for (int i = 1; !chosen.isEmpty() && i <= sports.count(); ++i) {
+        if (sports.item(i).sportName() == chosen) {
+            m_state.setCurrentSport(i);
+            m_chosenSport = chosen;
+        }
+    }
+    // The stored pace stays as it is until the user changes the record.
+    m_loadingRecord = true;
     selectSportImage();
     m_loadingRecord = false;
 }
@@ -122,8 +162,9 @@ void RecordEditor::selectSportImage()
     const int length = sport.length();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
-        const TextId unit = length == DistanceKind::Long ? (metric ? TextId::UnitKilometers : TextId::UnitMiles)
-                                                         : (metric ? TextId::UnitMeters : TextId::UnitYards);
+        const TextId unit = length == DistanceKind::Long
+            ? (metric ? TextId::UnitKilometers : TextId::UnitMiles)
+            : (metric ? TextId::UnitMeters : TextId::UnitYards);
         panel->fieldLabel(RecordLabel::DistanceUnit)->setText(Strings::text(unit));
     } else {
         panel->fieldLabel(RecordLabel::DistanceUnit)->clear();
@@ -161,10 +202,9 @@ void RecordEditor::pictureClicked(Qt::MouseButton button)
     if (count == 0 || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     if (button == Qt::LeftButton)
-        state.setCurrentSport(state.currentSport() >= count ? 1 : state.currentSport() + 1);
+        chooseSport(state.currentSport() >= count ? 1 : state.currentSport() + 1);
     else
-        state.setCurrentSport(state.currentSport() <= 1 ? count : state.currentSport() - 1);
-    selectSportImage();
+        chooseSport(state.currentSport() <= 1 ? count : state.currentSport() - 1);
 }
 
 // ---- Validation
@@ -173,6 +213,13 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 {
     AppState &state = m_state;
     DataControl *data = &m_data;
+    // A date still being typed is read first; the box refuses one that is no
+    // date with its own message, and the record stays.
+    if (!commitDateTyping()) {
+        state.setRecordInvalid(true);
+        *cancel = true;
+        return;
+    }
     if (action != DataControl::Update && !save && data->editMode() != EditMode::Adding) {
         state.setRecordInvalid(false);
         return;
@@ -208,24 +255,44 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 
 // ---- Commit and save
 
+// A sport is stored only by the user's choice, and only under its name.
+bool RecordEditor::sportChanged() const
+{
+    return m_state.currentSport() != m_loadedSport && !currentSportName().isEmpty();
+}
+
+bool RecordEditor::typeChanged() const
+{
+    return m_panel.workoutTypeButton(0)->isChecked() != m_loadedTraining;
+}
+
 bool RecordEditor::typeOrSportDiffers() const
 {
     const Recordset *records = m_data.recordset();
     if (!records || !records->hasCurrent())
         return false;
-    const RecordPanel *panel = &m_panel;
-    return records->value(field("Training")).toBool() != panel->workoutTypeButton(0)->isChecked()
-        || records->value(field("Racing")).toBool() != panel->workoutTypeButton(1)->isChecked()
-        || records->value(field("Sport")).toString() != currentSportName();
+    return typeChanged() || sportChanged();
 }
 
-void RecordEditor::writeTypeAndSport()
+// A new record takes the type and sport shown; a stored one only what the
+// user changed of them.
+void RecordEditor::writeTypeAndSport(bool wholeRecord)
 {
     DataControl *data = &m_data;
     const RecordPanel *panel = &m_panel;
-    data->setValue(field("Training"), panel->workoutTypeButton(0)->isChecked());
-    data->setValue(field("Racing"), panel->workoutTypeButton(1)->isChecked());
-    data->setValue(field("Sport"), currentSportName());
+    if (wholeRecord || typeChanged()) {
+        data->setValue(field("Training"), panel->workoutTypeButton(0)->isChecked());
+        data->setValue(field("Racing"), panel->workoutTypeButton(1)->isChecked());
+    }
+    if ((wholeRecord || sportChanged()) && !currentSportName().isEmpty())
+        data->setValue(field("Sport"), currentSportName());
+}
+
+// A date typed into the date box counts as soon as a command needs the
+// record; one that is no date stops the command, with the box's message.
+bool RecordEditor::commitDateTyping()
+{
+    return m_panel.dateEdit()->commitTyping();
 }
 
 void RecordEditor::enableTool(const char *name, bool enabled)
@@ -247,6 +314,8 @@ bool RecordEditor::commitPendingChanges()
     try {
         if (!data->recordset())
             return true;
+        if (!commitDateTyping())
+            return false;
         if (data->editMode() == EditMode::Adding) {
             if (!saveRecord() || m_state.recordInvalid())
                 return false;
@@ -257,8 +326,9 @@ bool RecordEditor::commitPendingChanges()
         } else if (typeOrSportDiffers() || data->editMode() == EditMode::Editing) {
             // Typed changes are stored here too, so that no command that
             // leaves the record or closes the database loses them.
-            writeTypeAndSport();
+            writeTypeAndSport(false);
             data->updateRecord();
+            rememberShownChoice();
         }
         return true;
     } catch (const std::exception &error) {
@@ -273,7 +343,7 @@ bool RecordEditor::saveRecord()
     Hourglass hourglass;
     DataControl *data = &m_data;
     try {
-        writeTypeAndSport();
+        writeTypeAndSport(data->editMode() == EditMode::Adding);
         data->updateRecord();
         Recordset *records = data->recordset();
         const QByteArray stored = records->lastModified();
@@ -317,6 +387,7 @@ void RecordEditor::startNewRecord()
     state.setCurrentSport(state.defaultSport());
     data->setValue(field("Sport"), currentSportName());
     data->setValue(field("Training"), true);
+    rememberShownChoice();
     if (!hadRecords)
         m_states.enableRecordDatabase();
     RecordPanel *panel = &m_panel;
@@ -368,7 +439,8 @@ void RecordEditor::deleteRecord()
     Hourglass hourglass;
     try {
         QString question;
-        for (int line = int(TextId::ConfirmDeletionFirstLine); line <= int(TextId::ConfirmDeletionLastLine); ++line)
+        for (int line = int(TextId::ConfirmDeletionFirstLine);
+             line <= int(TextId::ConfirmDeletionLastLine); ++line)
             question += Strings::text(line) + QStringLiteral("\r\n");
         const MessageStyle style
             = MsgStyle::OkCancel | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
@@ -379,7 +451,8 @@ void RecordEditor::deleteRecord()
         const Recordset *records = data->recordset();
         if (!records || !records->hasCurrent()) {
             hourglass.restore();
-            showMessage(Strings::text(TextId::NoRecordsInTable), MsgStyle::Information, {}, &m_window);
+            showMessage(
+                Strings::text(TextId::NoRecordsInTable), MsgStyle::Information, {}, &m_window);
             return;
         }
         const QByteArray deleted = records->bookmark();
@@ -411,6 +484,50 @@ void RecordEditor::afterDelete(const QByteArray &deleted)
     } else {
         data->moveNext();
     }
+}
+
+// ---- Undo Delete / Undo Save
+
+void RecordEditor::undoLastChange()
+{
+    Hourglass hourglass;
+    DataControl *data = &m_data;
+    if (!data->database() || data->history().isEmpty())
+        return;
+    const bool hadRecords = data->hasRecords();
+    ChangeHistory::Undone undone;
+    try {
+        undone = data->undoLastChange();
+    } catch (const AppError &error) {
+        hourglass.restore();
+        showMessage(Strings::text(TextId::UndoFailed) + u'\n' + error.description(),
+            MsgStyle::Exclamation, {}, &m_window);
+        return;
+    }
+    showUndone(hadRecords);
+    m_bar.setPaneText(QLatin1String(CommandName::HelpPane), ChangeHistory::describe(undone));
+}
+
+// The window's state follows the number of workouts the undo left.
+void RecordEditor::showUndone(bool hadRecords)
+{
+    if (!m_data.hasRecords()) {
+        Q_EMIT allRecordsDeleted();
+        return;
+    }
+    if (!hadRecords)
+        m_states.enableRecordDatabase();
+    enableTool(CommandName::Save, false);
+    enableTool(CommandName::Insert, true);
+    enableTool(CommandName::Delete, true);
+    enableFrequentCombo();
+    loadRecordIntoView();
+}
+
+void RecordEditor::showHistoryState()
+{
+    m_states.apply(m_data.history().isEmpty() ? StateTable::Routine::NothingToUndo
+                                              : StateTable::Routine::ChangesToUndo);
 }
 
 // ---- Frequent records

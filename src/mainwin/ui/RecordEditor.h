@@ -27,7 +27,6 @@ public:
         CommandBar &bar, WindowStates &states, QWidget &window);
     ~RecordEditor() override;
 
-    RecordBinding *binding() const { return m_binding; }
 
     bool commitPendingChanges();
     bool saveRecord();
@@ -35,7 +34,17 @@ public:
     void newRecord();
     void cancelChanges();
     void deleteRecord();
+    // Undo Delete / Undo Save: takes back the newest store or delete of the
+    // session and shows the workout it concerns.
+    void undoLastChange();
     void selectSportImage();
+    // The user's choice of sport for the current record (a Sport menu entry,
+    // a click on the picture); stored with the record's next commit.
+    void chooseSport(int position);
+    // After the sport list was read anew: the record shows its stored sport
+    // at its new position (or the user's choice, when it is still there),
+    // and nothing is stored because positions moved.
+    void sportsReloaded();
     void showRecordPace();
     void insertTemplate(const QString &name);
 
@@ -51,13 +60,19 @@ private:
     void validate(DataControl::Action action, bool save, bool *cancel);
     void pictureClicked(Qt::MouseButton button);
     bool typeOrSportDiffers() const;
-    void writeTypeAndSport();
+    bool sportChanged() const;
+    bool typeChanged() const;
+    void writeTypeAndSport(bool wholeRecord);
+    void rememberShownChoice();
+    bool commitDateTyping();
     void showWorkoutType(bool training, bool racing);
     void enableTool(const char *name, bool enabled);
     void enableFrequentCombo();
     QString currentSportName() const;
     void startNewRecord();
     void afterDelete(const QByteArray &deleted);
+    void showUndone(bool hadRecords);
+    void showHistoryState();
     void fillFromTemplate(const QString &name);
 
     RecordPanel &m_panel;
@@ -69,6 +84,14 @@ private:
     QWidget &m_window;
     RecordBinding *m_binding = nullptr;
     bool m_loadingRecord = false;
+    // What the view showed when the record was loaded: the sport's position
+    // and whether Training was on. Only a change from these is stored, so a
+    // record is never rewritten with a sport it was merely shown as (an
+    // unknown sport shows as Misc).
+    int m_loadedSport = 0;
+    bool m_loadedTraining = true;
+    // The name of the sport the user chose since the record was loaded.
+    QString m_chosenSport;
 };
 
 // Shows an error of an editing or moving command, except the engine's

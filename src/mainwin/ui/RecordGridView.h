@@ -15,7 +15,6 @@ class RecordGridView : public QTableView
 public:
     explicit RecordGridView(DataControl *data, QWidget *parent = nullptr);
 
-    RecordGridModel *gridModel() const { return m_model; }
     // The Weight and Heart Rate groups show only when their settings are on.
     void setGroupVisible(int group, bool visible, int widthTwips = 0);
 

@@ -5,6 +5,7 @@
 #include "app/ui/Captions.h"
 #include "mainwin/ui/DateBox.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -26,12 +27,12 @@ namespace {
 
 // Caption tags of the labels lblRecord0 … lblRecord14; none (TextId {}) for
 // labels that show values.
-constexpr TextId LabelTags[RecordLabels::Count] = {TextId::RecordDateCaption,
-    TextId::RecordDistanceCaption, TextId::RecordTimeCaption, TextId {}, TextId::RecordHoursCaption,
-    TextId::RecordMinutesCaption, TextId::RecordSecondsCaption, TextId::RecordWeightCaption,
-    TextId::RecordHeartRateCaption, TextId::RecordSportCaption, TextId {},
-    TextId::RecordLocationCaption, TextId::RecordWorkoutCaption, TextId::RecordCommentsCaption,
-    TextId {}};
+constexpr TextId LabelTags[RecordLabels::Count]
+    = {TextId::RecordDateCaption, TextId::RecordDistanceCaption, TextId::RecordTimeCaption,
+        TextId {}, TextId::RecordHoursCaption, TextId::RecordMinutesCaption,
+        TextId::RecordSecondsCaption, TextId::RecordWeightCaption, TextId::RecordHeartRateCaption,
+        TextId::RecordSportCaption, TextId {}, TextId::RecordLocationCaption,
+        TextId::RecordWorkoutCaption, TextId::RecordCommentsCaption, TextId {}};
 
 // The caption whose accelerator leads to the field's box; none for the
 // minutes and seconds, which share the hours' caption.
@@ -54,7 +55,9 @@ constexpr int SportCaptionPoints = 24;
 enum Column { CaptionColumn, FieldColumn, MiddleColumn, SportColumn, ColumnCount };
 constexpr int ColumnStretch[ColumnCount] = {0, 17, 18, 17};
 
-// Grid rows; the gap rows between them take a taller panel's extra height.
+// Grid rows, with gap rows of a fixed height between them. The free-text
+// rows take a taller panel's extra height, the comments twice as much as
+// the location and the workout.
 enum Row {
     DateRow,
     DistanceRow = 2,
@@ -66,6 +69,15 @@ enum Row {
     CommentsRow = 13,
 };
 constexpr int GapRows[] = {1, 3, 6, 8, 10, 12};
+constexpr std::pair<int, int> TextRowStretch[]
+    = {{LocationRow, 1}, {WorkoutRow, 1}, {CommentsRow, 2}};
+
+// The boxes in the order they are read, after the date; the workout type
+// stands between the seconds and the weight.
+constexpr RecordField TabOrderBeforeType[]
+    = {RecordField::Distance, RecordField::Hours, RecordField::Minutes, RecordField::Seconds};
+constexpr RecordField TabOrderAfterType[] = {RecordField::Weight, RecordField::HeartRate,
+    RecordField::Location, RecordField::Workout, RecordField::Comments};
 
 // The time boxes with the captions under them.
 const std::pair<RecordField, RecordLabel> TimeParts[]
@@ -73,7 +85,7 @@ const std::pair<RecordField, RecordLabel> TimeParts[]
         {RecordField::Minutes, RecordLabel::MinutesCaption},
         {RecordField::Seconds, RecordLabel::SecondsCaption}};
 
-// Lines of text the location, workout and comments boxes show at once.
+// Lines of text the location, workout and comments boxes show at the least.
 constexpr int TextBoxLines = 2;
 // The sport picture's side at the standard 96 dots per inch.
 constexpr int SportPictureSide = 40;
@@ -129,6 +141,7 @@ RecordPanel::RecordPanel(QWidget *parent)
     buildSport();
     buildLayout();
     fitToFont();
+    setWindowTabOrder();
 }
 
 void RecordPanel::buildLabels()
@@ -189,7 +202,8 @@ void RecordPanel::buildDateAndType()
     m_workoutType->setProperty(Captions::TagProperty, int(TextId::RecordWorkoutTypeCaption));
     auto *group = new QButtonGroup(m_workoutType);
     auto *row = new QHBoxLayout(m_workoutType);
-    const int captions[] = {int(TextId::RecordTrainingCaption), int(TextId::RecordCompetitionCaption)};
+    const int captions[]
+        = {int(TextId::RecordTrainingCaption), int(TextId::RecordCompetitionCaption)};
     for (int i = 0; i < 2; ++i) {
         auto *button = new QRadioButton(m_workoutType);
         nameIndexed(button, "optWorkType", i);
@@ -223,8 +237,11 @@ void RecordPanel::buildLayout()
     grid->setHorizontalSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     for (int column = 0; column < ColumnCount; ++column)
         grid->setColumnStretch(column, ColumnStretch[column]);
+    const int gapHeight = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
     for (int gap : GapRows)
-        grid->setRowStretch(gap, 1);
+        grid->setRowMinimumHeight(gap, gapHeight);
+    for (const auto &[row, stretch] : TextRowStretch)
+        grid->setRowStretch(row, stretch);
     placeTopRows(grid);
     placeTextRows(grid);
 }
@@ -295,8 +312,8 @@ void RecordPanel::placeTextRows(QGridLayout *grid)
 
 // Sizes that follow the font: number boxes as wide as their input limit (a
 // time box at least as wide as its caption, which is centred under it), text
-// boxes of TextBoxLines lines with their captions level with the first line,
-// a unit label wide enough for every unit.
+// boxes of at least TextBoxLines lines with their captions level with the
+// first line, a unit label wide enough for every unit.
 void RecordPanel::fitToFont()
 {
     for (RecordField field : RecordFields::TextBoxes) {
@@ -304,7 +321,8 @@ void RecordPanel::fitToFont()
         if (auto *line = qobject_cast<QLineEdit *>(box)) {
             line->setFixedWidth(lineBoxWidth(line, RecordFields::inputLimit(field)));
         } else if (auto *text = qobject_cast<QPlainTextEdit *>(box)) {
-            text->setFixedHeight(textBoxHeight(text, TextBoxLines));
+            text->setMinimumHeight(textBoxHeight(text, TextBoxLines));
+            text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             const int firstLine
                 = text->frameWidth() + int(std::ceil(text->document()->documentMargin()));
             fieldLabel(CaptionOf.value(field))->setContentsMargins(0, firstLine, 0, 0);
@@ -331,6 +349,55 @@ void RecordPanel::fitToFont()
 
     const int side = int(std::lround(SportPictureSide * logicalDpiX() / StandardDpi));
     m_sport->setFixedSize(side, side);
+}
+
+QList<QWidget *> RecordPanel::tabChain() const
+{
+    QList<QWidget *> chain {m_date};
+    for (RecordField field : TabOrderBeforeType)
+        chain.append(fieldEdit(field));
+    chain.append(m_types[1]->isChecked() ? m_types[1] : m_types[0]);
+    for (RecordField field : TabOrderAfterType)
+        chain.append(fieldEdit(field));
+    return chain;
+}
+
+// The window's own focus chain follows the same order, for whatever walks
+// it; the two workout-type buttons stand together in it.
+void RecordPanel::setWindowTabOrder()
+{
+    QList<QWidget *> order {m_date};
+    for (RecordField field : TabOrderBeforeType)
+        order.append(fieldEdit(field));
+    order.append(m_types[0]);
+    order.append(m_types[1]);
+    for (RecordField field : TabOrderAfterType)
+        order.append(fieldEdit(field));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool RecordPanel::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> chain = tabChain();
+    QWidget *focused = QApplication::focusWidget();
+    qsizetype at = chain.indexOf(focused);
+    if (at < 0 && m_types.contains(focused))
+        at = chain.indexOf(m_types[1]->isChecked() ? m_types[1] : m_types[0]);
+    if (at < 0)
+        return QFrame::focusNextPrevChild(next);
+    const qsizetype count = chain.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget *candidate = chain[(at + (next ? step : count - step)) % count];
+        // Qt takes the Tab focus from a group's unchecked buttons; the chain
+        // names the checked one itself.
+        if (candidate->isVisible() && candidate->isEnabled()
+            && candidate->focusPolicy() != Qt::NoFocus) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void RecordPanel::changeEvent(QEvent *event)

@@ -15,9 +15,14 @@ class QRadioButton;
 // The record view (object name fraHolder): one control per field of the
 // current workout, laid out in a grid of caption and field columns. Boxes keep
 // the height of their font (one line, or two for location, workout and
-// comments) and number boxes the width of their input limit; the extra width
-// of a larger panel goes to the free-text boxes and, in proportion, to the
-// columns, the extra height to the space between the rows.
+// comments at the least) and number boxes the width of their input limit; the
+// extra width of a larger panel goes to the free-text boxes and, in
+// proportion, to the columns, the extra height to the free-text boxes.
+//
+// Tab and Shift+Tab go round the view's boxes in the order they are read, top
+// to bottom and left to right (date, distance, hours, minutes, seconds,
+// workout type, weight, heart rate, location, workout, comments), skipping
+// those hidden or disabled, and never leave the view.
 //
 // Controls that form a numbered series carry the series' name and their
 // index as object name ("txtdbRecord0" … "txtdbRecord8", "lblRecord0" …
@@ -55,8 +60,12 @@ public:
     void setWeightVisible(bool visible);
     void setHeartRateVisible(bool visible);
 
+    // The boxes in their Tab order; of the workout type, its checked button.
+    QList<QWidget *> tabChain() const;
+
 protected:
     void changeEvent(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildLabels();
@@ -68,6 +77,7 @@ private:
     void placeTextRows(QGridLayout *grid);
     void fitToFont();
     void setBoxColours(bool enabled);
+    void setWindowTabOrder();
 
     QList<QWidget *> m_boxes;
     QList<QLabel *> m_labels;

@@ -14,12 +14,13 @@ SportCatalog::SportCatalog(CommandBar &bar, AppState &state)
 void SportCatalog::load()
 {
     removeMenuTools();
-    LoadedSports loaded = m_loader.loadSports(Settings::current());
-    m_sports = std::move(loaded.sports);
-    m_images.addUserIcons(loaded.userIcons);
+    LoadedSports read = m_loader.loadSports(Settings::current());
+    m_sports = std::move(read.sports);
+    m_images.addUserIcons(read.userIcons);
     m_state.setSportCount(m_sports.count());
-    m_state.setDefaultSport(loaded.defaultSport);
-    SportMenuTools::apply(&m_bar, loaded);
+    m_state.setDefaultSport(read.defaultSport);
+    SportMenuTools::apply(&m_bar, read);
+    Q_EMIT loaded();
 }
 
 void SportCatalog::removeMenuTools()

@@ -114,8 +114,10 @@ void OptionValues::applyDisplay(Settings &settings, OptionsHost &host)
     if (store(settings, SettingsKey::ScrollByAmount, QString::number(scrollByAmount),
             scrollByAmount != state.scrollByAmount()))
         state.setScrollByAmount(scrollByAmount);
-    if (storeBoolean(settings, SettingsKey::Metric, metric, state.metric()))
+    if (storeBoolean(settings, SettingsKey::Metric, metric, state.metric())) {
         state.setMetric(metric);
+        host.distanceMeasureSwitched(metric);
+    }
     if (store(settings, SettingsKey::DefaultWeek, defaultWeek, defaultWeek != state.defaultWeek()))
         state.setDefaultWeek(defaultWeek);
     if (storeBoolean(settings, SettingsKey::Autoload, autoload, state.autoload()))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class AppState;
 class QString;
 class Sport;
@@ -32,4 +34,8 @@ public:
     virtual void reloadSports() = 0;
     // Replaces the built-in sport at that position in the application's list.
     virtual void updateSport(int position, const Sport &sport) = 0;
+    // The distance measure was switched and stored: the host tells the user
+    // what that means for the distances of the open database and may offer
+    // to convert them.
+    virtual void distanceMeasureSwitched(bool metric) { Q_UNUSED(metric) }
 };

@@ -101,6 +101,7 @@ void GraphPage::build()
     defaultRow->addWidget(defaults);
     grid->addLayout(defaultRow, 9, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    setReadingTabOrder(defaults);
 
     connect(m_elements, &QListWidget::currentRowChanged, this, &GraphPage::selectElement);
     connect(m_colours, &QComboBox::activated, this, &GraphPage::chooseColourEntry);
@@ -116,6 +117,19 @@ void GraphPage::build()
         [this](bool on) { m_graph.styles.doubleBuffered = on; });
     connect(m_holes, &QCheckBox::clicked, this, [this](bool on) { m_graph.styles.holes = on; });
     connect(defaults, &QPushButton::clicked, this, &GraphPage::useDefaults);
+}
+
+// Tab goes from the list to the colour, pattern and shape beside it, then
+// down the page.
+void GraphPage::setReadingTabOrder(QWidget *defaults)
+{
+    QList<QWidget *> order {
+        m_elements, m_colours, m_colourButton, m_patterns, m_shapes, m_doubleBuffered, m_holes};
+    for (const char *name : {"optDTPWeekly", "optDTPMonthly", "optDTPYear", "optSix", "optYear"})
+        order.append(findChild<QRadioButton *>(QLatin1String(name)));
+    order.append(defaults);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget *GraphPage::makePeriodFrames()

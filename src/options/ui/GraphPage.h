@@ -22,6 +22,7 @@ public:
 private:
     void build();
     QWidget *makePeriodFrames();
+    void setReadingTabOrder(QWidget *defaults);
     void showStyles();
     void selectElement(int element);
     void showElementColour();

@@ -51,6 +51,20 @@ QGroupBox *SportsPage::makeOptions(
     return box;
 }
 
+// Tab goes down the list and its buttons, then through what is set for the
+// selected sport, top to bottom.
+void SportsPage::setReadingTabOrder()
+{
+    QList<QWidget *> order {m_list, m_add, m_remove, m_browse};
+    for (QRadioButton *option : m_distance)
+        order.append(option);
+    for (QRadioButton *option : m_pace)
+        order.append(option);
+    order << m_primary << m_splitType;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
 void SportsPage::build()
 {
     m_add = make<QPushButton>(this, QStringLiteral("cmdAddSport"), int(TextId::SportsPageAddText));
@@ -95,6 +109,7 @@ void SportsPage::build()
     grid->addWidget(m_primary, 2, 1, 1, 2);
     grid->addWidget(m_splitType, 3, 1, 1, 2);
     grid->setRowStretch(4, 1);
+    setReadingTabOrder();
 
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

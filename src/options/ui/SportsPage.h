@@ -28,6 +28,7 @@ public:
 
 private:
     void build();
+    void setReadingTabOrder();
     QGroupBox *makeOptions(
         const char *frameName, int caption, const char *array, QList<QRadioButton *> &buttons);
     void refill(int selected);

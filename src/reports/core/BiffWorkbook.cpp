@@ -1,5 +1,9 @@
 #include "reports/core/BiffWorkbook.h"
 
+#include "reports/core/CompoundFileWriter.h"
+#include "reports/core/ReportWriter.h"
+
+#include <QIODevice>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
@@ -69,15 +73,6 @@ void add32(QByteArray &b, quint32 v)
     char bytes[4];
     qToLittleEndian(v, bytes);
     b.append(bytes, 4);
-}
-
-void addDouble(QByteArray &b, double v)
-{
-    quint64 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    char bytes[8];
-    qToLittleEndian(bits, bytes);
-    b.append(bytes, 8);
 }
 
 void addRecord(QByteArray &out, quint16 id, const QByteArray &data)
@@ -185,40 +180,46 @@ void BiffWorkbook::setColumnWidth(int column, int characters)
     sheet.widths[column] = quint16(qBound(1, characters + 1, 255) * 256);
 }
 
+char *BiffWorkbook::cellRecord(int row, int column, quint16 id, qsizetype size)
+{
+    Sheet &sheet = m_sheets.back();
+    sheet.lastRow = qMax(sheet.lastRow, row);
+    sheet.lastColumn = qMax(sheet.lastColumn, column);
+    sheet.cellBytes += 4 + size;
+    char *at = m_cells.extend(4 + size);
+    qToLittleEndian(id, at);
+    qToLittleEndian(quint16(size), at + 2);
+    qToLittleEndian(quint16(row), at + 4);
+    qToLittleEndian(quint16(column), at + 6);
+    return at + 8;
+}
+
 void BiffWorkbook::addText(int row, int column, quint16 style, const QString &text)
 {
     if (row >= MaxRows || column >= MaxColumns || text.isEmpty())
         return;
-    Sheet &sheet = m_sheets.back();
-    const QString kept = text.left(MaxTextBytes);
-    add16(sheet.cells, PendingLabel);
-    add16(sheet.cells, quint16(6 + 2 + kept.size() * 2));
-    add16(sheet.cells, quint16(row));
-    add16(sheet.cells, quint16(column));
-    add16(sheet.cells, style);
-    add16(sheet.cells, quint16(kept.size()));
-    for (QChar c : kept) {
-        add16(sheet.cells, c.unicode());
-        if (c.unicode() >= 0x80)
-            m_nonAscii.insert(c.unicode());
+    const qsizetype length = qMin<qsizetype>(text.size(), MaxTextBytes);
+    char *at = cellRecord(row, column, PendingLabel, 6 + 2 + length * 2);
+    qToLittleEndian(style, at);
+    qToLittleEndian(quint16(length), at + 2);
+    qToLittleEndian<quint16>(text.constData(), length, at + 4);
+    m_sheets.back().labelChars += length;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            m_nonAscii.insert(c);
     }
-    sheet.lastRow = qMax(sheet.lastRow, row);
-    sheet.lastColumn = qMax(sheet.lastColumn, column);
 }
 
 void BiffWorkbook::addNumber(int row, int column, quint16 style, double value)
 {
     if (row >= MaxRows || column >= MaxColumns)
         return;
-    Sheet &sheet = m_sheets.back();
-    add16(sheet.cells, Number);
-    add16(sheet.cells, 14);
-    add16(sheet.cells, quint16(row));
-    add16(sheet.cells, quint16(column));
-    add16(sheet.cells, style);
-    addDouble(sheet.cells, value);
-    sheet.lastRow = qMax(sheet.lastRow, row);
-    sheet.lastColumn = qMax(sheet.lastColumn, column);
+    char *at = cellRecord(row, column, Number, 14);
+    qToLittleEndian(style, at);
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian(bits, at + 2);
 }
 
 void BiffWorkbook::chooseCodePage()
@@ -267,34 +268,80 @@ QByteArray BiffWorkbook::encoded(QStringView text, int maxBytes) const
     return out;
 }
 
-QByteArray BiffWorkbook::finalCells(const QByteArray &cells) const
+bool BiffWorkbook::multiByteCodePage() const
 {
-    QByteArray out;
-    out.reserve(cells.size());
-    const char *data = cells.constData();
-    qsizetype at = 0;
-    while (at + 4 <= cells.size()) {
-        const quint16 id = qFromLittleEndian<quint16>(data + at);
-        const quint16 size = qFromLittleEndian<quint16>(data + at + 2);
-        if (id != PendingLabel) {
-            out.append(data + at, 4 + size);
-        } else {
-            const quint16 length = qFromLittleEndian<quint16>(data + at + 10);
-            QString text(length, Qt::Uninitialized);
-            for (int i = 0; i < length; ++i)
-                text[i] = QChar(qFromLittleEndian<quint16>(data + at + 12 + i * 2));
-            const QByteArray bytes = encoded(text, MaxTextBytes);
-            QByteArray record(data + at + 4, 6);
-            add16(record, quint16(bytes.size()));
-            record += bytes;
-            addRecord(out, Label, record);
-        }
-        at += 4 + size;
-    }
-    return out;
+    return m_codePage == 932 || m_codePage == 936 || m_codePage == 949 || m_codePage == 950;
 }
 
-QByteArray BiffWorkbook::sheetStream(const Sheet &sheet, bool first) const
+// Reads the next bytes of cell records from the spool and hands them to
+// sink(data, size) as they go into the file: LABEL texts in the code page.
+template <typename Sink> void BiffWorkbook::finalCells(qint64 bytes, Sink sink)
+{
+    QByteArray record(12 + MaxTextBytes, Qt::Uninitialized);
+    while (bytes >= 4) {
+        const char *head = m_cells.read(4);
+        if (!head)
+            throw ReportWriteFailure {QStringLiteral("cell records cut short")};
+        char header[4];
+        std::memcpy(header, head, 4);
+        const quint16 id = qFromLittleEndian<quint16>(header);
+        const quint16 size = qFromLittleEndian<quint16>(header + 2);
+        const char *body = m_cells.read(size);
+        if (!body)
+            throw ReportWriteFailure {QStringLiteral("cell records cut short")};
+        bytes -= 4 + size;
+        if (id != PendingLabel) {
+            sink(header, 4);
+            sink(body, size);
+            continue;
+        }
+        const quint16 length = qFromLittleEndian<quint16>(body + 6);
+        char *out = record.data();
+        std::memcpy(out + 4, body, 6);
+        const char *text = body + 8;
+        qsizetype textBytes = 0;
+        for (int i = 0; i < length; ++i) {
+            const char16_t c = qFromLittleEndian<quint16>(text + i * 2);
+            if (c < 0x80) {
+                if (textBytes + 1 > MaxTextBytes)
+                    break;
+                out[12 + textBytes++] = char(c);
+                continue;
+            }
+            const auto code = m_codes.constFind(c);
+            const QByteArray bytes = code == m_codes.constEnd() ? QByteArray("?") : *code;
+            if (textBytes + bytes.size() > MaxTextBytes)
+                break;
+            std::memcpy(out + 12 + textBytes, bytes.constData(), size_t(bytes.size()));
+            textBytes += bytes.size();
+        }
+        qToLittleEndian(quint16(Label), out);
+        qToLittleEndian(quint16(8 + textBytes), out + 2);
+        qToLittleEndian(quint16(textBytes), out + 10);
+        sink(out, 12 + textBytes);
+    }
+}
+
+// The size of each sheet's cell records in the file. In a one-byte code
+// page every character of a text takes one byte instead of two.
+std::vector<qint64> BiffWorkbook::finalCellBytes()
+{
+    std::vector<qint64> sizes;
+    if (!multiByteCodePage()) {
+        for (const Sheet &sheet : m_sheets)
+            sizes.push_back(sheet.cellBytes - sheet.labelChars);
+        return sizes;
+    }
+    m_cells.rewind();
+    for (const Sheet &sheet : m_sheets) {
+        qint64 size = 0;
+        finalCells(sheet.cellBytes, [&size](const char *, qsizetype n) { size += n; });
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
+QByteArray BiffWorkbook::sheetHead(const Sheet &sheet) const
 {
     QByteArray out;
     addRecord(out, Bof, bofRecord(0x0010));
@@ -317,7 +364,12 @@ QByteArray BiffWorkbook::sheetStream(const Sheet &sheet, bool first) const
     add16(dimensions, quint16(sheet.lastColumn + 1));
     add16(dimensions, 0);
     addRecord(out, Dimensions, dimensions);
-    out += finalCells(sheet.cells);
+    return out;
+}
+
+QByteArray BiffWorkbook::sheetTail(bool first) const
+{
+    QByteArray out;
     QByteArray window;
     // Grid lines, headings, zeros, automatic grid colour, outline symbols;
     // the first sheet is the selected and active one.
@@ -385,24 +437,40 @@ QByteArray BiffWorkbook::globals(const std::vector<quint32> &sheetOffsets) const
     return out;
 }
 
-QByteArray BiffWorkbook::bookStream()
+void BiffWorkbook::write(QIODevice &device)
 {
     if (m_sheets.empty())
         addSheet(QStringLiteral("Sheet1"));
     chooseCodePage();
-    std::vector<QByteArray> sheets;
-    for (size_t i = 0; i < m_sheets.size(); ++i)
-        sheets.push_back(sheetStream(m_sheets[i], i == 0));
+    const std::vector<qint64> cellBytes = finalCellBytes();
     // The sheets' places depend on the size of the globals, which does not
     // depend on the places themselves.
     std::vector<quint32> offsets(m_sheets.size(), 0);
-    quint32 at = quint32(globals(offsets).size());
-    for (size_t i = 0; i < sheets.size(); ++i) {
-        offsets[i] = at;
-        at += quint32(sheets[i].size());
+    qint64 at = globals(offsets).size();
+    for (size_t i = 0; i < m_sheets.size(); ++i) {
+        offsets[i] = quint32(at);
+        at += sheetHead(m_sheets[i]).size() + cellBytes[i] + sheetTail(i == 0).size();
     }
-    QByteArray book = globals(offsets);
-    for (const QByteArray &sheet : sheets)
-        book += sheet;
-    return book;
+    CompoundFileWriter out(device, QStringLiteral("Book"), at);
+    out.append(globals(offsets));
+    // Records are gathered into blocks, so that the device sees few writes.
+    QByteArray block;
+    block.reserve(SpoolFile::BlockSize);
+    const auto put = [&](const char *data, qsizetype size) {
+        if (block.size() + size > SpoolFile::BlockSize) {
+            out.append(block);
+            block.resize(0);
+        }
+        block.append(data, size);
+    };
+    m_cells.rewind();
+    for (size_t i = 0; i < m_sheets.size(); ++i) {
+        const QByteArray head = sheetHead(m_sheets[i]);
+        put(head.constData(), head.size());
+        finalCells(m_sheets[i].cellBytes, put);
+        const QByteArray tail = sheetTail(i == 0);
+        put(tail.constData(), tail.size());
+    }
+    out.append(block);
+    out.finish();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/core/SpoolFile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -7,10 +9,13 @@
 #include <QString>
 #include <vector>
 
-// An Excel 5.0 workbook (BIFF5) built in memory: worksheets of text and
-// number cells, each cell with a style (number format, bold or not,
-// horizontal alignment), and column widths. bookStream() gives the "Book"
-// stream that goes into a compound file.
+class QIODevice;
+
+// An Excel 5.0 workbook (BIFF5): worksheets of text and number cells, each
+// cell with a style (number format, bold or not, horizontal alignment), and
+// column widths. Cells wait in a spool file as they come, so a long report
+// never lies whole in memory; write() puts the compound file holding the
+// "Book" stream on a device.
 //
 // BIFF5 keeps texts in one 8-bit code page for the whole workbook; the
 // workbook takes the first Windows code page that holds every character
@@ -40,8 +45,8 @@ public:
     void addText(int row, int column, quint16 style, const QString &text);
     void addNumber(int row, int column, quint16 style, double value);
 
-    QByteArray bookStream();
-    // The code page bookStream() chose.
+    void write(QIODevice &device);
+    // The code page write() chose.
     int codePage() const { return m_codePage; }
 
 private:
@@ -55,20 +60,26 @@ private:
     struct Sheet
     {
         QString name;
-        QByteArray cells; // LABEL cells held with UTF-16 text until the code page is known
         QList<quint16> widths;
         int lastRow = -1;
         int lastColumn = -1;
+        qint64 cellBytes = 0; // of its records in the spool
+        qint64 labelChars = 0; // in its LABEL records
     };
 
     quint16 formatIndex(const QString &format);
     void chooseCodePage();
+    bool multiByteCodePage() const;
     QByteArray encoded(QStringView text, int maxBytes) const;
     QByteArray globals(const std::vector<quint32> &sheetOffsets) const;
-    QByteArray sheetStream(const Sheet &sheet, bool first) const;
-    QByteArray finalCells(const QByteArray &cells) const;
+    QByteArray sheetHead(const Sheet &sheet) const;
+    QByteArray sheetTail(bool first) const;
+    std::vector<qint64> finalCellBytes();
+    template <typename Sink> void finalCells(qint64 bytes, Sink sink);
+    char *cellRecord(int row, int column, quint16 id, qsizetype size);
 
     std::vector<Sheet> m_sheets;
+    SpoolFile m_cells; // LABEL cells hold UTF-16 text until the code page is known
     QList<Style> m_styles;
     QStringList m_formats; // custom formats, numbered from 164
     QSet<char16_t> m_nonAscii;

@@ -76,12 +76,18 @@ QString CellFormatter::dateText(const QDate &date) const
     return m_labelDate.format(date);
 }
 
+qint64 CellFormatter::shownSeconds(double seconds, const QString &format)
+{
+    qint64 whole = std::llround(std::abs(seconds));
+    if (format == QLatin1String("h:mm"))
+        whole = (whole + 30) / 60 * 60;
+    return seconds < 0 ? -whole : whole;
+}
+
 QString CellFormatter::timeText(double seconds, const QString &format)
 {
     const bool minutesOnly = format == QLatin1String("h:mm");
-    qint64 whole = std::llround(std::abs(seconds));
-    if (minutesOnly)
-        whole = (whole + 30) / 60 * 60;
+    const qint64 whole = std::abs(shownSeconds(seconds, format));
     const qint64 hours = whole / 3600;
     QString text = seconds < 0 && whole > 0 ? QStringLiteral("-") : QString();
     if (format == QLatin1String("hh:mm:ss") && hours < 10)

@@ -30,6 +30,9 @@ public:
     QString dateText(const QDate &date) const;
     // Seconds as hours, minutes and seconds ("h:mm:ss", "h:mm" or "hh:mm:ss").
     static QString timeText(double seconds, const QString &format = QString());
+    // The whole seconds that text shows: rounded to the second, or to the
+    // minute for "h:mm".
+    static qint64 shownSeconds(double seconds, const QString &format = QString());
 
 private:
     struct Form

@@ -17,6 +17,7 @@ constexpr int MiniStreamCutoff = 4096;
 constexpr int EntriesPerSector = SectorSize / 4;
 constexpr int HeaderDifatEntries = 109;
 constexpr int DirectoryEntrySize = 128;
+constexpr int DirectorySectors = 1;
 
 int sectorsFor(qint64 bytes, int size)
 {
@@ -67,53 +68,32 @@ void chain(std::vector<quint32> &table, quint32 first, int count)
         table[first + i] = i + 1 < count ? first + i + 1 : EndOfChain;
 }
 
-QByteArray padded(QByteArray bytes, int unit)
-{
-    const qsizetype rest = bytes.size() % unit;
-    if (rest != 0)
-        bytes.append(unit - rest, '\0');
-    return bytes;
-}
-
 } // namespace
 
-void CompoundFileWriter::write(
-    QIODevice &device, const QString &streamName, const QByteArray &stream)
+CompoundFileWriter::CompoundFileWriter(
+    QIODevice &device, const QString &streamName, qint64 streamSize)
+    : m_device(device)
+    , m_streamName(streamName)
+    , m_streamSize(streamSize)
+    , m_mini(streamSize < MiniStreamCutoff)
 {
-    const bool mini = stream.size() < MiniStreamCutoff;
     // What lies in regular sectors, in this order: the stream (or the mini
     // stream holding it), the mini allocation table, the directory, the
     // allocation table, the DIFAT sectors.
-    const QByteArray data = padded(stream, mini ? MiniSectorSize : SectorSize);
-    const int miniSectors = mini ? sectorsFor(stream.size(), MiniSectorSize) : 0;
-    const int dataSectors = sectorsFor(data.size(), SectorSize);
-    const int miniFatSectors = mini ? sectorsFor(qint64(miniSectors) * 4, SectorSize) : 0;
-    const int directorySectors = 1;
-    int fatSectors = 1;
-    int difatSectors = 0;
+    m_miniSectors = m_mini ? sectorsFor(streamSize, MiniSectorSize) : 0;
+    m_dataSectors = m_mini ? sectorsFor(qint64(m_miniSectors) * MiniSectorSize, SectorSize)
+                           : sectorsFor(streamSize, SectorSize);
+    m_miniFatSectors = m_mini ? sectorsFor(qint64(m_miniSectors) * 4, SectorSize) : 0;
     for (;;) {
-        difatSectors = fatSectors > HeaderDifatEntries
-            ? sectorsFor(fatSectors - HeaderDifatEntries, EntriesPerSector - 1)
+        m_difatSectors = m_fatSectors > HeaderDifatEntries
+            ? sectorsFor(m_fatSectors - HeaderDifatEntries, EntriesPerSector - 1)
             : 0;
-        const int total
-            = dataSectors + miniFatSectors + directorySectors + fatSectors + difatSectors;
-        if (qint64(fatSectors) * EntriesPerSector >= total)
+        const qint64 total = qint64(m_dataSectors) + m_miniFatSectors + DirectorySectors
+            + m_fatSectors + m_difatSectors;
+        if (qint64(m_fatSectors) * EntriesPerSector >= total)
             break;
-        ++fatSectors;
+        ++m_fatSectors;
     }
-    const quint32 miniFatStart = quint32(dataSectors);
-    const quint32 directoryStart = miniFatStart + quint32(miniFatSectors);
-    const quint32 fatStart = directoryStart + directorySectors;
-    const quint32 difatStart = fatStart + quint32(fatSectors);
-
-    std::vector<quint32> fat(size_t(fatSectors) * EntriesPerSector, FreeSector);
-    chain(fat, 0, dataSectors);
-    chain(fat, miniFatStart, miniFatSectors);
-    chain(fat, directoryStart, directorySectors);
-    for (int i = 0; i < fatSectors; ++i)
-        fat[fatStart + i] = FatSector;
-    for (int i = 0; i < difatSectors; ++i)
-        fat[difatStart + i] = DifatSector;
 
     QByteArray header(SectorSize, '\0');
     const unsigned char signature[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
@@ -123,50 +103,78 @@ void CompoundFileWriter::write(
     put16(header, 0x1C, 0xFFFE);
     put16(header, 0x1E, 9);
     put16(header, 0x20, 6);
-    put32(header, 0x2C, quint32(fatSectors));
-    put32(header, 0x30, directoryStart);
+    put32(header, 0x2C, quint32(m_fatSectors));
+    put32(header, 0x30, directoryStart());
     put32(header, 0x38, MiniStreamCutoff);
-    put32(header, 0x3C, mini ? miniFatStart : EndOfChain);
-    put32(header, 0x40, quint32(miniFatSectors));
-    put32(header, 0x44, difatSectors > 0 ? difatStart : EndOfChain);
-    put32(header, 0x48, quint32(difatSectors));
+    put32(header, 0x3C, m_mini ? miniFatStart() : EndOfChain);
+    put32(header, 0x40, quint32(m_miniFatSectors));
+    put32(header, 0x44, m_difatSectors > 0 ? difatStart() : EndOfChain);
+    put32(header, 0x48, quint32(m_difatSectors));
     for (int i = 0; i < HeaderDifatEntries; ++i)
-        put32(header, 0x4C + i * 4, i < fatSectors ? fatStart + quint32(i) : FreeSector);
+        put32(header, 0x4C + i * 4, i < m_fatSectors ? fatStart() + quint32(i) : FreeSector);
+    m_device.write(header);
+}
 
-    device.write(header);
-    device.write(padded(data, SectorSize));
+void CompoundFileWriter::append(const char *data, qsizetype size)
+{
+    m_device.write(data, size);
+    m_written += size;
+}
 
-    if (mini) {
-        QByteArray miniFat(miniFatSectors * SectorSize, '\xFF');
-        for (int i = 0; i < miniSectors; ++i)
-            put32(miniFat, i * 4, i + 1 < miniSectors ? quint32(i + 1) : EndOfChain);
-        device.write(miniFat);
+void CompoundFileWriter::finish()
+{
+    // The stream fills whole sectors (mini sectors first, for a mini stream).
+    const qint64 padding = qint64(m_dataSectors) * SectorSize - m_written;
+    if (padding > 0)
+        m_device.write(QByteArray(qsizetype(padding), '\0'));
+
+    if (m_mini) {
+        QByteArray miniFat(m_miniFatSectors * SectorSize, '\xFF');
+        for (int i = 0; i < m_miniSectors; ++i)
+            put32(miniFat, i * 4, i + 1 < m_miniSectors ? quint32(i + 1) : EndOfChain);
+        m_device.write(miniFat);
     }
 
     QByteArray directory;
-    directory += directoryEntry(
-        QStringLiteral("Root Entry"), 5, 1, mini ? 0 : EndOfChain, mini ? quint32(data.size()) : 0);
-    directory += directoryEntry(streamName, 2, NoStream, 0, quint32(stream.size()));
+    directory += directoryEntry(QStringLiteral("Root Entry"), 5, 1, m_mini ? 0 : EndOfChain,
+        m_mini ? quint32(m_miniSectors * MiniSectorSize) : 0);
+    directory += directoryEntry(m_streamName, 2, NoStream, 0, quint32(m_streamSize));
     directory += emptyEntry();
     directory += emptyEntry();
-    device.write(directory);
+    m_device.write(directory);
 
-    QByteArray fatBytes(fatSectors * SectorSize, '\0');
+    std::vector<quint32> fat(size_t(m_fatSectors) * EntriesPerSector, FreeSector);
+    chain(fat, 0, m_dataSectors);
+    chain(fat, miniFatStart(), m_miniFatSectors);
+    chain(fat, directoryStart(), DirectorySectors);
+    for (int i = 0; i < m_fatSectors; ++i)
+        fat[fatStart() + i] = FatSector;
+    for (int i = 0; i < m_difatSectors; ++i)
+        fat[difatStart() + i] = DifatSector;
+    QByteArray fatBytes(m_fatSectors * SectorSize, '\0');
     for (size_t i = 0; i < fat.size(); ++i)
         put32(fatBytes, int(i * 4), fat[i]);
-    device.write(fatBytes);
+    m_device.write(fatBytes);
 
     // FAT sector numbers beyond the header's, 127 a sector, each sector
     // ending with the number of the next.
-    for (int d = 0; d < difatSectors; ++d) {
+    for (int d = 0; d < m_difatSectors; ++d) {
         QByteArray sector(SectorSize, '\xFF');
         for (int i = 0; i < EntriesPerSector - 1; ++i) {
             const int fatIndex = HeaderDifatEntries + d * (EntriesPerSector - 1) + i;
-            if (fatIndex < fatSectors)
-                put32(sector, i * 4, fatStart + quint32(fatIndex));
+            if (fatIndex < m_fatSectors)
+                put32(sector, i * 4, fatStart() + quint32(fatIndex));
         }
         put32(sector, SectorSize - 4,
-            d + 1 < difatSectors ? difatStart + quint32(d + 1) : EndOfChain);
-        device.write(sector);
+            d + 1 < m_difatSectors ? difatStart() + quint32(d + 1) : EndOfChain);
+        m_device.write(sector);
     }
+}
+
+void CompoundFileWriter::write(
+    QIODevice &device, const QString &streamName, const QByteArray &stream)
+{
+    CompoundFileWriter writer(device, streamName, stream.size());
+    writer.append(stream);
+    writer.finish();
 }

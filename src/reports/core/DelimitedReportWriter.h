@@ -4,9 +4,8 @@
 
 #include <QString>
 
-// The shared form of the tab- and comma-separated files: one row a line,
-// cells as printed, separated by the delimiter. A cell holding the
-// delimiter, a quote or a line break is put in double quotes, with each quote
+// The form of the tab-separated file: one row a line, cells as printed, separated by the delimiter.
+// A cell holding the delimiter, a quote or a line break is put in double quotes, with each quote
 // doubled, so that every text comes back as it was (the quoting spreadsheets
 // read). UTF-8.
 class DelimitedReportWriter : public ReportWriter

@@ -57,7 +57,7 @@ void DifReportWriter::appendString(const QString &text)
 
 void DifReportWriter::spill()
 {
-    m_body += m_rows.toUtf8();
+    m_body.append(m_rows.toUtf8());
     m_rows.clear();
 }
 
@@ -69,7 +69,6 @@ void DifReportWriter::finish()
                          "DATA\n0,0\n\"\"\n")
               .arg(quoted(m_title), QString::number(m_columnCount), QString::number(m_rowCount));
     m_device->write(header.toUtf8());
-    m_device->write(m_body);
+    m_body.copyTo([this](const char *data, qsizetype size) { m_device->write(data, size); });
     m_device->write("-1,0\nEOD\n");
-    m_body.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/core/ReportWriter.h"
+#include "reports/core/SpoolFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +12,8 @@
 // Numbers are numeric cells ("0,12.5" then "V", with a point); every other
 // cell, dates and times included, is a string cell ("1,0" then the text in
 // double quotes, each quote doubled; a line break stays inside the quotes).
-// UTF-8. The header needs the counts, so rows are gathered until finish().
+// UTF-8. The header needs the counts, so rows wait in a spool file until
+// finish().
 class DifReportWriter : public ReportWriter
 {
 public:
@@ -27,7 +29,7 @@ private:
     QIODevice *m_device = nullptr;
     QString m_title;
     QString m_rows; // the rows not yet turned into bytes
-    QByteArray m_body; // the rows as bytes
+    SpoolFile m_body; // the rows as bytes
     int m_rowCount = 0;
     int m_columnCount = 0;
 };

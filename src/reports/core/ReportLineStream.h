@@ -28,7 +28,6 @@ public:
 
     int workoutCount() const;
     int workoutsRead() const { return m_read; }
-    const CellFormatter &formatter() const { return m_formatter; }
 
 private:
     struct GroupKey

@@ -21,7 +21,6 @@ public:
 
     bool hasPage() const { return !m_ready.empty(); }
     ReportPage takePage();
-    int pagesMade() const { return m_number - (m_started ? 1 : 0); }
 
 private:
     static bool keepsWithNext(const ReportLine &line);

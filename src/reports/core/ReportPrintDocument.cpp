@@ -45,5 +45,4 @@ void ReportPrintDocument::paintNextPage(QPainter &painter)
         throw AppError::cancelPressed();
     m_painter->paint(painter, *m_next);
     m_next.reset();
-    ++m_pagesPainted;
 }

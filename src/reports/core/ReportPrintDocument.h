@@ -24,7 +24,6 @@ public:
     bool hasNextPage() override;
     void paintNextPage(QPainter &painter) override;
 
-    int pagesPainted() const { return m_pagesPainted; }
 
 private:
     ReportRun &m_run;
@@ -32,5 +31,4 @@ private:
     std::unique_ptr<ReportPageStream> m_pages;
     std::unique_ptr<ReportPagePainter> m_painter;
     std::optional<ReportPage> m_next;
-    int m_pagesPainted = 0;
 };

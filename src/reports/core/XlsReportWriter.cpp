@@ -1,7 +1,7 @@
 #include "reports/core/XlsReportWriter.h"
 
 #include "app/core/Strings.h"
-#include "reports/core/CompoundFileWriter.h"
+#include "reports/core/CellFormatter.h"
 #include "reports/core/DatePattern.h"
 
 #include <QIODevice>
@@ -69,8 +69,8 @@ std::vector<XlsReportWriter::ColumnStyle> XlsReportWriter::stylesFor(
     for (const ReportColumn &column : columns) {
         const QString format = numberFormatOf(column);
         const BiffWorkbook::Align align = alignOf(column.align);
-        styles.push_back(
-            {m_book.cellStyle(format, false, align), m_book.cellStyle(format, true, align)});
+        styles.push_back({m_book.cellStyle(format, false, align),
+            m_book.cellStyle(format, true, align), column.format});
     }
     return styles;
 }
@@ -144,9 +144,9 @@ void XlsReportWriter::writeCells(
     for (int i = 0; i < cells.size(); ++i) {
         const ReportCell &cell = cells.at(i);
         const int column = i + indent;
-        const quint16 style = size_t(i) < styles.size()
-            ? (bold ? styles[size_t(i)].bold : styles[size_t(i)].regular)
-            : m_textStyle;
+        const ColumnStyle *columnStyle = size_t(i) < styles.size() ? &styles[size_t(i)] : nullptr;
+        const quint16 style
+            = columnStyle ? (bold ? columnStyle->bold : columnStyle->regular) : m_textStyle;
         switch (cell.kind) {
         case CellKind::Empty:
             break;
@@ -160,7 +160,10 @@ void XlsReportWriter::writeCells(
                 m_book.addText(m_row, column, style, cell.text);
             break;
         case CellKind::Duration:
-            m_book.addNumber(m_row, column, style, cell.value / SecondsPerDay);
+            m_book.addNumber(m_row, column, style,
+                double(CellFormatter::shownSeconds(
+                    cell.value, columnStyle ? columnStyle->format : QString()))
+                    / SecondsPerDay);
             break;
         case CellKind::Text:
             m_book.addText(m_row, column, style, cell.text);
@@ -171,5 +174,5 @@ void XlsReportWriter::writeCells(
 
 void XlsReportWriter::finish()
 {
-    CompoundFileWriter::write(*m_device, QStringLiteral("Book"), m_book.bookStream());
+    m_book.write(*m_device);
 }

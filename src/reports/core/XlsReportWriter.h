@@ -7,7 +7,9 @@
 
 // An Excel 5.0 workbook (see BiffWorkbook) holding the report as rows:
 // numbers as numbers, dates as dates and times as durations, each in its
-// column's format, texts as texts. The caption row and totals are bold. A
+// column's format, texts as texts. A duration holds the whole seconds (or
+// minutes) its text shows, since a spreadsheet cuts the rest off instead of
+// rounding it. The caption row and totals are bold. A
 // report longer than a worksheet goes on in further worksheets, each
 // starting with the caption row again.
 class XlsReportWriter : public ReportWriter
@@ -22,6 +24,7 @@ private:
     {
         quint16 regular = 0;
         quint16 bold = 0;
+        QString format; // the column's own
     };
 
     std::vector<ColumnStyle> stylesFor(const QList<ReportColumn> &columns);

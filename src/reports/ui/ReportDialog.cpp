@@ -1,18 +1,19 @@
 #include "reports/ui/ReportDialog.h"
 
 #include "app/core/AppError.h"
-#include "app/ui/Captions.h"
-#include "winutil/ui/CentreWindow.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
+#include "app/ui/Captions.h"
 #include "db/core/Database.h"
 #include "reports/core/ReportRun.h"
 #include "reports/core/TemplateParser.h"
 #include "reports/ui/ReportJobs.h"
 #include "reports/ui/ReportPreviewWindow.h"
+#include "winutil/ui/CentreWindow.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,8 +63,13 @@ void ReportDialog::buildControls()
     m_templates->setObjectName(QStringLiteral("cmbReport"));
     m_templateLabel->setBuddy(m_templates);
 
-    auto radio = [this](const char *name, TextId id) {
+    // Each group of option buttons is exclusive of its own: a radio button's
+    // automatic exclusivity would count the file types among the destinations
+    // and let the ticked destination be clicked off.
+    auto *destinations = new QButtonGroup(this);
+    auto radio = [this, destinations](const char *name, TextId id) {
         auto *button = new QRadioButton(this);
+        destinations->addButton(button);
         button->setObjectName(QLatin1String(name));
         tag(button, id);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
@@ -84,8 +90,10 @@ void ReportDialog::buildControls()
     m_fileTypes = new QGroupBox(this);
     m_fileTypes->setObjectName(QStringLiteral("fraFileTypes"));
     tag(m_fileTypes, TextId::ReportFileTypesFrame);
+    auto *types = new QButtonGroup(this);
     for (const ReportFileTypeInfo &type : ReportFileTypes::all()) {
         auto *button = new QRadioButton(m_fileTypes);
+        types->addButton(button);
         button->setObjectName(QStringLiteral("optFileType(%1)").arg(m_typeButtons.size()));
         tag(button, type.caption);
         m_typeButtons.append(button);

@@ -38,7 +38,6 @@ public:
     Sport(QString sportName, int length, int pace, int splitType, QString image);
 
     const QString &sportName() const { return m_sportName; }
-    void setSportName(const QString &name) { m_sportName = name; }
     int length() const { return m_length; }
     void setLength(int kind) { m_length = quint8(kind); }
     int pace() const { return m_pace; }

@@ -16,23 +16,6 @@ void AnimationView::setClip(std::unique_ptr<AnimationClip> clip)
     update();
 }
 
-QSize AnimationView::clipSize() const
-{
-    return m_clip ? m_clip->frameSize() : QSize();
-}
-
-void AnimationView::setCentered(bool centered)
-{
-    m_centered = centered;
-    update();
-}
-
-void AnimationView::setTransparent(bool transparent)
-{
-    m_transparent = transparent;
-    update();
-}
-
 void AnimationView::play(std::unique_ptr<AnimationClip> clip)
 {
     setClip(std::move(clip));
@@ -62,16 +45,12 @@ void AnimationView::advance()
 QRect AnimationView::frameRect() const
 {
     const QSize size = m_clip->frameSize();
-    if (!m_centered)
-        return QRect(QPoint(0, 0), size);
     return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
 void AnimationView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_transparent)
-        painter.fillRect(rect(), palette().window());
     if (m_clip)
         m_clip->paintFrame(painter, frameRect(), m_frame);
 }

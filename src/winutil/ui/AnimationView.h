@@ -7,7 +7,7 @@
 #include <memory>
 
 // Shows the frames of one clip in a loop. A missing clip (nullptr) shows
-// nothing; the frame is centred in the view unless told otherwise.
+// nothing; the frame is centred in the view, on the window's own ground.
 class AnimationView : public QWidget
 {
     Q_OBJECT
@@ -16,10 +16,6 @@ public:
 
     void setClip(std::unique_ptr<AnimationClip> clip);
     bool hasClip() const { return m_clip != nullptr; }
-    QSize clipSize() const;
-
-    void setCentered(bool centered);
-    void setTransparent(bool transparent);
 
     // Shows the clip and starts it from its first frame.
     void play(std::unique_ptr<AnimationClip> clip);
@@ -38,6 +34,4 @@ private:
     std::unique_ptr<AnimationClip> m_clip;
     QTimer m_timer;
     int m_frame = 0;
-    bool m_centered = true;
-    bool m_transparent = true;
 };

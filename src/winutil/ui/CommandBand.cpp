@@ -85,6 +85,9 @@ void CommandBand::createToolBar()
     m_moreTools->setObjectName(QStringLiteral("tbtMoreTools"));
     m_moreTools->setAutoRaise(true);
     m_moreTools->setArrowType(Qt::DownArrow);
+    // Like the toolbar's other buttons it takes no keyboard focus: Tab stays
+    // among the window's own boxes.
+    m_moreTools->setFocusPolicy(Qt::NoFocus);
     m_moreTools->setToolTip(Strings::text(MoreToolsText));
     connect(m_moreTools, &QToolButton::clicked, this, [this] { Q_EMIT customizeRequested(); });
     m_moreToolsAction = m_toolBar->addWidget(m_moreTools);
@@ -108,11 +111,6 @@ QToolBar *CommandBand::toolBar() const
 QMenuBar *CommandBand::menuBar() const
 {
     return m_menuBar;
-}
-
-QStatusBar *CommandBand::statusBar() const
-{
-    return m_statusBar;
 }
 
 QToolButton *CommandBand::moreToolsButton() const

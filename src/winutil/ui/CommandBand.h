@@ -67,7 +67,6 @@ public:
     QMenu *menu() const;
     QToolBar *toolBar() const;
     QMenuBar *menuBar() const;
-    QStatusBar *statusBar() const;
     QWidget *widget() const;
     // The widget showing the tool on this band (toolbar button, combo box or
     // status pane); nullptr on menus.

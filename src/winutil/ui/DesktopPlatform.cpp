@@ -1,5 +1,6 @@
 #include "winutil/ui/DesktopPlatform.h"
 
+#include "app/core/FileName.h"
 #include "app/core/PrintDocument.h"
 #include "app/ui/PrinterChoice.h"
 #include "help/core/HelpBook.h"
@@ -203,8 +204,12 @@ std::optional<FileDialogResult> DesktopPlatform::runFileDialog(
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const qsizetype chosenFilter = filters.indexOf(dialog.selectedNameFilter());
-    return FileDialogResult {dialog.selectedFiles().first(),
-        chosenFilter < 0 ? 1 : int(chosenFilter) + 1, dialog.selectedFiles()};
+    // The dialog shows a name that is not UTF-8 with replacement characters:
+    // the file it stands for is found again by its bytes.
+    QStringList chosen;
+    for (const QString &name : dialog.selectedFiles())
+        chosen << FileName::recover(name);
+    return FileDialogResult {chosen.first(), chosenFilter < 0 ? 1 : int(chosenFilter) + 1, chosen};
 }
 
 std::optional<qint32> DesktopPlatform::chooseColor(QWidget *owner, qint32 initial)

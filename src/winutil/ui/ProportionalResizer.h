@@ -32,9 +32,6 @@ public:
 
     void stretch();
 
-    // The container's size at the last stretch, -1 until known.
-    double lastWidth() const { return m_lastWidth; }
-    double lastHeight() const { return m_lastHeight; }
 
 private:
     QRectF startGeometry(QWidget *child) const;

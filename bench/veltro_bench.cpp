@@ -49,11 +49,16 @@
 // SQLite does the same insert or delete and reads the neighbouring row.
 // details opens the splits of one workout and the list of every split name,
 // as the details window does, in the file given 300,000 detail rows.
+// records, strength and load are the computations of the three insight
+// windows (see InsightFigures.h); reopen-apply and reopen-end time the
+// reopening of the file alone (see ReopenFigures.h).
 // --only NAME[,NAME] runs those figures alone; --only make only makes the
 // databases.
 
 #include "BenchFigures.h"
 #include "ImportFigures.h"
+#include "InsightFigures.h"
+#include "ReopenFigures.h"
 #include "WorkoutGenerator.h"
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportSeriesBuilder.h"
@@ -635,8 +640,7 @@ QueryFigures queryFigures(const QString &path)
     const auto closeOurs = [&] { data.closeDatabase(); };
     const auto openQuery = [&] {
         data.setDatabase(Database::open(path));
-        data.setRecordset(WorkoutFile::openMainRecordset(
-            *data.database(), statement, WorkoutFile::UpdatableQuery));
+        data.setRecordset(WorkoutFile::openQuery(*data.database(), statement));
         readAllFields(*data.recordset());
     };
     std::unique_ptr<Bare> b;
@@ -657,8 +661,7 @@ QueryFigures queryFigures(const QString &path)
             [&] {
                 data.closeDatabase();
                 data.setDatabase(Database::open(path));
-                data.setRecordset(WorkoutFile::openMainRecordset(
-                    *data.database(), QStringLiteral("Athlete"), WorkoutFile::WholeTable));
+                data.setRecordset(WorkoutFile::openWorkouts(*data.database()));
                 readAllFields(*data.recordset());
             },
             closeOurs},
@@ -1184,6 +1187,34 @@ QList<Figure> engineFigures(const BenchFigures::Context &context)
 }
 
 const BenchFigures::Group engine("engine", &engineFigures);
+
+// The insight windows' figures (best of a few rounds, see InsightFigures.h).
+QList<Figure> insightGroup(const BenchFigures::Context &context)
+{
+    g_figures.clear();
+    for (const InsightFigure &figure : insightFigures(context.path, context.folder))
+        if (context.wants(figure.name))
+            report(figure.name, figure.ours, figure.bare, QStringLiteral("best of a few"));
+    return g_figures;
+}
+
+const BenchFigures::Group insight("insight", &insightGroup);
+
+// The file reopened for a query and for its end, timed apart from
+// query-apply and query-end (best of a few rounds, see ReopenFigures.h).
+QList<Figure> reopenGroup(const BenchFigures::Context &context)
+{
+    g_figures.clear();
+    if (!context.wants("reopen-apply") && !context.wants("reopen-end"))
+        return g_figures;
+    const ReopenFigures reopen = reopenFigures(context.path);
+    report("reopen-apply", reopen.apply, reopen.applyBare, QStringLiteral("best of a few"));
+    report("reopen-end", reopen.end, reopen.endBare, QStringLiteral("best of a few"));
+    return g_figures;
+}
+
+const BenchFigures::Group reopen("reopen", &reopenGroup);
+
 
 // "10k", "1m", "250000".
 int sizeFromText(QString text)

@@ -5,6 +5,14 @@
 //
 //   veltro-repair-corpus [--sample PATH] [--copies N] [--seed S] [--keep DIR] [--verbose]
 //   veltro-repair-corpus --check DAMAGED [--sample PATH]   (one file, repaired in place)
+//   veltro-repair-corpus --reference SHELL [--sample PATH] [--workouts N] [--rounds R]
+//                        [--seed S] [--keep DIR] [--verbose]
+//   veltro-repair-corpus --reference SHELL --check DAMAGED --sample ORIGINAL
+//
+// With --reference, the sample and a file of N workouts with splits and sets
+// (5,000 unless given; 0 for none) are damaged in each way of a fixed list
+// and compared with what SHELL's .recover gets back (see ReferenceCorpus);
+// the program exits with the number of rows lost plus files opened silently.
 //
 // For every copy it counts the rows the damaged file still gives (each key
 // of each table probed on its own over the sample's key range, and every row
@@ -15,9 +23,12 @@
 // line is "readable <rows> recovered <rows>"; the two are equal when Repair
 // loses nothing.
 
+#include "ReferenceCorpus.h"
+#include "WorkoutGenerator.h"
 #include "app/core/AppError.h"
 #include "app/core/Strings.h"
 #include "db/core/Database.h"
+#include "db/core/PageSalvage.h"
 #include "db/core/Recordset.h"
 #include "db/core/RepairReport.h"
 #include "db/core/WorkoutFile.h"
@@ -235,8 +246,7 @@ void openAndWalk(const QString &path, Tally &tally)
     try {
         auto db = Database::open(path);
         ++tally.opened;
-        auto rs = WorkoutFile::openMainRecordset(
-            *db, QStringLiteral("Athlete"), WorkoutFile::WholeTable);
+        auto rs = WorkoutFile::openWorkouts(*db);
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
             try {
                 for (const QString &f : rs->fieldNames())
@@ -304,6 +314,9 @@ int main(int argc, char *argv[])
     quint32 seed = 16;
     QString keep;
     QString check;
+    QString reference;
+    int workouts = 5000;
+    int rounds = 4;
     bool verbose = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -318,6 +331,12 @@ int main(int argc, char *argv[])
             keep = args[++i];
         else if (args[i] == QLatin1String("--check") && hasValue)
             check = args[++i];
+        else if (args[i] == QLatin1String("--reference") && hasValue)
+            reference = args[++i];
+        else if (args[i] == QLatin1String("--workouts") && hasValue)
+            workouts = args[++i].toInt();
+        else if (args[i] == QLatin1String("--rounds") && hasValue)
+            rounds = args[++i].toInt();
         else if (args[i] == QLatin1String("--verbose"))
             verbose = true;
     }
@@ -328,7 +347,7 @@ int main(int argc, char *argv[])
     }
     const QByteArray original = sampleFile.readAll();
     const QMap<QString, qint64> highest = highestKeys(sample);
-    if (!check.isEmpty()) {
+    if (!check.isEmpty() && reference.isEmpty()) {
         Tally tally;
         checkCopy(check, highest, tally, true, check);
         std::printf("readable %lld recovered %lld\n", tally.readable, tally.recovered);
@@ -338,6 +357,31 @@ int main(int argc, char *argv[])
     QTemporaryDir temporary;
     const QString folder = keep.isEmpty() ? temporary.path() : keep;
     QDir().mkpath(folder);
+    if (!reference.isEmpty()) {
+        ReferenceCorpus corpus;
+        if (!check.isEmpty()) {
+            corpus.shell = reference;
+            corpus.verbose = true;
+            return std::min(corpus.runOne(check, sample), 255);
+        }
+        corpus.shell = reference;
+        corpus.files << sample;
+        if (workouts > 0) {
+            const QString made
+                = QDir(folder).filePath(QStringLiteral("Workouts%1.mdb").arg(workouts));
+            QFile::remove(made);
+            WorkoutGenerator::Options options;
+            options.workouts = workouts;
+            options.seed = seed;
+            WorkoutGenerator(options).createFile(made);
+            corpus.files << made;
+        }
+        corpus.seed = seed;
+        corpus.rounds = rounds;
+        corpus.folder = QDir(folder).filePath(QStringLiteral("copies"));
+        corpus.verbose = verbose;
+        return std::min(corpus.run(), 255);
+    }
     QRandomGenerator rng(seed);
     QMap<Damage, Tally> tallies;
     for (int i = 0; i < copies; ++i) {

@@ -5,6 +5,7 @@
 #include "mainwin/ui/MainWindow.h"
 #include "misc/ui/TipDialog.h"
 #include "winutil/ui/DesktopPlatform.h"
+#include "winutil/ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELTRO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veltro.Veltro"));
     DesktopPlatform platform;
+    ScreenFit::watchApplication();
     const std::unique_ptr<Settings> settings = Settings::openUserStore();
     Settings::setCurrent(settings.get());
     const std::unique_ptr<MainWindow> window = Main(commandLine.file());

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void imageFiles_data();
     void imageFiles();
     void vectorFiles();
+    void svgLeavesHolesEmpty();
     void metafiles_data();
     void metafiles();
     void overwritesWithoutQuestion();
@@ -424,6 +426,40 @@ void GraphExportTest::vectorFiles()
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(
         QString::fromUtf8(process.readAllStandardOutput()).contains(window->chart()->headerText()));
+}
+
+// With holes allowed the months without workouts have no point: the SVG
+// draws nothing where a hole would have put its point, at the picture's
+// corner, and carries no coordinate that is not a number.
+void GraphExportTest::svgLeavesHolesEmpty()
+{
+    m_settings->store().write(
+        QStringLiteral("Graph"), QStringLiteral("IsHole"), QStringLiteral("True"));
+    m_settings->store().write(
+        QStringLiteral("Graph"), QStringLiteral("PointShape"), QStringLiteral("3"));
+    auto window = open();
+    QVERIFY(window);
+    m_platform.answerNextFile(path("holes.svg"));
+    runTool(*window, QStringLiteral("mnuCFSVG"));
+    QVERIFY(m_platform.messages.isEmpty());
+    const QByteArray bytes = readAll(path("holes.svg"));
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(!bytes.toLower().contains("nan"));
+    QSvgRenderer svg(bytes);
+    QVERIFY(svg.isValid());
+    QImage picture(window->chart()->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    painter.end();
+    const QColor ground = picture.pixelColor(20, 20);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            QVERIFY2(picture.pixelColor(x, y) == ground,
+                qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    // The months with workouts keep their red squares.
+    const QByteArray squares = "<rect x=\"";
+    QVERIFY(bytes.count(squares) > 2);
 }
 
 void GraphExportTest::metafiles_data()

@@ -6,14 +6,15 @@
 #include "analysis/core/FieldSeries.h"
 #include "analysis/ui/GraphChart.h"
 #include "analysis/ui/GraphWindow.h"
+#include "sports/core/SportList.h"
 #include "winutil/ui/CommandBand.h"
 #include "winutil/ui/CommandBar.h"
-#include "sports/core/SportList.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <clocale>
@@ -375,7 +376,9 @@ void GraphWindowTest::statusHelp()
 void GraphWindowTest::legendOnlyWhileMaximised()
 {
     QWidget owner;
-    owner.setGeometry(100, 100, 1000, 800);
+    // An owner on the screen: a window centred over it stays on the screen.
+    owner.setGeometry(
+        QGuiApplication::primaryScreen()->availableGeometry().adjusted(20, 20, -20, -20));
     owner.show();
     auto window = std::make_unique<GraphWindow>(m_sports, m_settings->store(), QString(), &owner);
     SportGraphOptions options;

@@ -166,12 +166,10 @@ void TotalsDialogTest::queryOrder()
     QFETCH(bool, queryResult);
     QFETCH(bool, onlyAllRecords);
     const char *orders[] = {"Date DESC", "Distance DESC", "Totaltime ASC"};
-    auto records = queryResult
-        ? WorkoutFile::openMainRecordset(*m_db,
-            QStringLiteral("SELECT * FROM Athlete WHERE Sport = 'Running' ORDER BY ")
-                + QLatin1String(orders[queryOrder]),
-            WorkoutFile::UpdatableQuery)
-        : WorkoutFile::openMainRecordset(*m_db, QStringLiteral("Athlete"), WorkoutFile::WholeTable);
+    auto records = queryResult ? WorkoutFile::openQuery(*m_db,
+                       QStringLiteral("SELECT * FROM Athlete WHERE Sport = 'Running' ORDER BY ")
+                           + QLatin1String(orders[queryOrder]))
+                               : WorkoutFile::openWorkouts(*m_db);
     records->findFirst(QStringLiteral("[Date] = %1").arg(DateSerial::fromDate(Current)));
     TotalsOptions options;
     options.queryOrder = queryOrder;
@@ -205,8 +203,7 @@ void TotalsDialogTest::noCurrentRecordOpensNothing()
 {
     WorkoutFixture empty;
     auto db = empty.open();
-    auto records
-        = WorkoutFile::openMainRecordset(*db, QStringLiteral("Athlete"), WorkoutFile::WholeTable);
+    auto records = WorkoutFile::openWorkouts(*db);
     try {
         TotalsDialog dialog(*db, *records, m_sports, TotalsOptions());
         QFAIL("the dialog opened without a current record");

@@ -37,7 +37,7 @@ private Q_SLOTS:
 void TestSettings::tableFollowsTheKeyOrder()
 {
     const QList<SettingsKeyInfo> &table = SettingsKeys::all();
-    QCOMPARE(table.size(), int(K::SupportPage) + 1);
+    QCOMPARE(table.size(), int(K::DetailsScale) + 1);
     for (int i = 0; i < table.size(); ++i)
         QCOMPARE(int(table[i].key), i);
 }

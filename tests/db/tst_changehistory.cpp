@@ -104,8 +104,7 @@ void TestChangeHistory::init()
     }
     m_data = std::make_unique<DataControl>();
     m_data->setDatabase(std::move(database));
-    m_data->setRecordset(WorkoutFile::openMainRecordset(
-        db(), QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable));
+    m_data->setRecordset(WorkoutFile::openWorkouts(db()));
 }
 
 void TestChangeHistory::cleanup()

@@ -253,6 +253,9 @@ void TestDatabaseCommands::repairOfDamagedFile()
     QVERIFY2(lines.value(2).startsWith(QLatin1String("Recovered: ")), qPrintable(lines.value(2)));
     QVERIFY2(lines.value(3).startsWith(QLatin1String("Could not be read: ")),
         qPrintable(lines.value(3)));
+    QVERIFY2(
+        lines.value(4).endsWith(QLatin1String(" cells of the damaged file could not be read.")),
+        qPrintable(lines.value(4)));
     QCOMPARE(lines.last(), QStringLiteral("The damaged file was kept as %1.damaged.").arg(path));
     QCOMPARE(m_platform->messages[0].style, int(MsgStyle::Information));
     QCOMPARE(m_platform->fileRequests[0].title, QStringLiteral("Select File to Repair"));

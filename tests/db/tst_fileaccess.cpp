@@ -1,6 +1,6 @@
 #include "ErrorNumber.h"
-#include "UnprivilegedUser.h"
 #include "LeafPages.h"
+#include "UnprivilegedUser.h"
 #include "WorkoutFixture.h"
 #include "db/core/AppendProgress.h"
 #include "db/core/DatabaseAppender.h"
@@ -190,8 +190,7 @@ void TestFileAccess::layoutIndexes()
         SqlStatement::execute(db->handle(), change);
     }
     try {
-        WorkoutFile::openMainRecordset(
-            *m_fixture->open(), QStringLiteral("Athlete"), WorkoutFile::WholeTable);
+        WorkoutFile::openWorkouts(*m_fixture->open());
         QFAIL("the workouts were opened");
     } catch (const AppError &e) {
         QCOMPARE(e.number(), int(DbError::IndexNotFound));
@@ -201,8 +200,7 @@ void TestFileAccess::layoutIndexes()
     const RepairReport report = Database::repair(m_fixture->path());
     QVERIFY(report.rebuilt);
     QCOMPARE(report.workouts, 2);
-    auto workouts = WorkoutFile::openMainRecordset(
-        *m_fixture->open(), QStringLiteral("Athlete"), WorkoutFile::WholeTable);
+    auto workouts = WorkoutFile::openWorkouts(*m_fixture->open());
     QCOMPARE(workouts->recordCount(), 2);
     QCOMPARE(workouts->value(QStringLiteral("Date")).toDouble(),
         DateSerial::fromDate(QDate(2001, 5, 3)));

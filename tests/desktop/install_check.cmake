@@ -11,6 +11,9 @@ set(expected
     lib/veltro/veltro-graphs.so
     share/veltro/Sample32.mdb
     share/veltro/velt32.hlp
+    share/veltro/Velt32.rpt
+    share/veltro/Velt32s.rpt
+    share/veltro/Velt32t.rpt
     share/applications/org.veltro.Veltro.desktop
     share/metainfo/org.veltro.Veltro.metainfo.xml
     share/icons/hicolor/scalable/apps/org.veltro.Veltro.svg)
@@ -22,6 +25,12 @@ foreach(file IN LISTS expected)
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+
+# Data belongs under share/: the program's folder holds the program alone.
+file(GLOB programs RELATIVE ${PREFIX}/bin ${PREFIX}/bin/*)
+if(NOT programs STREQUAL "veltro")
+    message(FATAL_ERROR "bin/ holds more than the program: ${programs}")
+endif()
 
 # A PNG icon has the size its folder names: width and height in its header.
 file(READ ${PREFIX}/share/icons/hicolor/48x48/apps/org.veltro.Veltro.png header LIMIT 24 HEX)

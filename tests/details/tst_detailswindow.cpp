@@ -14,11 +14,14 @@
 
 #include "TabOrder.h"
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
-
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
@@ -160,6 +163,10 @@ private Q_SLOTS:
     void detailGraphs();
     void closingWithInvalidNewRow();
     void printing();
+    void printedTextsWhole();
+    void opensWithItsControlsAndTenRows_data();
+    void opensWithItsControlsAndTenRows();
+    void remembersTheUsersSize();
     void fromMainWindow();
     void tabFollowsTheWindow();
 };
@@ -421,6 +428,9 @@ void tst_DetailsWindow::completion_data()
     QTest::newRow("star completes") << "lap*t"
                                     << "Lap*Two"
                                     << "wo";
+    QTest::newRow("apostrophe inside the name") << "lap o'h"
+                                                << "Lap O'Hara"
+                                                << "ara";
 }
 
 void tst_DetailsWindow::completion()
@@ -430,12 +440,14 @@ void tst_DetailsWindow::completion()
     QFETCH(QString, selected);
     DetailFixture f;
     const qint64 other = f.addWorkout(QStringLiteral("Running"), raceDay().addDays(-3));
-    for (const char *name : {"Mile 2", "Mile 1", "O'Brien Loop", "Lap*Two", "Lap 1"})
+    for (const char *name : {"Mile 2", "Mile 1", "O'Brien Loop", "Lap*Two", "Lap 1", "Lap O'Hara"})
         f.addSplit(other, {QString::fromUtf8(name), 1, 6, 0});
     f.addWorkout(QStringLiteral("Running"));
     auto window = f.open(QStringLiteral("Running"));
     QTest::mouseClick(button(*window, Insert), Qt::LeftButton);
-    QTest::keyClicks(nameBox(*window)->lineEdit(), typed);
+    // The keys go where a user's keys go: to the combo box, which hands them
+    // to its line edit.
+    QTest::keyClicks(nameBox(*window), typed);
     QCOMPARE(nameBox(*window)->currentText(), text);
     QCOMPARE(nameBox(*window)->lineEdit()->selectedText(), selected);
     QCOMPARE(nameBox(*window)->lineEdit()->cursorPosition(), typed.size());
@@ -522,6 +534,123 @@ void tst_DetailsWindow::printing()
     f.platform.previewPrints = true;
     QTest::mouseClick(preview, Qt::LeftButton);
     QCOMPARE(f.platform.printJobs.size(), 2);
+}
+
+// The printed table read back by Poppler: the header, every heading and every
+// row come out whole, a row's cells on one line, the rows that do not fit
+// going on to a second page.
+void tst_DetailsWindow::printedTextsWhole()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
+    DetailFixture f;
+    const qint64 workout = f.addWorkout(QStringLiteral("Running"));
+    constexpr int Rows = 60;
+    for (int i = 1; i <= Rows; ++i)
+        f.addSplit(workout, {QStringLiteral("Lap O'Hara %1").arg(i), 1.5, 6, 30});
+    auto window = f.open(QStringLiteral("Running"));
+    f.platform.answerNextPrinter(PrintSetup {});
+    QTest::mouseClick(button(*window, Print), Qt::LeftButton);
+    QCOMPARE(f.platform.printJobs.size(), 1);
+    QCOMPARE(f.platform.printJobs[0].pages, 2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("details.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(f.platform.printJobs[0].pdf);
+    file.close();
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    const auto lineWith = [&lines](const QString &text) {
+        for (const QString &line : lines) {
+            if (line.contains(text))
+                return line.simplified();
+        }
+        return QString();
+    };
+    QVERIFY(lineWith(QStringLiteral("Running Workout Details - ")).size() > 30);
+    QCOMPARE(lineWith(QStringLiteral("Heart Rate")),
+        QStringLiteral("Details Distance Hr(s) Min(s) Sec(s) Heart Rate Pace"));
+    for (int i = 1; i <= Rows; ++i) {
+        const QString row = lineWith(QStringLiteral("Lap O'Hara %1 ").arg(i));
+        QVERIFY2(row.startsWith(QStringLiteral("Lap O'Hara %1 1.50 0 6 30.00 4:20 MPM").arg(i)),
+            qPrintable(row));
+    }
+}
+
+void tst_DetailsWindow::opensWithItsControlsAndTenRows_data()
+{
+    QTest::addColumn<QString>("sport");
+    QTest::newRow("distance splits") << "Running";
+    QTest::newRow("time splits") << "Aerobics";
+    QTest::newRow("weight sets") << "Weights";
+}
+
+// Ten rows in view, every heading whole, every box of the edit row and the
+// pace at least as wide as it asks to be, and no column beyond the grid's
+// right edge.
+void tst_DetailsWindow::opensWithItsControlsAndTenRows()
+{
+    QFETCH(QString, sport);
+    DetailFixture f;
+    f.addWorkout(sport);
+    auto window = f.open(sport);
+    QTableView *view = grid(*window);
+    QVERIFY(view->viewport()->height() >= 10 * view->verticalHeader()->defaultSectionSize());
+    QHeaderView *header = view->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i) {
+        if (!view->isColumnHidden(i))
+            QVERIFY2(header->sectionSize(i) >= header->sectionSizeHint(i),
+                qPrintable(view->model()->headerData(i, Qt::Horizontal).toString()));
+    }
+    QVERIFY(header->length() <= view->viewport()->width());
+    QList<QWidget *> edits {nameBox(*window)};
+    for (int i = 0; i < 5; ++i)
+        edits << box(*window, i);
+    edits << window->findChild<QLabel *>(QStringLiteral("lblPace"));
+    for (QWidget *edit : edits) {
+        if (!edit->isVisible())
+            continue;
+        const QRect inWindow(edit->mapTo(window.get(), QPoint()), edit->size());
+        QVERIFY2(window->rect().contains(inWindow), qPrintable(edit->objectName()));
+        QVERIFY2(edit->width() >= edit->minimumSizeHint().width(), qPrintable(edit->objectName()));
+    }
+}
+
+// The size the user leaves the window at is the size it opens at next time,
+// at the same display scale; a size saved at another scale is not used.
+void tst_DetailsWindow::remembersTheUsersSize()
+{
+    EditingSession session;
+    const QString path
+        = session.database(QStringLiteral("Log.mdb"), {EditingSession::Workout {40000}});
+    auto main = session.start(path);
+    const auto openDetails = [&main] {
+        command(*main, QStringLiteral("abDetails"));
+        return main->findChild<DetailsWindow *>(QStringLiteral("frmSplits"));
+    };
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    const QSize opening = details->size();
+    const QSize chosen = opening + QSize(-40, 30);
+    details->resize(chosen);
+    QTest::mouseClick(button(*details, Close), Qt::LeftButton);
+    QTRY_VERIFY(!main->findChild<DetailsWindow *>(QStringLiteral("frmSplits")));
+    QVERIFY(session.store().number(SettingsKey::DetailsWidth) > 0);
+
+    details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(details->size(), chosen);
+    QTest::mouseClick(button(*details, Close), Qt::LeftButton);
+    QTRY_VERIFY(!main->findChild<DetailsWindow *>(QStringLiteral("frmSplits")));
+
+    session.store().setNumber(SettingsKey::DetailsScale, 3);
+    details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(details->size(), opening);
 }
 
 // The Details command opens the current workout's details in the mode of the

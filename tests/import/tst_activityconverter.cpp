@@ -47,6 +47,7 @@ private Q_SLOTS:
     void setsBecomeWeightSets();
     void textsFitTheirFields();
     void activityWithoutStartIsRefused();
+    void unknownSportAsTheUserChose();
 
 private:
     SportsFixture m_fixture;
@@ -156,8 +157,12 @@ void TestActivityConverter::sportByMapping_data()
     QTest::newRow("TCX biking") << QStringList {"biking"} << "Cycling";
     QTest::newRow("GPX words") << QStringList {"Walk"} << "Walking";
     QTest::newRow("a user sport's own name") << QStringList {"rowing"} << "Rowing";
-    QTest::newRow("unknown") << QStringList {"golf"} << "Misc";
-    QTest::newRow("none") << QStringList {} << "Misc";
+    // Names that tell no sport go where a measured distance is kept.
+    QTest::newRow("unknown") << QStringList {"golf"} << "Running";
+    QTest::newRow("none") << QStringList {} << "Running";
+    QTest::newRow("FIT generic") << QStringList {"generic"} << "Running";
+    QTest::newRow("FIT transition") << QStringList {"transition"} << "Running";
+    QTest::newRow("TCX Other") << QStringList {"other"} << "Running";
 }
 
 void TestActivityConverter::sportByMapping()
@@ -186,7 +191,8 @@ void TestActivityConverter::mappingKeptInTheSettings()
     QCOMPARE(loaded.target(QStringLiteral("a;b=c%")), QStringLiteral("Misc"));
     QCOMPARE(sports.item(loaded.position({QStringLiteral("golf")}, sports)).sportName(),
         QStringLiteral("Rowing"));
-    QCOMPARE(loaded.position({QStringLiteral("hiking")}, sports), SportMapping::MiscPosition);
+    QCOMPARE(
+        loaded.position({QStringLiteral("hiking")}, sports), SportMapping::UnknownDefaultPosition);
     // An entry naming a sport that is gone passes on to the next name.
     QCOMPARE(
         sports
@@ -264,6 +270,28 @@ void TestActivityConverter::activityWithoutStartIsRefused()
     } catch (const ImportError &e) {
         QCOMPARE(e.reason(), TextId::ImportNoStartTime);
     }
+}
+
+void TestActivityConverter::unknownSportAsTheUserChose()
+{
+    SportsFixture fixture;
+    const SportList &sports = fixture.sports();
+    fixture.settings().setText(SettingsKey::ImportUnknownSport, QStringLiteral("Misc"));
+    const ActivityConverter toMisc(
+        sports, SportMapping::load(fixture.settings(), sports), true, u',', QTimeZone::utc());
+    // A ride of unknown sport: Misc keeps no distance, and the note says what is lost.
+    const ImportedWorkout ride = toMisc.convert(activity({}, 40600, 5400), {});
+    QCOMPARE(ride.sport, QStringLiteral("Misc"));
+    QCOMPARE(ride.distance.toDouble(), 0.0);
+    QCOMPARE(ride.note, QStringLiteral("Misc keeps no distance: 40,60 Kilometers not stored."));
+    // A known sport is not touched, and without a distance there is nothing to tell.
+    QCOMPARE(
+        toMisc.convert(activity({"biking"}, 40600, 5400), {}).sport, QStringLiteral("Cycling"));
+    QVERIFY(toMisc.convert(activity({"generic"}, 0, 600), {}).note.isEmpty());
+    // A chosen sport that was removed from the list: Misc.
+    fixture.settings().setText(SettingsKey::ImportUnknownSport, QStringLiteral("Kayak"));
+    QCOMPARE(SportMapping::load(fixture.settings(), sports).position({}, sports),
+        SportMapping::MiscPosition);
 }
 
 QTEST_GUILESS_MAIN(TestActivityConverter)

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void bothByteOrdersReadAlike();
     void compressedTimestampsRollOver();
     void chainedFilesGiveTheirSessionsWithTheirLaps();
+    void deviceTimesArePlacedByTheFilesAnchors_data();
+    void deviceTimesArePlacedByTheFilesAnchors();
     void refusesBadInput_data();
     void refusesBadInput();
 };
@@ -167,6 +169,53 @@ void TestFitDecoder::chainedFilesGiveTheirSessionsWithTheirLaps()
     QCOMPARE(activities.at(1).laps.size(), 3);
     QCOMPARE(activities.at(1).laps.first().start, evening);
     QCOMPARE(activities.at(1).metres, 6000.0);
+}
+
+void TestFitDecoder::deviceTimesArePlacedByTheFilesAnchors_data()
+{
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QDateTime>("start"); // invalid: not placed
+    QTest::addColumn<int>("offset"); // -1: none
+
+    // The device counts from power-on; the run starts at device second 1060.
+    // Real time at device second 1000: 2024-03-10T08:00:00Z, 09:00 local.
+    QTest::newRow("timestamp_correlation") << "correlation" << utc("2024-03-10T08:01:00Z") << 3600;
+    // Only the local time is known: the run is placed in it.
+    QTest::newRow("activity's local time") << "local" << utc("2024-03-10T09:01:00Z") << 0;
+    // The file was made at the first device time it holds.
+    QTest::newRow("file_id's time of creation") << "created" << utc("2024-03-10T08:00:00Z") << -1;
+    QTest::newRow("no anchor") << "none" << QDateTime() << -1;
+}
+
+void TestFitDecoder::deviceTimesArePlacedByTheFilesAnchors()
+{
+    QFETCH(QString, anchor);
+    QFETCH(QDateTime, start);
+    QFETCH(int, offset);
+    const quint32 real = FitBuilder::fitTime(utc("2024-03-10T08:00:00Z"));
+    using B = FitBuilder;
+    FitBuilder b;
+    b.define(0, 0, {{0, 1, B::Enum}, {4, 4, B::UInt32}});
+    b.data(0, {4, anchor == QLatin1String("created") ? real : 900});
+    if (anchor == QLatin1String("correlation")) {
+        b.define(1, 162, {{253, 4, B::UInt32}, {1, 4, B::UInt32}, {3, 4, B::UInt32}});
+        b.data(1, {real, 1000, real + 3600});
+    }
+    b.define(2, 20, {{253, 4, B::UInt32}, {5, 4, B::UInt32}});
+    b.data(2, {1060, 0});
+    b.define(3, 18,
+        {{253, 4, B::UInt32}, {2, 4, B::UInt32}, {7, 4, B::UInt32}, {8, 4, B::UInt32},
+            {9, 4, B::UInt32}, {5, 1, B::Enum}});
+    b.data(3, {1660, 1060, 600000, 600000, 200000, 1});
+    b.define(4, 34, {{253, 4, B::UInt32}, {5, 4, B::UInt32}});
+    b.data(4, {1700, anchor == QLatin1String("local") ? real + 3600 + 700 : 0xFFFFFFFF});
+    const QList<Activity> activities = FitActivityReader::read(b.file());
+    QCOMPARE(activities.size(), 1);
+    const Activity &run = activities.first();
+    QCOMPARE(run.start, start);
+    QCOMPARE(run.deviceTimeOnly, !start.isValid());
+    QCOMPARE(run.utcOffsetSeconds.value_or(-1), offset);
+    QCOMPARE(run.metres, 2000.0);
 }
 
 void TestFitDecoder::refusesBadInput_data()

@@ -6,6 +6,7 @@
 #include "import/ui/ImportDialog.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void importsShowsEachFileAndCloses();
     void cancelStopsBeforeTheNextFile();
     void nothingToImport();
+    void detailsWrapToBeReadWhole();
 
 private:
     SportsFixture m_sports;
@@ -142,6 +144,38 @@ void TestImportDialog::nothingToImport()
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("totalsLabel"))->text(),
         ImportText(TextId::ImportNothingToImport));
     QVERIFY(imported.isEmpty());
+}
+
+void TestImportDialog::detailsWrapToBeReadWhole()
+{
+    WorkoutFixture file;
+    const QString folder = runsFolder(file, 1);
+    // A file of two tracks, one without times: its row says so beside the counts.
+    write(folder + QStringLiteral("/tracks.gpx"), R"(<gpx><trk><trkseg>
+        <trkpt lat="46.0" lon="8.0"><time>2024-08-01T10:00:00Z</time></trkpt>
+        <trkpt lat="46.01" lon="8.0"><time>2024-08-01T10:05:00Z</time></trkpt></trkseg></trk>
+        <trk><trkseg><trkpt lat="46.0" lon="8.0"/><trkpt lat="46.01" lon="8.0"/></trkseg></trk></gpx>)");
+    auto db = file.open();
+    const ActivityConverter converter = m_sports.converter();
+    ImportDialog dialog(*db, converter, {folder});
+    dialog.resize(500, 400); // narrower than the details
+    dialog.show();
+    QTRY_VERIFY(dialog.finished());
+    auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("resultList"));
+    QCOMPARE(column(list, 2).last(),
+        ImportText(TextId::ImportDetailCounts, {"1", "0"}) + QStringLiteral(". ")
+            + ImportText(TextId::ImportSkippedUntimed, {"1"}));
+    const int width = list->columnWidth(ImportDialog::DetailsColumn);
+    QVERIFY(list->header()->sectionPosition(ImportDialog::DetailsColumn) + width
+        <= list->viewport()->width());
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        const QString text = item->text(ImportDialog::DetailsColumn);
+        const QRect needed = list->fontMetrics().boundingRect(
+            QRect(0, 0, width - 12, 10000), Qt::TextWordWrap, text);
+        QVERIFY2(list->visualItemRect(item).height() >= needed.height(), qPrintable(text));
+        QCOMPARE(item->toolTip(ImportDialog::DetailsColumn), text);
+    }
 }
 
 QTEST_MAIN(TestImportDialog)

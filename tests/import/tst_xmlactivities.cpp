@@ -75,6 +75,7 @@ private Q_SLOTS:
     void readsGpxOfGpsBabelAlikeItsTcx();
     void tcxZoneNotesAndMultisport();
     void gpxNamesTypeAndMissingTimes();
+    void gpxPointsWithoutPositionOrRealTime();
     void refusesBadInput_data();
     void refusesBadInput();
 };
@@ -159,8 +160,27 @@ void TestXmlActivities::gpxNamesTypeAndMissingTimes()
     QCOMPARE(ride.seconds, 300.0);
     QVERIFY(std::abs(ride.metres - 1111.95) < 0.1); // 0.01° of latitude
     QVERIFY(ride.laps.isEmpty()); // one segment: no laps
-    QVERIFY(!activities.at(1).start.isValid()); // the importer refuses it
+    QVERIFY(!activities.at(1).start.isValid()); // the importer leaves it out
     QCOMPARE(activities.at(1).name, QStringLiteral("No clock"));
+}
+
+void TestXmlActivities::gpxPointsWithoutPositionOrRealTime()
+{
+    // Points without lat or lon are left out and counted; the year 1901,
+    // which some programs write for no time, is none.
+    const QList<Activity> activities = GpxReader::read(gpx(R"(<trk><trkseg>
+          <trkpt lat="46.0" lon="8.0"><time>2024-08-01T10:00:00Z</time></trkpt>
+          <trkpt lat="" lon=""><time>2024-08-01T10:01:00Z</time></trkpt>
+          <trkpt><ele>500</ele><time>2024-08-01T10:02:00Z</time></trkpt>
+          <trkpt lat="46.01" lon="8.0"><time>2024-08-01T10:05:00Z</time></trkpt></trkseg></trk>
+        <trk><trkseg><trkpt lat="46.0" lon="8.0"><time>1901-12-13T20:45:52Z</time></trkpt>
+          <trkpt lat="46.01" lon="8.0"><time>1901-12-13T20:45:52Z</time></trkpt></trkseg></trk>)"));
+    QCOMPARE(activities.size(), 2);
+    QCOMPARE(activities.at(0).pointsWithoutPosition, 2);
+    QCOMPARE(activities.at(0).seconds, 300.0);
+    QVERIFY(std::abs(activities.at(0).metres - 1111.95) < 0.1);
+    QVERIFY(!activities.at(1).start.isValid());
+    QVERIFY(std::abs(activities.at(1).metres - 1111.95) < 0.1);
 }
 
 void TestXmlActivities::refusesBadInput_data()
@@ -201,6 +221,10 @@ void TestXmlActivities::refusesBadInput_data()
     QTest::newRow("latitude out of range")
         << Reader::Gpx << gpx(R"(<trk><trkseg><trkpt lat="91" lon="0"/></trkseg></trk>)")
         << TextId::XmlBadNumber;
+    QTest::newRow("no point with a position")
+        << Reader::Gpx
+        << gpx(R"(<trk><trkseg><trkpt lat="" lon=""/><trkpt><ele>1</ele></trkpt></trkseg></trk>)")
+        << TextId::ImportNoPosition;
     QTest::newRow("courses only") << Reader::Tcx
                                   << QByteArray(TcxHead) + "<Courses/></TrainingCenterDatabase>"
                                   << TextId::ImportNoActivity;

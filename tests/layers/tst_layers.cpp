@@ -38,6 +38,7 @@ const QHash<QString, int> &subsystemRanks()
         {QStringLiteral("options"), 3},
         {QStringLiteral("misc"), 3},
         {QStringLiteral("import"), 3},
+        {QStringLiteral("insight"), 3},
         {QStringLiteral("mainwin"), 4},
     };
     return ranks;

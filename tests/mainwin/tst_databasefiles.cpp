@@ -389,7 +389,7 @@ void TestDatabaseFiles::endingAQueryReturnsToTheWholeTable()
     const QString path = session.database("Log.mdb", 3);
     session.store().write("Database", "LastDataName", path);
     auto window = session.start();
-    QVERIFY(window->databaseFiles()->openDatabase("SELECT * FROM Athlete WHERE [Date] > 40000", 1));
+    QVERIFY(window->databaseFiles()->openQuery("SELECT * FROM Athlete WHERE [Date] > 40000"));
     window->windowStates()->apply(StateTable::Routine::QueryApplied);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
     window->state().setSavedBookmark("1");

@@ -1,6 +1,11 @@
 #include "EditingSession.h"
-#include "import/ui/ImportDialog.h"
+#include "FitBuilder.h"
+#include "app/core/Settings.h"
 #include "db/core/DataControl.h"
+#include "help/core/HelpContext.h"
+#include "help/ui/ContextHelp.h"
+#include "import/core/DeviceFolders.h"
+#include "import/ui/ImportDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeZone>
 
 // The main window's commands that open the windows working on its record
 // set: totals, graphs, query by example and reports. Each opens over the
@@ -27,6 +33,7 @@ private Q_SLOTS:
     void queryMatchingNothingKeepsTheWholeTable();
     void importAddsTheChosenFilesWorkouts();
     void importFolderTakesEveryFileBelowIt();
+    void importFromDeviceTakesItsNewActivities();
 
 private:
     std::unique_ptr<EditingSession> m_session;
@@ -83,7 +90,8 @@ void TestFeatureWindows::commandsOpenTheirWindows()
     auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), 20));
     ::command(*main, command);
     QCOMPARE(m_session->platform.modalWindows, QStringList {window});
-    QVERIFY2(m_session->platform.messageTexts().isEmpty(), qPrintable(m_session->platform.messageTexts().join(u'|')));
+    QVERIFY2(m_session->platform.messageTexts().isEmpty(),
+        qPrintable(m_session->platform.messageTexts().join(u'|')));
 }
 
 void TestFeatureWindows::totalsCountTheRecordSet()
@@ -123,9 +131,12 @@ void TestFeatureWindows::queryRestrictsTheWorkoutsUntilItEnds()
     QVERIFY(toolEnabled(*main, QStringLiteral("abEndqbe")));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abQbe")));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abInsert")));
+    const QString wholeTitle = main->windowTitle().section(QStringLiteral(" - Query"), 0, 0);
+    QVERIFY(main->windowTitle().endsWith(QStringLiteral("] - Query: 3 of 6 workouts")));
 
     command(*main, QStringLiteral("abEndqbe"));
     QCOMPARE(recordCount(*main), 6);
+    QCOMPARE(main->windowTitle(), wholeTitle);
     QVERIFY(toolEnabled(*main, QStringLiteral("abQbe")));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abEndqbe")));
 }
@@ -142,6 +153,7 @@ void TestFeatureWindows::queryMatchingNothingKeepsTheWholeTable()
     command(*main, QStringLiteral("abQbe"));
     QCOMPARE(m_session->platform.messageTexts(), QStringList {"No matching records found."});
     QCOMPARE(recordCount(*main), 4);
+    QVERIFY(!main->windowTitle().contains(QStringLiteral("Query")));
     QVERIFY(toolEnabled(*main, QStringLiteral("abQbe")));
     QVERIFY(!toolEnabled(*main, QStringLiteral("abEndqbe")));
 }
@@ -208,6 +220,73 @@ void TestFeatureWindows::importFolderTakesEveryFileBelowIt()
     };
     command(*main, QStringLiteral("abImportFolder"));
     QCOMPARE(recordCount(*main), 5);
+}
+
+void TestFeatureWindows::importFromDeviceTakesItsNewActivities()
+{
+    auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), 3));
+    // A watch mounted as a drive, and a folder of ten of its runs copied before.
+    QDir data(m_session->data.path());
+    const QString activities = data.filePath(QStringLiteral("media/FR245/GARMIN/ACTIVITY"));
+    QVERIFY(data.mkpath(activities) && data.mkpath(QStringLiteral("copied")));
+    const auto writeRuns = [&](int from, int to) {
+        const QDateTime first(QDate(2024, 3, 1), QTime(7, 0), QTimeZone::utc());
+        for (int i = from; i < to; ++i) {
+            const QByteArray run = FitBuilder::activity(first.addDays(i), 1800, 5000 + i, 2);
+            const QString name = QStringLiteral("run%1.FIT").arg(i, 2, 10, QLatin1Char('0'));
+            for (const QString &folder : {activities, data.filePath(QStringLiteral("copied"))}) {
+                QFile file(folder + u'/' + name);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(run);
+                if (i >= 10)
+                    break; // only the first ten were copied
+            }
+        }
+    };
+    writeRuns(0, 30);
+    ImportSummary summary;
+    int helpTopic = 0;
+    m_session->platform.modalScript = [&](QObject &window) {
+        auto *dialog = qobject_cast<ImportDialog *>(&window);
+        QVERIFY(dialog);
+        dialog->show();
+        QTRY_VERIFY(dialog->finished());
+        summary = dialog->summary();
+        helpTopic = ContextHelp::contextOf(dialog);
+        dialog->close();
+    };
+    m_session->platform.answerNextFolder(data.filePath(QStringLiteral("copied")));
+    command(*main, QStringLiteral("abImportFolder"));
+    QCOMPARE(summary.workoutsImported(), 10);
+    QCOMPARE(helpTopic, int(HelpContext::ImportWindow));
+
+    DeviceFolders::setRootsOverride({data.filePath(QStringLiteral("media"))});
+    QVERIFY(toolEnabled(*main, QStringLiteral("abImportDevice")));
+    m_session->platform.answerNextMessage(MsgResult::Yes);
+    command(*main, QStringLiteral("abImportDevice"));
+    QCOMPARE(m_session->platform.messageTexts(),
+        QStringList {QStringLiteral("The device folder %1 holds 30 activities; 20 of them are new. "
+                                    "Import the new ones?")
+                         .arg(activities)});
+    QCOMPARE(summary.workoutsImported(), 20);
+    QCOMPARE(helpTopic, int(HelpContext::ImportFromDevice));
+    int seenBefore = 0;
+    for (const ImportFileResult &file : summary.files())
+        seenBefore += file.outcome == ImportFileResult::Outcome::Duplicate;
+    QCOMPARE(seenBefore, 10);
+    QCOMPARE(recordCount(*main), 33);
+    QCOMPARE(Settings::current().text(SettingsKey::DeviceFolder), activities);
+
+    // The folder is remembered: the next runs come in one step, unasked.
+    writeRuns(30, 35);
+    command(*main, QStringLiteral("abImportDevice"));
+    QCOMPARE(m_session->platform.messages.size(), 1);
+    QCOMPARE(summary.workoutsImported(), 5);
+    QCOMPARE(recordCount(*main), 38);
+    command(*main, QStringLiteral("abImportDevice"));
+    QCOMPARE(m_session->platform.messageTexts().last(),
+        QStringLiteral("The device folder %1 holds no new activities.").arg(activities));
+    DeviceFolders::clearRootsOverride();
 }
 
 QTEST_MAIN(TestFeatureWindows)

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void windowShowsBeforeTheDatabaseOpens();
     void editMenuFollowsTheFocus();
     void statusPaneShowsToolHelp();
+    void lockPanesFollowTheKeyboard();
     void helpAndWebGoThroughThePlatform();
     void barErrorEndsTheApplication();
 };
@@ -503,6 +504,34 @@ void TestMainWindow::statusPaneShowsToolHelp()
     QCOMPARE(bar->paneText("sbHelpText"), QStringLiteral("Ready."));
     Q_EMIT bar->menuItemEnter(tool(*window, "abAbout"));
     QCOMPARE(bar->paneText("sbHelpText"), QStringLiteral("About Veltro."));
+}
+
+// A lock pane reads normally while its lock is on, greyed while it is off,
+// after the lock key is pressed and when the program comes back to the front.
+void TestMainWindow::lockPanesFollowTheKeyboard()
+{
+    Session session;
+    session.platform.lockKeyState = {true, false, true};
+    auto window = session.start();
+    const auto pane = [&window](const char *name) {
+        return window->findChild<QLabel *>(QLatin1String(name));
+    };
+    QVERIFY(pane("sbCAPS") && pane("sbNUM"));
+    QVERIFY(!pane("sbCAPS")->isEnabled());
+    QVERIFY(pane("sbNUM")->isEnabled());
+    session.platform.lockKeyState = {true, true, false};
+    QTest::keyClick(window.get(), Qt::Key_CapsLock);
+    QVERIFY(pane("sbCAPS")->isEnabled());
+    QVERIFY(!pane("sbNUM")->isEnabled());
+    session.platform.lockKeyState = {true, false, true};
+    QEvent activate(QEvent::ApplicationActivate);
+    QCoreApplication::sendEvent(qApp, &activate);
+    QVERIFY(!pane("sbCAPS")->isEnabled());
+    QVERIFY(pane("sbNUM")->isEnabled());
+    // A window system that does not tell leaves both in their normal look.
+    session.platform.lockKeyState = {};
+    QTest::keyClick(window.get(), Qt::Key_NumLock);
+    QVERIFY(pane("sbCAPS")->isEnabled() && pane("sbNUM")->isEnabled());
 }
 
 void TestMainWindow::helpAndWebGoThroughThePlatform()

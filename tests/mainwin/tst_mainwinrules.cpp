@@ -22,6 +22,8 @@ private Q_SLOTS:
     void placementOfTheFirstRunIsCentred();
     void placementFollowsHowTheWindowClosed_data();
     void placementFollowsHowTheWindowClosed();
+    void placementOfAnotherScaleIsCentred_data();
+    void placementOfAnotherScaleIsCentred();
     void navigationGroupsAfterAMove_data();
     void navigationGroupsAfterAMove();
     void layoutNamesOnlyKnownTools();
@@ -133,6 +135,35 @@ void TestMainWindowRules::placementFollowsHowTheWindowClosed()
         QCOMPARE(WindowPlacement::read(settings.store(), QSizeF(19200, 12000)).rect,
             QRectF(100, 200, 9000, 7000));
     }
+}
+
+// A rectangle saved at one display scale is the other scale's size: a start
+// at another scale centres the designed window instead. Placements saved
+// before the scale was kept (0) are taken as they are.
+void TestMainWindowRules::placementOfAnotherScaleIsCentred_data()
+{
+    QTest::addColumn<double>("savedAt");
+    QTest::addColumn<double>("readAt");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("same scale") << 2.0 << 2.0 << true;
+    QTest::newRow("saved at 2, read at 1") << 2.0 << 1.0 << false;
+    QTest::newRow("saved at 1, read at 2") << 1.0 << 2.0 << false;
+    QTest::newRow("scale never saved") << 0.0 << 2.0 << true;
+}
+
+void TestMainWindowRules::placementOfAnotherScaleIsCentred()
+{
+    QFETCH(double, savedAt);
+    QFETCH(double, readAt);
+    QFETCH(bool, kept);
+    TemporarySettings settings;
+    const QRectF saved(300, 400, 12000, 7500);
+    WindowPlacement::save(settings.store(), WindowPlacement::Shown::Normal, saved, savedAt);
+    if (savedAt == 0)
+        settings.store().write("Windows", "MainScale", "0");
+    const QSizeF screen(19200, 12000);
+    QCOMPARE(WindowPlacement::read(settings.store(), screen, readAt).rect,
+        kept ? saved : WindowPlacement::designed(screen));
 }
 
 void TestMainWindowRules::navigationGroupsAfterAMove_data()

@@ -155,9 +155,8 @@ void TestNavigation::findByDateInAQueryTakesTheNextLaterDate()
 {
     EditingSession session;
     auto window = session.start(session.database("w.mdb", {{40000}, {40002}, {40005}, {40009}}));
-    QVERIFY(window->databaseFiles()->openDatabase(
-        QStringLiteral("SELECT * FROM Athlete WHERE [Distance] > 0 ORDER BY [Date] DESC"),
-        WorkoutFile::UpdatableQuery));
+    QVERIFY(window->databaseFiles()->openQuery(
+        QStringLiteral("SELECT * FROM Athlete WHERE [Distance] > 0 ORDER BY [Date] DESC")));
     QCOMPARE(currentDate(*window), 40009.0);
     FindByDateDialog *find = openFind(*window);
     go(find, DateSerial::toDate(40003));

@@ -11,6 +11,8 @@ class TestRecordGridModel : public QObject
 private Q_SLOTS:
     void rowsFollowTheRecordSet();
     void headersAndFormats();
+    void numberTexts_data();
+    void numberTexts();
     void readingRowsKeepsCurrentRecord();
 };
 
@@ -59,6 +61,36 @@ void TestRecordGridModel::headersAndFormats()
     QCOMPARE(model.data(model.index(0, 3), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QCOMPARE(model.data(model.index(0, 4), Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QCOMPARE(model.displayText(0, 12), QString()); // no weight stored
+}
+
+// Distances and weights show the decimals they have, up to two, and never a
+// bare decimal point.
+void TestRecordGridModel::numberTexts_data()
+{
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<QString>("distanceText");
+    QTest::addColumn<QString>("weightText");
+    QTest::newRow("whole") << 40.0 << 160.0 << "40" << "160";
+    QTest::newRow("small whole") << 3.0 << 99.0 << "3" << "99";
+    QTest::newRow("yards") << 2000.0 << 163.5 << "2000" << "163.5";
+    QTest::newRow("more decimals than shown") << 6.2137 << 160.3103 << "6.21" << "160.31";
+    QTest::newRow("rounds up to whole") << 4.999 << 159.999 << "5" << "160";
+}
+
+void TestRecordGridModel::numberTexts()
+{
+    QFETCH(double, distance);
+    QFETCH(double, weight);
+    WorkoutFixture f;
+    auto db = f.open();
+    WorkoutFixture::addWorkout(*db, QDate(2002, 1, 1), QStringLiteral("Running"), distance, 7);
+    db->execute(QStringLiteral("UPDATE Athlete SET Weight = %1").arg(weight, 0, 'f', 4));
+    DataControl data;
+    data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+    RecordGridModel model(&data);
+    QTEST(model.displayText(0, 2), "distanceText");
+    QTEST(model.displayText(0, 12), "weightText");
 }
 
 void TestRecordGridModel::readingRowsKeepsCurrentRecord()

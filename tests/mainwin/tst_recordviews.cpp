@@ -36,6 +36,7 @@ private Q_SLOTS:
     void resizeKeepsTheArrangement();
     void boxesKeepTheirNaturalHeight_data();
     void boxesKeepTheirNaturalHeight();
+    void weightShowsWholeInItsBox();
     void paneNamesTheControlUnderThePointer();
     void doubleClicksAskForGraphs();
     void droppedTextIsInsertedWhereItFalls();
@@ -112,8 +113,8 @@ void verifyInsideAndApart(RecordPanel *panel)
 }
 
 // Waits until the window has taken that size and its layouts have settled.
-// The offscreen screen is smaller than many a desktop; the window's limits,
-// taken from that screen, give way to sizes a larger screen would allow.
+// The window's limits, taken from the screen, give way to the sizes tried;
+// the test's screen is large enough for them all.
 void resizeTo(MainWindow &window, const QSize &size)
 {
     window.minMax()->destroy();
@@ -205,6 +206,23 @@ void TestRecordViews::gridIsMadeWhenItsTabFirstShows()
 // A larger window keeps every control in its row and column: the same
 // order across and down, the free-text boxes as wide as the panel allows,
 // and the sport picture at its size.
+// A weight with more decimals than the box has room for shows to two
+// decimals, whole, in the box and in the grid.
+void TestRecordViews::weightShowsWholeInItsBox()
+{
+    Session session;
+    session.store().write("StartUp", "Weight", "True");
+    const QString path = session.database(QStringLiteral("Log.mdb"), 1);
+    Database::open(path)->execute(QStringLiteral("UPDATE Athlete SET Weight = 160.3103"));
+    session.store().write("Database", "LastDataName", path);
+    auto window = shown(session);
+    auto *box = qobject_cast<QLineEdit *>(window->recordPanel()->fieldEdit(RecordField::Weight));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("160.31"));
+    QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) < box->contentsRect().width());
+    window->close();
+}
+
 void TestRecordViews::resizeKeepsTheArrangement()
 {
     Session session;

@@ -154,7 +154,8 @@ private Q_SLOTS:
             names << widget->objectName();
         QCOMPARE(names,
             (QStringList {"qt_tabwidget_tabbar", "lstSport", "cmdAddSport", "optCurDist0",
-                "chkPrimary", "chkSplitType", "cmdOptions0", "cmdOptions1", "cmdOptions2"}));
+                "chkPrimary", "chkSplitType", "cmbUnknownSport", "cmdOptions0", "cmdOptions1",
+                "cmdOptions2"}));
     }
 
     void cancelAfterChangesLeavesEverythingUnchanged()
@@ -454,6 +455,27 @@ private Q_SLOTS:
         QCOMPARE(graphs.count(QStringLiteral("&All Sports")), 1);
         QCOMPARE(graphs.indexOf(QStringLiteral("&All Sports")), 7);
         QCOMPARE(m_window->state().sportCount(), 7);
+    }
+
+    void unknownSportOfImportsFollowsTheList()
+    {
+        startWindow({{"Sports", "NumUserSports", "1"}, {"Sports", "User8", "Rowing"},
+            {"Import", "UnknownSport", "rowing"}});
+        openDialog();
+        page(Sports);
+        QCOMPARE(currentText("cmbUnknownSport"), QStringLiteral("Rowing"));
+        // Removing the chosen sport puts the choice back on Running.
+        selectRow("lstSport", 7);
+        click("cmdSportRemove");
+        QCOMPARE(currentText("cmbUnknownSport"), QStringLiteral("Running"));
+        click("cmdOptions0");
+        QCOMPARE(stored("Import", "UnknownSport"), QStringLiteral("Running"));
+
+        openDialog();
+        page(Sports);
+        choose("cmbUnknownSport", QStringLiteral("Misc"));
+        click("cmdOptions0");
+        QCOMPARE(stored("Import", "UnknownSport"), QStringLiteral("Misc"));
     }
 
     void switchingUnitsOffersToConvertTheDistances_data()

@@ -38,16 +38,11 @@ struct EngineHost : QueryHost
     }
     Opened openQuery(const QString &statement) override
     {
-        data.setRecordset(
-            WorkoutFile::openMainRecordset(db, statement, WorkoutFile::UpdatableQuery));
+        data.setRecordset(WorkoutFile::openQuery(db, statement));
         return data.hasRecords() ? Opened::Matched : Opened::NoMatch;
     }
     void enterQueryMode(QuerySortOrder sorted) override { queryModes << sorted; }
-    void showWholeTable() override
-    {
-        data.setRecordset(WorkoutFile::openMainRecordset(
-            db, QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable));
-    }
+    void showWholeTable() override { data.setRecordset(WorkoutFile::openWorkouts(db)); }
     void setQueryOrder(QuerySortOrder sorted) override { order = sorted; }
 };
 

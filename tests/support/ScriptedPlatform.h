@@ -67,6 +67,8 @@ public:
     bool clipboardTakes = true;
     bool programsStart = true; // what startProgram answers
     int beeps = 0;
+    // What lockKeys() answers.
+    LockKeys lockKeyState {true, false, false};
 
     QStringList messageTexts() const;
     void clear();
@@ -94,6 +96,7 @@ public:
     bool openUrl(const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void beep() override { ++beeps; }
+    LockKeys lockKeys() const override { return lockKeyState; }
     // Records the window's object name and hands the window to modalScript,
     // when set, in place of running it.
     void runModal(QObject &window, const std::function<void()> &run) override;

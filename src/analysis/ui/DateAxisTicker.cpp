@@ -45,12 +45,13 @@ int DateAxisTicker::getSubTickCount(double)
 
 QString DateAxisTicker::getTickLabel(double tick, const QLocale &, QChar, int)
 {
-    return DateLabels::strftime(DateSerial::toDate(tick), "%b %d");
+    return DateLabels::strftime(DateSerial::toDate(tick), m_yearly ? "%Y" : "%b %d");
 }
 
 QVector<double> DateAxisTicker::createTickVector(double tickStep, const QCPRange &range)
 {
     QVector<double> ticks;
+    m_yearly = tickStep >= 365;
     QDate day = DateSerial::toDate(std::floor(range.lower));
     const QDate last = DateSerial::toDate(std::ceil(range.upper));
     if (tickStep < 7) {

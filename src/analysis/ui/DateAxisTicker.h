@@ -5,7 +5,8 @@
 // Ticks of a time axis whose coordinates are serial day numbers, labelled
 // "%b %d" ("Mar 05"): every day, every week (on Sundays) or on the first of
 // every one, two, three or six months, whichever leaves at least the given
-// room between labels.
+// room between labels. Ticks a year or more apart fall on 1 January and
+// are labelled with the year alone ("2024").
 class DateAxisTicker : public QCPAxisTicker
 {
 public:
@@ -23,4 +24,5 @@ protected:
 private:
     int m_axisPixels = 600;
     int m_labelPixels = 60;
+    bool m_yearly = false; // the ticks last made are a year or more apart
 };

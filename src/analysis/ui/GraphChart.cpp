@@ -1,10 +1,12 @@
 #include "analysis/ui/GraphChart.h"
 
+#include "analysis/core/DatedGraph.h"
 #include "analysis/core/PointGraph.h"
 #include "analysis/core/SportPlot.h"
 #include "analysis/ui/ChartHeader.h"
 #include "analysis/ui/ChartLook.h"
 #include "analysis/ui/DateAxisTicker.h"
+#include "analysis/ui/HoleGraph.h"
 
 #include <cmath>
 #include <limits>
@@ -161,7 +163,8 @@ void GraphChart::styleSeries(int slot, bool bestFitAsSecond)
 QCPGraph *GraphChart::addSeries(const QVector<double> &keys, const QList<double> &values,
     const QString &name, int slot, bool bestFitAsSecond)
 {
-    QCPGraph *series = addGraph();
+    // The chart registers the series with itself and owns it.
+    QCPGraph *series = new HoleGraph(xAxis, yAxis);
     series->setName(name);
     series->setData(keys, QVector<double>(values.begin(), values.end()), true);
     styleSeries(slot, bestFitAsSecond);
@@ -170,7 +173,8 @@ QCPGraph *GraphChart::addSeries(const QVector<double> &keys, const QList<double>
 
 void GraphChart::resetPlot()
 {
-    clearGraphs();
+    clearPlottables();
+    yAxis2->setVisible(false);
     clearValueLabel();
     m_pointLabels.clear();
     m_labelStride = 1;
@@ -211,6 +215,113 @@ void GraphChart::showPointGraph(const PointGraph &graph)
     // Weights and heart rates are read against each other, not against 0.
     fitValueRange(false);
     replot();
+}
+
+// Lines of many points are drawn without their point marks; lines take the
+// looks of the data, mean and best-fit lines in turn.
+void GraphChart::showDatedGraph(const DatedGraph &graph)
+{
+    constexpr int MarkedPoints = 60;
+    resetPlot();
+    for (int slot = 0; slot < graph.lines.size() && slot < 3; ++slot) {
+        const DatedGraph::Series &line = graph.lines.at(slot);
+        QCPGraph *series = addSeries(
+            QVector<double>(line.dates.begin(), line.dates.end()), line.values, line.name, slot);
+        if (line.values.size() > MarkedPoints)
+            series->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+        // Every line of a dated graph is data: a pattern of none still draws.
+        if (series->pen().style() == Qt::NoPen) {
+            const int elements[]
+                = {GraphStyles::DataLine, GraphStyles::MeanLine, GraphStyles::BestFitLine};
+            const QColor automatic[] = {AutomaticData, AutomaticMean, AutomaticBestFit};
+            series->setPen(QPen(
+                ChartLook::colour(m_styles.colours[elements[slot]], automatic[slot]), LineWidth));
+        }
+    }
+    QCPBars *bars
+        = graph.bars.values.isEmpty() && graph.bars.name.isEmpty() ? nullptr : addBars(graph);
+    m_header->setText(graph.header);
+    yAxis->setLabel(graph.axisTitle);
+    xAxis->setLabel(QString());
+    m_format = graph.format;
+    if (graphCount() > 0)
+        useDateAxis();
+    fitDatedRanges(bars);
+    replot();
+}
+
+QCPBars *GraphChart::addBars(const DatedGraph &graph)
+{
+    const bool secondAxis = !graph.barAxisTitle.isEmpty();
+    auto *bars = new QCPBars(xAxis, secondAxis ? yAxis2 : yAxis);
+    bars->setName(graph.bars.name);
+    bars->setWidth(graph.barWidth);
+    bars->setData(QVector<double>(graph.bars.dates.begin(), graph.bars.dates.end()),
+        QVector<double>(graph.bars.values.begin(), graph.bars.values.end()), true);
+    QColor fill = ChartLook::colour(m_styles.colours[GraphStyles::DataPoints], AutomaticData);
+    fill.setAlpha(110);
+    bars->setBrush(fill);
+    bars->setPen(Qt::NoPen);
+    if (secondAxis) {
+        yAxis2->setVisible(true);
+        yAxis2->setLabel(graph.barAxisTitle);
+    }
+    return bars;
+}
+
+// The lines' axis fits the lines (and the bars it carries) with 0 in view;
+// a second axis fits its bars from 0.
+void GraphChart::fitDatedRanges(QCPBars *bars)
+{
+    double low = 0;
+    double high = 0;
+    const auto widen = [&](const QCPRange &range) {
+        low = qMin(low, range.lower);
+        high = qMax(high, range.upper);
+    };
+    bool found = false;
+    for (int i = 0; i < graphCount(); ++i) {
+        const QCPRange range = graph(i)->getValueRange(found);
+        if (found)
+            widen(range);
+    }
+    double barHigh = 0;
+    if (bars) {
+        const QCPRange range = bars->getValueRange(found);
+        if (found && bars->valueAxis() == yAxis)
+            widen(range);
+        else if (found)
+            barHigh = range.upper;
+    }
+    if (high <= low)
+        high = low + 1;
+    const double span = high - low;
+    yAxis->setRange(low < 0 ? low - span * 0.08 : 0, high + span * 0.08);
+    if (bars && bars->valueAxis() == yAxis2)
+        yAxis2->setRange(0, barHigh > 0 ? barHigh * 1.08 : 1);
+    if (graphCount() == 0 && bars) {
+        const QCPRange keys = bars->getKeyRange(found);
+        if (found)
+            xAxis->setRange(keys.lower - 1, keys.upper + 1);
+    }
+}
+
+int GraphChart::barCount() const
+{
+    for (int i = 0; i < plottableCount(); ++i) {
+        if (auto *bars = qobject_cast<QCPBars *>(const_cast<GraphChart *>(this)->plottable(i)))
+            return bars->dataCount();
+    }
+    return 0;
+}
+
+bool GraphChart::barsOnSecondAxis() const
+{
+    for (int i = 0; i < plottableCount(); ++i) {
+        if (auto *bars = qobject_cast<QCPBars *>(const_cast<GraphChart *>(this)->plottable(i)))
+            return bars->valueAxis() == yAxis2;
+    }
+    return false;
 }
 
 void GraphChart::useLabelledPoints(const QStringList &labels)
@@ -329,8 +440,8 @@ QString GraphChart::footerText() const
 QStringList GraphChart::legendTexts() const
 {
     QStringList texts;
-    for (int i = 0; i < graphCount(); ++i)
-        texts << graph(i)->name();
+    for (int i = 0; i < plottableCount(); ++i)
+        texts << const_cast<GraphChart *>(this)->plottable(i)->name();
     return texts;
 }
 

@@ -6,6 +6,7 @@
 
 class ChartHeader;
 class DateAxisTicker;
+struct DatedGraph;
 struct PointGraph;
 struct SportPlot;
 
@@ -32,6 +33,7 @@ public:
 
     void showSportPlot(const SportPlot &plot);
     void showPointGraph(const PointGraph &graph);
+    void showDatedGraph(const DatedGraph &graph);
 
     void setValueFormat(ValueFormat format) { m_format = format; }
     ValueFormat valueFormat() const { return m_format; }
@@ -44,6 +46,9 @@ public:
     QString axisTitle() const;
     QString footerText() const;
     int seriesCount() const { return graphCount(); }
+    // Bars of a dated graph: how many, and whether on the right axis.
+    int barCount() const;
+    bool barsOnSecondAxis() const;
     QStringList legendTexts() const;
     // The labels written under the time axis, skipped ones left out.
     QStringList axisLabels() const;
@@ -75,6 +80,8 @@ private:
     void useLabelledPoints(const QStringList &labels);
     void useDateAxis();
     void fitValueRange(bool fromZero);
+    QCPBars *addBars(const DatedGraph &graph);
+    void fitDatedRanges(QCPBars *bars);
     bool spaceAxisLabels();
     Nearest nearestPoint(const QPointF &pixel) const;
     void showValueAt(const QPointF &pixel);

@@ -1,6 +1,7 @@
 #pragma once
 
 class Database;
+struct DatedGraph;
 struct PointGraph;
 struct SportGraphOptions;
 
@@ -17,6 +18,8 @@ public:
     virtual bool showSportGraph(Database &database, const SportGraphOptions &options) = 0;
     // Draws a weight, heart-rate or detail graph.
     virtual void showPointGraph(const PointGraph &graph) = 0;
+    // Draws a graph of bars and lines over time (strength, training load).
+    virtual void showDatedGraph(const DatedGraph &graph) = 0;
     // Shows the window maximised and modal through the platform; returns
     // when it has closed.
     virtual void run() = 0;

@@ -176,6 +176,15 @@ void GraphWindow::showPointGraph(const PointGraph &graph)
     m_chart->showPointGraph(graph);
 }
 
+void GraphWindow::showDatedGraph(const DatedGraph &graph)
+{
+    Hourglass hourglass;
+    m_sportGraph = false;
+    if (CommandBand *toolbar = m_bar->band(QLatin1String(Layout::Toolbar)))
+        toolbar->setVisible(false);
+    m_chart->showDatedGraph(graph);
+}
+
 const Sport *GraphWindow::sport() const
 {
     return m_sport <= m_sports.count() ? &m_sports.item(m_sport) : nullptr;

@@ -47,6 +47,7 @@ public:
 
     bool showSportGraph(Database &database, const SportGraphOptions &options) override;
     void showPointGraph(const PointGraph &graph) override;
+    void showDatedGraph(const DatedGraph &graph) override;
     void run() override;
     // Shows the window maximised and modal; returns when it has closed.
     void exec();

@@ -29,6 +29,11 @@ void Platform::runModal(QObject &, const std::function<void()> &run)
     run();
 }
 
+LockKeys Platform::lockKeys() const
+{
+    return {};
+}
+
 void Platform::beep()
 {
 }

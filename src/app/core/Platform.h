@@ -134,6 +134,15 @@ struct PrintSetup
     QString outputFile;
 };
 
+// The state of the keyboard's lock keys; unknown where the window system
+// does not tell.
+struct LockKeys
+{
+    bool known = false;
+    bool capsLock = false;
+    bool numLock = false;
+};
+
 // Every interaction with the desktop goes through this interface: the real
 // implementation shows Qt dialogs, the scripted one used by tests records what
 // would have been shown and answers as it was told. Nothing else in the program
@@ -156,12 +165,12 @@ public:
     virtual std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) = 0;
     // An input box with a prompt and a title: the text typed, std::nullopt
     // when the user cancels. The base implementation answers as a cancel.
-    virtual std::optional<QString> inputBox(QWidget *owner, const QString &prompt,
-                                            const QString &title);
+    virtual std::optional<QString> inputBox(
+        QWidget *owner, const QString &prompt, const QString &title);
     // A folder chooser: the folder chosen, std::nullopt when the user
     // cancels. The base implementation answers as a cancel.
-    virtual std::optional<QString> chooseFolder(QWidget *owner, const QString &title,
-                                                const QString &initialDir);
+    virtual std::optional<QString> chooseFolder(
+        QWidget *owner, const QString &title, const QString &initialDir);
     // The base implementation has no printer to offer and answers as a cancel.
     virtual std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial);
     // Prints a document as a setup from choosePrinter() says (the current
@@ -183,8 +192,9 @@ public:
     virtual bool setClipboardData(QMimeData *data);
 
     // Help and outside programs; false when nothing could be shown or started.
-    virtual bool showHelp(QWidget *owner, const QString &helpFile, HelpCommand command,
-                          const QString &key) = 0;
+    virtual bool showHelp(
+        QWidget *owner, const QString &helpFile, HelpCommand command, const QString &key)
+        = 0;
     virtual bool openUrl(const QString &url) = 0;
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
 
@@ -196,6 +206,9 @@ public:
     // The system's warning sound, for a refused key. The base implementation
     // has no sound to play.
     virtual void beep();
+    // Whether Caps Lock and Num Lock are on. The base implementation does
+    // not know.
+    virtual LockKeys lockKeys() const;
 
     // The implementation in use. The application installs the desktop one at
     // start; tests install a scripted one. Not owned.

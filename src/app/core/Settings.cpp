@@ -166,13 +166,13 @@ int Settings::integer(SettingsKey key, int index) const
     return *value;
 }
 
-double Settings::number(SettingsKey key) const
+double Settings::number(SettingsKey key, int index) const
 {
     bool ok = false;
-    const double value = stored(key, -1).trimmed().toDouble(&ok);
+    const double value = stored(key, index).trimmed().toDouble(&ok);
     if (ok)
         return value;
-    return SettingsKeys::defaultText(key).toDouble();
+    return SettingsKeys::defaultText(key, index).toDouble();
 }
 
 void Settings::setText(SettingsKey key, int index, const QString &value)
@@ -193,9 +193,9 @@ void Settings::setInteger(SettingsKey key, int index, int value)
     setText(key, index, QString::number(value));
 }
 
-void Settings::setNumber(SettingsKey key, double value)
+void Settings::setNumber(SettingsKey key, int index, double value)
 {
-    setText(key, QString::number(value, 'g', 15));
+    setText(key, index, QString::number(value, 'g', 15));
 }
 
 double Settings::mainLeft(double screenWidthTwips) const

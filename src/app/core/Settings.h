@@ -56,14 +56,15 @@ public:
     int integer(SettingsKey key, int index = -1) const;
     // MainLeft and MainTop have no fixed default: read them with mainLeft()
     // and mainTop().
-    double number(SettingsKey key) const;
+    double number(SettingsKey key, int index = -1) const;
     void setText(SettingsKey key, const QString &value) { setText(key, -1, value); }
     void setText(SettingsKey key, int index, const QString &value);
     void setBoolean(SettingsKey key, bool value) { setBoolean(key, -1, value); }
     void setBoolean(SettingsKey key, int index, bool value);
     void setInteger(SettingsKey key, int value) { setInteger(key, -1, value); }
     void setInteger(SettingsKey key, int index, int value);
-    void setNumber(SettingsKey key, double value);
+    void setNumber(SettingsKey key, double value) { setNumber(key, -1, value); }
+    void setNumber(SettingsKey key, int index, double value);
 
     // Families.
     QString mru(int n) const { return text(SettingsKey::MRU, n); }

@@ -18,6 +18,13 @@ constexpr const char *Print = "Print";
 constexpr const char *System = "System";
 // Our own: the maker's pages that the Help menu opens.
 constexpr const char *Web = "Web";
+// Our own: personal records, strength progress and training load.
+constexpr const char *Insight = "Insight";
+// Our own: import of workouts from files and devices.
+constexpr const char *Import = "Import";
+constexpr const char *Devices = "Devices";
+// Our own: what window placements need beyond the main window's rectangle.
+constexpr const char *Windows = "Windows";
 
 // Graph colours in the order background, foreground, data line, mean line,
 // best-fit line, data points, header, legend, value label (red in the low byte).
@@ -93,6 +100,27 @@ QList<SettingsKeyInfo> buildTable()
 
         {K::HomePage,    Web, 0, "HomePage",    nullptr, 0, T::Text, "https://veltro.example.org/"},
         {K::SupportPage, Web, 0, "SupportPage", nullptr, 0, T::Text, "https://veltro.example.org/support/"},
+
+        // A heart rate of 0 is not set.
+        {K::RestHeartRate,    Insight, 0, "RestHeartRate",    nullptr, 0, T::Integer, "0"},
+        {K::MaxHeartRate,     Insight, 0, "MaxHeartRate",     nullptr, 0, T::Integer, "0"},
+        {K::FemaleConstant,   Insight, 0, "FemaleConstant",   nullptr, 0, T::Boolean, "False"},
+        {K::FitnessDays,      Insight, 0, "FitnessDays",      nullptr, 0, T::Integer, "42"},
+        {K::FatigueDays,      Insight, 0, "FatigueDays",      nullptr, 0, T::Integer, "7"},
+        // 0 Epley, 1 Brzycki.
+        {K::OneRepMaxFormula, Insight, 0, "OneRepMaxFormula", nullptr, 0, T::Integer, "0"},
+        {K::Intensity,        Insight, 0, "Intensity",        "",      0, T::Number,  "1", 1, LastSport},
+        // Empty: the built-in Running.
+        {K::ImportUnknownSport, Import, 0, "UnknownSport", nullptr, 0, T::Text, ""},
+
+        {K::DeviceFolder,       Devices, 0, "Folder",       nullptr, 0, T::Text, ""},
+        {K::DeviceAddedFolders, Devices, 0, "AddedFolders", nullptr, 0, T::Text, ""},
+
+        // A scale or size of 0: never saved.
+        {K::MainScale,     Windows, 0, "MainScale",     nullptr, 0, T::Number, "0"},
+        {K::DetailsWidth,  Windows, 0, "DetailsWidth",  nullptr, 0, T::Number, "0"},
+        {K::DetailsHeight, Windows, 0, "DetailsHeight", nullptr, 0, T::Number, "0"},
+        {K::DetailsScale,  Windows, 0, "DetailsScale",  nullptr, 0, T::Number, "0"},
     };
     // clang-format on
 }

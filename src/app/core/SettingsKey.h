@@ -62,6 +62,26 @@ enum class SettingsKey {
     // "Web": the addresses the Help menu's web entries open
     HomePage,
     SupportPage,
+    // "Insight": records, strength and training load
+    RestHeartRate,
+    MaxHeartRate,
+    FemaleConstant,
+    FitnessDays,
+    FatigueDays,
+    OneRepMaxFormula,
+    Intensity, // "Intensity" + sport position, 1 …
+    // "Import": the sport imported activities of an unknown sport go to
+    ImportUnknownSport,
+    // "Devices": the activity folder of the device imported from last, and
+    // the folders the user added (joined as a search path is)
+    DeviceFolder,
+    DeviceAddedFolders,
+    // "Windows": the display scale the main window's placement was saved at,
+    // and the details window's size (twips) with the scale it was saved at
+    MainScale,
+    DetailsWidth,
+    DetailsHeight,
+    DetailsScale,
 };
 
 // How a value is written and read back.

@@ -25,19 +25,29 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     void close();
     void ensureOpen() const; // throws ObjectClosed
+    // The file was found sound when opened, or made here: a close that saw
+    // no damage marks it checked (see CheckedFiles).
+    void markCheckedOnClose() { m_markOnClose = true; }
 
     const TableDef &table(const QString &name); // throws TableNotFound
-    void forgetTables() { m_tables.clear(); }
+    // The definitions changed: read them again, here and in later connections.
+    void forgetTables();
 
     // A statement kept for reuse; reset before it is handed out again.
     SqlStatement &cached(const QString &sql);
 
     quint64 changeCount(const QString &table) const { return m_changes.value(table.toLower()); }
-    void noteChange(const QString &table) { ++m_changes[table.toLower()]; ++m_allChanges; }
+    void noteChange(const QString &table)
+    {
+        ++m_changes[table.toLower()];
+        ++m_allChanges;
+    }
     quint64 allChanges() const { return m_allChanges; }
 
 private:
     TableDef readTable(const QString &name);
+    bool writesStopped() const;
+    QString fileStamp() const;
 
     sqlite3 *m_db;
     QString m_path;
@@ -46,4 +56,5 @@ private:
     QHash<QString, std::shared_ptr<SqlStatement>> m_statements;
     QHash<QString, quint64> m_changes;
     quint64 m_allChanges = 0;
+    bool m_markOnClose = false;
 };

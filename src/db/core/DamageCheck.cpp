@@ -93,23 +93,13 @@ void DamageCheck::requireDatabaseHeader(const QString &path)
         DbError::raise(DbError::DatabaseDamaged, {path});
 }
 
-void DamageCheck::requireSoundContents(sqlite3 *db, const QString &path)
+void DamageCheck::requireSoundContents(
+    sqlite3 *db, const QString &path, const std::optional<CheckedFiles::Look> &before)
 {
-    SqlStatement pages(db, QStringLiteral("PRAGMA page_count"));
-    const qint64 pageCount = pages.step() ? pages.int64(0) : 0;
-    QStringList checks;
-    if (pageCount <= FullCheckPages) {
-        checks << QStringLiteral("PRAGMA quick_check");
-    } else {
-        checks << QStringLiteral("PRAGMA quick_check('sqlite_master')");
-        SqlStatement small(db,
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name IN "
-                           "('sqlite_sequence', 'Frequent', 'frequent')"));
-        while (small.step())
-            checks << QStringLiteral("PRAGMA quick_check('%1')").arg(small.text(0));
-    }
-    for (const QString &check : checks) {
-        if (!checkPasses(db, check))
-            DbError::raise(DbError::DatabaseDamaged, {path});
-    }
+    if (before && CheckedFiles::isChecked(*before))
+        return;
+    if (!checkPasses(db, QStringLiteral("PRAGMA integrity_check(1)")))
+        DbError::raise(DbError::DatabaseDamaged, {path});
+    if (before)
+        CheckedFiles::mark(*before);
 }

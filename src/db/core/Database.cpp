@@ -1,6 +1,7 @@
 #include "db/core/Database.h"
 
 #include "app/core/FileName.h"
+#include "db/core/CheckedFiles.h"
 #include "db/core/Connection.h"
 #include "db/core/DamageCheck.h"
 #include "db/core/DbError.h"
@@ -105,8 +106,9 @@ std::unique_ptr<Database> Database::create(const QString &path)
     lockExclusively(db, path, false);
     SqlFunctions::install(db);
     SqlStatement::execute(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
-    return std::unique_ptr<Database>(
-        new Database(std::make_shared<Connection>(db, path, std::move(name))));
+    auto connection = std::make_shared<Connection>(db, path, std::move(name));
+    connection->markCheckedOnClose();
+    return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
 std::unique_ptr<Database> Database::open(const QString &path)
@@ -133,6 +135,9 @@ std::unique_ptr<Database> Database::openFile(const QString &path, Opening how)
     } else {
         DamageCheck::requireDatabaseHeader(path);
     }
+    // Looked at before SQLite holds the file (see CheckedFiles).
+    const std::optional<CheckedFiles::Look> before
+        = how == Opening::Salvage ? std::nullopt : CheckedFiles::look(path);
     const bool writable = FileAccess::canChange(path);
     if (how != Opening::Read && !writable)
         DbError::raise(DbError::FileReadOnly, {path});
@@ -158,15 +163,17 @@ std::unique_ptr<Database> Database::openFile(const QString &path, Opening how)
     }
     if (how != Opening::Salvage) {
         try {
-            DamageCheck::requireSoundContents(db, path);
+            DamageCheck::requireSoundContents(db, path, before);
         } catch (...) {
             sqlite3_close(db);
             throw;
         }
     }
     SqlFunctions::install(db);
-    return std::unique_ptr<Database>(
-        new Database(std::make_shared<Connection>(db, path, std::move(name))));
+    auto connection = std::make_shared<Connection>(db, path, std::move(name));
+    if (how != Opening::Salvage)
+        connection->markCheckedOnClose();
+    return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
 void Database::close()
@@ -225,21 +232,31 @@ void Database::createRelation(const RelationDef &r)
     const QString many = DeclaredType::quoteName(r.foreignTable);
     const QString key = DeclaredType::quoteName(r.field);
     const QString fkey = DeclaredType::quoteName(r.foreignField);
-    const QString required = QStringLiteral("'%1|%2'").arg(DbError::RelatedRecordRequired).arg(QString(r.table).replace(QLatin1Char('\''), QLatin1String("''")));
-    const QString related = QStringLiteral("'%1|%2'").arg(DbError::RelatedRecordsExist).arg(QString(r.foreignTable).replace(QLatin1Char('\''), QLatin1String("''")));
-    const QString parentMissing = QStringLiteral("NEW.%1 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %2 WHERE %3 = NEW.%1)")
-                                      .arg(fkey, one, key);
-    const QString childrenExist = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = OLD.%3)").arg(many, fkey, key);
+    const QString required
+        = QStringLiteral("'%1|%2'")
+              .arg(DbError::RelatedRecordRequired)
+              .arg(QString(r.table).replace(QLatin1Char('\''), QLatin1String("''")));
+    const QString related
+        = QStringLiteral("'%1|%2'")
+              .arg(DbError::RelatedRecordsExist)
+              .arg(QString(r.foreignTable).replace(QLatin1Char('\''), QLatin1String("''")));
+    const QString parentMissing
+        = QStringLiteral("NEW.%1 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %2 WHERE %3 = NEW.%1)")
+              .arg(fkey, one, key);
+    const QString childrenExist
+        = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = OLD.%3)").arg(many, fkey, key);
     QStringList statements;
-    statements << QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN %3 "
-                                 "BEGIN SELECT RAISE(ABORT, %4); END")
-                      .arg(relationTrigger(r, QStringLiteral("insert")), many, parentMissing, required)
-               << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 "
-                                 "BEGIN SELECT RAISE(ABORT, %5); END")
-                      .arg(relationTrigger(r, QStringLiteral("update")), fkey, many, parentMissing, required)
-               << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW "
-                                 "WHEN OLD.%2 IS NOT NEW.%2 AND %4 BEGIN SELECT RAISE(ABORT, %5); END")
-                      .arg(relationTrigger(r, QStringLiteral("key")), key, one, childrenExist, related);
+    statements
+        << QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN %3 "
+                          "BEGIN SELECT RAISE(ABORT, %4); END")
+               .arg(relationTrigger(r, QStringLiteral("insert")), many, parentMissing, required)
+        << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 "
+                          "BEGIN SELECT RAISE(ABORT, %5); END")
+               .arg(relationTrigger(r, QStringLiteral("update")), fkey, many, parentMissing,
+                   required)
+        << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW "
+                          "WHEN OLD.%2 IS NOT NEW.%2 AND %4 BEGIN SELECT RAISE(ABORT, %5); END")
+               .arg(relationTrigger(r, QStringLiteral("key")), key, one, childrenExist, related);
     if (r.cascadeDelete)
         statements << QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 FOR EACH ROW "
                                      "BEGIN DELETE FROM %3 WHERE %4 = OLD.%5; END")
@@ -247,7 +264,8 @@ void Database::createRelation(const RelationDef &r)
     else
         statements << QStringLiteral("CREATE TRIGGER %1 BEFORE DELETE ON %2 FOR EACH ROW WHEN %3 "
                                      "BEGIN SELECT RAISE(ABORT, %4); END")
-                          .arg(relationTrigger(r, QStringLiteral("restrict")), one, childrenExist, related);
+                          .arg(relationTrigger(r, QStringLiteral("restrict")), one, childrenExist,
+                              related);
     executeAll(statements);
 }
 
@@ -270,13 +288,16 @@ QList<RelationDef> Database::relations() const
     m_connection->ensureOpen();
     // A relation is known by its insert trigger; the cascade trigger says how deletes go.
     QList<RelationDef> result;
-    SqlStatement s(handle(), QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger' "
-                                            "AND name LIKE '*.insert' ORDER BY rowid"));
+    SqlStatement s(handle(),
+        QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger' "
+                       "AND name LIKE '*.insert' ORDER BY rowid"));
     while (s.step()) {
         RelationDef r;
         r.name = s.text(0).chopped(int(qstrlen(".insert")));
         r.foreignTable = s.text(1);
-        SqlStatement c(handle(), QStringLiteral("SELECT tbl_name, type FROM sqlite_master WHERE name = ?1 OR name = ?2"));
+        SqlStatement c(handle(),
+            QStringLiteral(
+                "SELECT tbl_name, type FROM sqlite_master WHERE name = ?1 OR name = ?2"));
         c.bindText(1, r.name + QLatin1String(".cascade"));
         c.bindText(2, r.name + QLatin1String(".key"));
         while (c.step()) {
@@ -295,8 +316,9 @@ QStringList Database::tableNames() const
 {
     m_connection->ensureOpen();
     QStringList names;
-    SqlStatement s(handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                            "AND name NOT LIKE 'sqlite?*' ORDER BY rowid"));
+    SqlStatement s(handle(),
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                       "AND name NOT LIKE 'sqlite?*' ORDER BY rowid"));
     while (s.step())
         names << s.text(0);
     return names;
@@ -312,7 +334,8 @@ TableDef Database::tableDef(const QString &name) const
     return m_connection->table(name);
 }
 
-std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type, const QString &index)
+std::unique_ptr<Recordset> Database::openRecordset(
+    const QString &source, RecordsetType type, const QString &index)
 {
     m_connection->ensureOpen();
     return Recordset::open(m_connection, source, type, index);

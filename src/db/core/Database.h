@@ -46,8 +46,8 @@ public:
 
     // Record sets: a table name for RecordsetType::Table (optionally in the
     // order of one of its indexes), a query text otherwise.
-    std::unique_ptr<Recordset> openRecordset(const QString &source, RecordsetType type,
-                                             const QString &index = QString());
+    std::unique_ptr<Recordset> openRecordset(
+        const QString &source, RecordsetType type, const QString &index = QString());
 
     // Runs an action query in the engine's dialect; returns the rows it touched.
     int execute(const QString &sql);
@@ -76,6 +76,7 @@ private:
         Salvage, // a damaged file, for repair: no check for damage
     };
     static std::unique_ptr<Database> openFile(const QString &path, Opening how);
+    static std::unique_ptr<Database> openToSalvage(const QString &path);
 
     explicit Database(std::shared_ptr<Connection> connection);
     void executeAll(const QStringList &statements);

@@ -22,7 +22,8 @@ public:
     virtual bool commitPendingChanges() = 0;
     // Detaches the record set, closes the database, DatabaseOpen = false.
     virtual void closeDatabase() = 0;
-    // DatabaseOpen = openDatabase("Athlete", 0).
+    // Opens the file again with its whole workout table; DatabaseOpen says
+    // whether it is open afterwards.
     virtual void reopenDatabase() = 0;
     // The hourglass pointer during long work, the default pointer after it.
     virtual void setBusy(bool busy) = 0;

@@ -7,10 +7,12 @@
 #include "db/core/DbError.h"
 #include "db/core/DeclaredType.h"
 #include "db/core/FittedValue.h"
+#include "db/core/PageSalvage.h"
 #include "db/core/RowSalvage.h"
 #include "db/core/SqlStatement.h"
 #include "db/core/WorkingFile.h"
 #include "db/core/WorkoutLayout.h"
+#include "db/core/WorkoutSchema.h"
 
 #include <QDate>
 #include <QFile>
@@ -99,9 +101,11 @@ bool isIntact(Database &db)
 // The definitions the file holds, as far as they can be read: each entry of
 // the schema is read on its own, so that a damaged one costs only itself.
 // Without any, nothing can be found in the file.
-QList<Definition> definitionsOf(sqlite3 *db, const QString &path)
+QList<Definition> definitionsOf(sqlite3 *db)
 {
     QList<Definition> definitions;
+    if (!db)
+        return definitions;
     qint64 highest = 0;
     try {
         SqlStatement last(db, QStringLiteral("SELECT max(rowid) FROM sqlite_master"));
@@ -126,6 +130,41 @@ QList<Definition> definitionsOf(sqlite3 *db, const QString &path)
             }
         }
     } catch (const AppError &) {
+    }
+    return definitions;
+}
+
+bool isLayoutTable(const QString &name);
+
+// What SQLite read of the schema, then what the pages hold that it could not
+// read; a layout table the file has rows of, or that a workout file must
+// have, is defined by the layout where its definition is lost.
+QList<Definition> allDefinitions(sqlite3 *db, const PageSalvage &pages, const QString &path)
+{
+    QList<Definition> definitions = definitionsOf(db);
+    const auto defined = [&](const QString &name) {
+        for (const Definition &d : definitions) {
+            if (d.name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (const PageSalvage::SchemaEntry &e : pages.schema()) {
+        if (!defined(e.name) && !e.sql.isEmpty()
+            && !e.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            definitions.append({e.type, e.name, e.table, e.sql});
+    }
+    bool workoutFile = false;
+    for (const Definition &d : definitions)
+        workoutFile = workoutFile || (d.type == QLatin1String("table") && isLayoutTable(d.name));
+    for (const QString &table : pages.tablesWithRows())
+        workoutFile = workoutFile || isLayoutTable(table);
+    if (workoutFile) {
+        for (const TableDef &t : {WorkoutSchema::athlete(), WorkoutSchema::frequent(),
+                 WorkoutSchema::splits(), WorkoutSchema::splitsW()}) {
+            if (!defined(t.name))
+                definitions.append({QStringLiteral("table"), t.name, t.name, QString()});
+        }
     }
     if (definitions.isEmpty())
         DbError::raise(DbError::CorruptDatabase, {path});
@@ -175,7 +214,7 @@ QStringList createTables(Database &target, const QList<Definition> &definitions)
         if (d.type != QLatin1String("table"))
             continue;
         std::optional<TableDef> layout = WorkoutLayout::layoutTable(d.name);
-        if (tryExecute(target.handle(), d.sql)) {
+        if (!d.sql.isEmpty() && tryExecute(target.handle(), d.sql)) {
             const bool usable = takesRows(target.handle(), d.name);
             if (usable && (!layout || hasFieldsOf(target.handle(), *layout))) {
                 tables << d.name;
@@ -322,17 +361,25 @@ int holdLostWorkouts(Database &target, const QStringList &tables, QList<qint64> 
 }
 
 // Counters go on from where they were, even past rows that were lost.
-void keepCounters(sqlite3 *from, sqlite3 *to)
+void raiseCounter(sqlite3 *to, const QString &table, qint64 seq)
 {
+    SqlStatement raise(
+        to, QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
+    raise.bindText(1, table);
+    raise.bindInt64(2, seq);
+    raise.exec();
+}
+
+void keepCounters(sqlite3 *from, const PageSalvage &pages, sqlite3 *to)
+{
+    for (auto it = pages.counters().constBegin(); it != pages.counters().constEnd(); ++it)
+        raiseCounter(to, it.key(), it.value());
+    if (!from)
+        return;
     try {
         SqlStatement old(from, QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
-        while (old.step()) {
-            SqlStatement raise(to,
-                QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
-            raise.bindText(1, old.text(0));
-            raise.bindInt64(2, old.int64(1));
-            raise.exec();
-        }
+        while (old.step())
+            raiseCounter(to, old.text(0), old.int64(1));
     } catch (const AppError &) {
         // The counters were in the damage: the highest salvaged numbers stand.
     }
@@ -340,6 +387,8 @@ void keepCounters(sqlite3 *from, sqlite3 *to)
 
 qint64 searchBudget(sqlite3 *db)
 {
+    if (!db)
+        return MinimumBudget;
     try {
         SqlStatement pages(db, QStringLiteral("PRAGMA page_count"));
         return std::max(MinimumBudget, (pages.step() ? pages.int64(0) : 0) * BudgetPerPage);
@@ -353,9 +402,11 @@ void count(RepairReport &report, const QString &table, const RowSalvage::Outcome
     if (table.compare(QLatin1String("Frequent"), Qt::CaseInsensitive) == 0) {
         report.templates += o.rows;
         report.lostTemplates += lost;
-    } else if (table.compare(QLatin1String("Splits"), Qt::CaseInsensitive) == 0
-        || table.compare(QLatin1String("SplitsW"), Qt::CaseInsensitive) == 0) {
-        report.details += o.rows;
+    } else if (table.compare(QLatin1String("Splits"), Qt::CaseInsensitive) == 0) {
+        report.splits += o.rows;
+        report.lostDetails += lost;
+    } else if (table.compare(QLatin1String("SplitsW"), Qt::CaseInsensitive) == 0) {
+        report.sets += o.rows;
         report.lostDetails += lost;
     } else if (table.compare(WorkoutTable, Qt::CaseInsensitive) != 0) {
         report.otherRows += o.rows;
@@ -369,8 +420,31 @@ void count(RepairReport &report, const QString &table, const RowSalvage::Outcome
 
 // Salvages one table; returns the keys listed for it that were not recovered.
 // A table the damaged file no longer knows gives no rows.
+// The rows the pages hold that SQLite could not read, the live copies first;
+// the counter field takes the rowid, as SQLite gives it.
+void offerPageRows(RowSalvage &salvage, const TableDef &table, const PageSalvage &pages)
+{
+    int counter = -1;
+    for (int i = 0; i < table.fields.size(); ++i) {
+        if (table.fields.at(i).autoIncrement)
+            counter = i;
+    }
+    const std::map<qint64, PageSalvage::Row> &found = pages.rows(table.name);
+    for (const bool live : {true, false}) {
+        for (const auto &[key, row] : found) {
+            if (row.live != live || !salvage.takes(key, !row.complete))
+                continue;
+            QList<QVariant> values = pages.values(row);
+            if (counter >= 0 && counter < values.size() && values.at(counter).isNull())
+                values[counter] = key;
+            salvage.offer(key, values, !row.complete);
+        }
+    }
+}
+
 std::vector<qint64> salvageTable(sqlite3 *source, Database &target, const QString &table,
-    qint64 budget, const std::vector<qint64> &alsoListed, RepairReport &report, int *rows)
+    qint64 budget, const std::vector<qint64> &alsoListed, const PageSalvage &pages,
+    RepairReport &report, int *rows)
 {
     std::vector<qint64> listed = RowSalvage::knownKeys(source, table);
     listed.insert(listed.end(), alsoListed.begin(), alsoListed.end());
@@ -378,10 +452,16 @@ std::vector<qint64> salvageTable(sqlite3 *source, Database &target, const QStrin
     try {
         salvage = std::make_unique<RowSalvage>(source, target, table, budget);
     } catch (const AppError &) {
+        // SQLite cannot read the table at all: its pages may still hold rows.
+        try {
+            salvage = std::make_unique<RowSalvage>(nullptr, target, table, budget);
+        } catch (const AppError &) {
+        }
     }
     if (salvage) {
         salvage->addKnownKeys(listed);
         salvage->run();
+        offerPageRows(*salvage, target.tableDef(table), pages);
     }
     std::set<qint64> lost;
     for (qint64 key : listed) {
@@ -394,13 +474,15 @@ std::vector<qint64> salvageTable(sqlite3 *source, Database &target, const QStrin
     return {lost.begin(), lost.end()};
 }
 
-void rebuild(Database &source, Database &target, const QString &path, RepairReport &report)
+void rebuild(Database *source, const PageSalvage &pages, Database &target, const QString &path,
+    RepairReport &report)
 {
-    const QList<Definition> definitions = definitionsOf(source.handle(), path);
+    sqlite3 *from = source ? source->handle() : nullptr;
+    const QList<Definition> definitions = allDefinitions(from, pages, path);
     SqlStatement::execute(target.handle(), QStringLiteral("PRAGMA journal_mode = OFF"));
     SqlStatement::execute(target.handle(), QStringLiteral("PRAGMA synchronous = OFF"));
     const QStringList tables = createTables(target, definitions);
-    const qint64 budget = searchBudget(source.handle());
+    const qint64 budget = searchBudget(from);
     target.beginTransaction();
     // Workouts come last: the details tell which workout numbers to look for.
     QStringList order = tables;
@@ -412,7 +494,7 @@ void rebuild(Database &source, Database &target, const QString &path, RepairRepo
             = workouts ? detailNumbers(target, tables) : std::vector<qint64>();
         int rows = 0;
         const std::vector<qint64> lost
-            = salvageTable(source.handle(), target, table, budget, referenced, report, &rows);
+            = salvageTable(from, target, table, budget, referenced, pages, report, &rows);
         if (workouts) {
             report.workouts = rows;
             report.lostWorkouts = QList<qint64>(lost.begin(), lost.end());
@@ -420,7 +502,9 @@ void rebuild(Database &source, Database &target, const QString &path, RepairRepo
     }
     report.workoutsMade = holdLostWorkouts(target, tables, report.lostWorkouts);
     std::sort(report.lostWorkouts.begin(), report.lostWorkouts.end());
-    keepCounters(source.handle(), target.handle());
+    keepCounters(from, pages, target.handle());
+    report.unreadableCells = pages.unreadableCells();
+    report.unplacedRows = pages.unplacedRows();
     target.commitTransaction();
     createRules(target, tables, definitions);
     report.rebuilt = true;
@@ -461,24 +545,46 @@ std::unique_ptr<Database> openIfSound(const QString &path)
 RepairReport Database::repair(const QString &path)
 {
     RepairReport report;
-    std::unique_ptr<Database> source = openFile(path, Opening::Salvage);
-    if (hasSoundHeader(path) && isIntact(*source)) {
+    const bool soundHeader = hasSoundHeader(path);
+    std::unique_ptr<Database> source = openToSalvage(path);
+    if (source && soundHeader && isIntact(*source)) {
         // Intact unless opening finds more (a definition that cannot be used).
         source->close();
         if (std::unique_ptr<Database> sound = openIfSound(path)) {
             SqlStatement::execute(sound->handle(), QStringLiteral("VACUUM"));
             return report;
         }
-        source = openFile(path, Opening::Salvage);
     }
+    // The pages are read while SQLite does not hold the file: closing a file
+    // drops every lock the process holds on it.
+    if (source)
+        source->close();
+    const PageSalvage pages(path);
+    source = openToSalvage(path);
+    if (!source && !pages.foundPages())
+        DbError::raise(DbError::UnrecognizedFormat, {path});
     WorkingFile working(path + QLatin1String(WorkingSuffix));
     {
         std::unique_ptr<Database> target = create(working.path());
-        rebuild(*source, *target, path, report);
+        rebuild(source.get(), pages, *target, path, report);
         target->close();
     }
-    source->close();
+    if (source)
+        source->close();
     report.keptAs = keepOriginal(path);
     working.moveTo(path, true);
     return report;
+}
+
+// A file SQLite cannot read at all (a header it refuses, a schema it cannot
+// reach) is salvaged from its pages alone.
+std::unique_ptr<Database> Database::openToSalvage(const QString &path)
+{
+    try {
+        return openFile(path, Opening::Salvage);
+    } catch (const AppError &e) {
+        if (e.number() != DbError::UnrecognizedFormat && e.number() != DbError::CorruptDatabase)
+            throw;
+        return nullptr;
+    }
 }

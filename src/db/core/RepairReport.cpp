@@ -32,7 +32,8 @@ QStringList RepairReport::describe() const
     if (!rebuilt)
         return lines;
     lines << Strings::text(TextId::RepairRecovered) + count(workouts, TextId::RepairWorkouts)
-            + QLatin1String(", ") + count(details, TextId::RepairDetails) + QLatin1String(", ")
+            + QLatin1String(", ") + count(splits, TextId::RepairSplits) + QLatin1String(", ")
+            + count(sets, TextId::RepairSets) + QLatin1String(", ")
             + count(templates, TextId::RepairTemplates) + QLatin1Char('.');
     QStringList lost;
     if (!lostWorkouts.isEmpty())
@@ -45,12 +46,15 @@ QStringList RepairReport::describe() const
     if (!lost.isEmpty())
         lines << Strings::text(TextId::RepairNotRead) + lost.join(QLatin1String("; "))
                 + QLatin1Char('.');
+    lines << QString::number(unreadableCells) + Strings::text(TextId::RepairUnreadableCells);
     if (workoutsMade > 0)
         lines << QString::number(workoutsMade) + Strings::text(TextId::RepairWorkoutsMade);
     if (fittedRows > 0)
         lines << QString::number(fittedRows) + Strings::text(TextId::RepairFittedRows);
     if (partialRows > 0)
         lines << QString::number(partialRows) + Strings::text(TextId::RepairPartialRows);
+    if (unplacedRows > 0)
+        lines << QString::number(unplacedRows) + Strings::text(TextId::RepairUnplacedRows);
     if (lost.isEmpty() && workoutsMade == 0 && fittedRows == 0 && partialRows == 0)
         lines << Strings::text(TextId::RepairRebuilt);
     if (!keptAs.isEmpty())

@@ -12,7 +12,8 @@ struct RepairReport
     QString keptAs; // the original, kept beside the rebuilt file
 
     int workouts = 0; // recovered, the added ones not counted
-    int details = 0; // splits and sets recovered
+    int splits = 0; // recovered
+    int sets = 0;
     int templates = 0;
     int otherRows = 0; // rows of tables outside the layout
 
@@ -26,8 +27,10 @@ struct RepairReport
     int droppedRows = 0; // read, but no change of values could store them
     qint64 unreadableKeys = 0; // keys under which a row exists that could not be read
     bool searchCut = false; // the search of some damaged stretch was given up
+    int unreadableCells = 0; // cells of the file's table pages that could not be decoded
+    int unplacedRows = 0; // rows of pages no table reaches that fit no table of the layout
 
-    int recovered() const { return workouts + details + templates + otherRows; }
+    int recovered() const { return workouts + splits + sets + templates + otherRows; }
 
     // The lines the closing message adds after "Repair completed!"; none for
     // a file that was only compacted.

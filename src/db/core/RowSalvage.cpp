@@ -100,28 +100,32 @@ RowSalvage::RowSalvage(sqlite3 *source, Database &target, const QString &table, 
     }
     const QString name = quote(m_table.name);
     const QString list = columns.join(QLatin1String(", "));
-    const QStringList read = sourceColumns(source, m_table);
-    const QString readList = read.join(QLatin1String(", "));
-    m_scan = SqlStatement(m_source,
-        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
-            .arg(readList, name));
-    m_sweepUp = SqlStatement(m_source,
-        QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED ORDER BY rowid").arg(readList, name));
-    m_sweepDown = SqlStatement(m_source,
-        QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED ORDER BY rowid DESC")
-            .arg(readList, name));
-    m_keysUp = SqlStatement(
-        m_source, QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid").arg(name));
-    m_keysDown = SqlStatement(
-        m_source, QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid DESC").arg(name));
-    for (const QString &column : read)
-        m_valueSweeps.emplace_back(
-            m_source, QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED").arg(column, name));
-    m_keyProbe
-        = SqlStatement(m_source, QStringLiteral("SELECT rowid FROM %1 WHERE rowid = ?1").arg(name));
-    for (const QString &column : read)
-        m_valueProbes.emplace_back(
-            m_source, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(column, name));
+    // Without a source the rows come only through offer().
+    if (m_source) {
+        const QStringList read = sourceColumns(source, m_table);
+        const QString readList = read.join(QLatin1String(", "));
+        m_scan = SqlStatement(m_source,
+            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
+                .arg(readList, name));
+        m_sweepUp = SqlStatement(m_source,
+            QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED ORDER BY rowid")
+                .arg(readList, name));
+        m_sweepDown = SqlStatement(m_source,
+            QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED ORDER BY rowid DESC")
+                .arg(readList, name));
+        m_keysUp = SqlStatement(
+            m_source, QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid").arg(name));
+        m_keysDown = SqlStatement(m_source,
+            QStringLiteral("SELECT rowid FROM %1 NOT INDEXED ORDER BY rowid DESC").arg(name));
+        for (const QString &column : read)
+            m_valueSweeps.emplace_back(
+                m_source, QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED").arg(column, name));
+        m_keyProbe = SqlStatement(
+            m_source, QStringLiteral("SELECT rowid FROM %1 WHERE rowid = ?1").arg(name));
+        for (const QString &column : read)
+            m_valueProbes.emplace_back(
+                m_source, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(column, name));
+    }
     m_insert = SqlStatement(m_target,
         QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (%3)")
             .arg(name, list, marks.join(QLatin1String(", "))));
@@ -144,6 +148,8 @@ RowSalvage::~RowSalvage() = default;
 std::vector<qint64> RowSalvage::knownKeys(sqlite3 *source, const QString &table)
 {
     std::vector<qint64> keys;
+    if (!source)
+        return keys;
     const QString name = quote(table);
     // From the end of the table: what lies beyond a damaged stretch.
     collectKeys(source,
@@ -188,6 +194,8 @@ void RowSalvage::addKnownKeys(const std::vector<qint64> &keys)
 
 void RowSalvage::run()
 {
+    if (!m_source)
+        return;
     // A plain read of the whole table from either end takes every row up to
     // the first damaged page, also those whose keys were damaged out of order.
     sweep(m_sweepUp, m_keysUp);
@@ -438,8 +446,37 @@ void RowSalvage::writeValues(qint64 key, QList<QVariant> values, bool partial)
     m_written.insert(key);
     ++m_outcome.rows;
     m_outcome.partial += partial ? 1 : 0;
+    if (partial)
+        m_partialKeys.insert(key);
     m_outcome.fitted += fitted ? 1 : 0;
     rememberRequired(values);
+}
+
+// A row read only in part gives way to one whose values are all there.
+bool RowSalvage::takes(qint64 key, bool partial) const
+{
+    return !m_written.count(key) || (!partial && m_partialKeys.count(key));
+}
+
+bool RowSalvage::offer(qint64 key, const QList<QVariant> &values, bool partial)
+{
+    if (!takes(key, partial))
+        return false;
+    if (m_written.count(key)) {
+        SqlStatement remove(
+            m_target, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quote(m_table.name)));
+        remove.bindInt64(1, key);
+        remove.exec();
+        m_written.erase(key);
+        m_partialKeys.erase(key);
+        --m_outcome.rows;
+        --m_outcome.partial;
+    }
+    QList<QVariant> fitted = values.mid(0, m_table.fields.size());
+    while (fitted.size() < m_table.fields.size())
+        fitted << QVariant();
+    writeValues(key, fitted, partial);
+    return m_written.count(key) > 0;
 }
 
 void RowSalvage::rememberRequired(const QList<QVariant> &values)

@@ -43,7 +43,9 @@ public:
         bool searchCut = false; // the budget ran out before the search ended
     };
 
-    // The target must have the table with the same fields, and an open transaction.
+    // The target must have the table with the same fields, and an open
+    // transaction. Without a source (a file SQLite cannot read) only the rows
+    // offered are written.
     RowSalvage(sqlite3 *source, Database &target, const QString &table, qint64 budget);
     ~RowSalvage();
 
@@ -52,6 +54,13 @@ public:
     void addKnownKeys(const std::vector<qint64> &keys);
 
     void run();
+
+    // A row found elsewhere (on the file's pages) under a key not written
+    // yet, or written without some of its values while this one has them
+    // all: kept as a read row would be. Returns whether it was written.
+    bool offer(qint64 key, const QList<QVariant> &values, bool partial);
+    // Whether offer() would write a row under that key.
+    bool takes(qint64 key, bool partial) const;
 
     const Outcome &outcome() const { return m_outcome; }
     const std::unordered_set<qint64> &keysWritten() const { return m_written; }
@@ -96,6 +105,7 @@ private:
     SqlStatement m_insert;
     std::vector<qint64> m_known; // sorted
     std::unordered_set<qint64> m_written;
+    std::unordered_set<qint64> m_partialKeys; // written without some of their values
     QList<QVariant> m_previousRequired; // per field: the last value written where it is required
     QList<int> m_uniqueTexts; // text fields of unique indexes
     Outcome m_outcome;

@@ -8,21 +8,19 @@ namespace {
 constexpr int CurrentRouteSize = 255;
 }
 
-std::unique_ptr<Recordset> WorkoutFile::openMainRecordset(
-    Database &database, const QString &source, short kind)
+std::unique_ptr<Recordset> WorkoutFile::openWorkouts(Database &database)
 {
-    switch (kind) {
-    case WholeTable:
-        // A changed index would show the workouts in another order, a missing
-        // one none at all: either way Repair is what puts it right.
-        if (database.hasTable(source))
-            WorkoutLayout::requireIndexes(database, source);
-        return database.openRecordset(source, RecordsetType::Table, QLatin1String(DateIndex));
-    case UpdatableQuery:
-        return database.openRecordset(source, RecordsetType::Dynaset);
-    default:
-        return database.openRecordset(source, RecordsetType::Snapshot);
-    }
+    const QString table = QLatin1String(WorkoutTable);
+    // A changed index would show the workouts in another order, a missing
+    // one none at all: either way Repair is what puts it right.
+    if (database.hasTable(table))
+        WorkoutLayout::requireIndexes(database, table);
+    return database.openRecordset(table, RecordsetType::Table, QLatin1String(DateIndex));
+}
+
+std::unique_ptr<Recordset> WorkoutFile::openQuery(Database &database, const QString &statement)
+{
+    return database.openRecordset(statement, RecordsetType::Dynaset);
 }
 
 bool WorkoutFile::isPreviousVersion(const Recordset &workouts)

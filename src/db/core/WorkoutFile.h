@@ -12,18 +12,13 @@ class Recordset;
 class WorkoutFile
 {
 public:
-    // Kinds of the main record set.
-    enum RecordSource : short {
-        WholeTable = 0, // the table named by the source, newest workout first
-        UpdatableQuery = 1, // the source is a query text
-        ReadOnlyQuery = 2,
-    };
-
     static constexpr char WorkoutTable[] = "Athlete";
     static constexpr char DateIndex[] = "Date";
 
-    static std::unique_ptr<Recordset> openMainRecordset(
-        Database &database, const QString &source, short kind);
+    // The main record set: the whole workout table in date order, or the
+    // updatable result of a query text.
+    static std::unique_ptr<Recordset> openWorkouts(Database &database);
+    static std::unique_ptr<Recordset> openQuery(Database &database, const QString &statement);
 
     // The previous version stored locations in a shorter field.
     static bool isPreviousVersion(const Recordset &workouts);

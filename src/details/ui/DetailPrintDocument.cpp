@@ -1,14 +1,27 @@
 #include "details/ui/DetailPrintDocument.h"
 
+#include "app/core/PointFont.h"
 #include "details/core/DetailGridModel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
 
 constexpr double Margin = 48; // points
-constexpr double RowHeight = 16;
-constexpr double HeaderHeight = 28;
+constexpr double FontSize = 9; // points, the report's own
+constexpr double HeaderSize = 12;
+constexpr double CellPadding = 4; // each side of a cell's text
+constexpr char FontFamily[] = "DejaVu Sans";
+
+QFont printFont(double size, bool bold)
+{
+    QFont font {QString::fromLatin1(FontFamily)};
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    return font;
+}
 
 } // namespace
 
@@ -30,6 +43,7 @@ void DetailPrintDocument::start(const QSizeF &paper)
     m_nextRow = 0;
     m_started = true;
     m_donePage = false;
+    m_widths.clear();
 }
 
 bool DetailPrintDocument::hasNextPage()
@@ -38,48 +52,100 @@ bool DetailPrintDocument::hasNextPage()
     return m_started && (!m_donePage || m_nextRow < m_model.rowCount());
 }
 
-void DetailPrintDocument::paintRow(
-    QPainter &painter, double y, const QStringList &cells, bool heading) const
+QStringList DetailPrintDocument::headings() const
 {
-    const double width = (m_paper.width() - 2 * Margin) / qMax(1, int(m_columns.size()));
-    const QRectF band(Margin, y, m_paper.width() - 2 * Margin, RowHeight);
+    QStringList texts;
+    for (int column : m_columns)
+        texts << m_model.headerData(column, Qt::Horizontal).toString();
+    return texts;
+}
+
+QStringList DetailPrintDocument::cells(int row) const
+{
+    QStringList texts;
+    for (int column : m_columns)
+        texts << m_model.displayText(row, column);
+    return texts;
+}
+
+// Each column as wide as its widest text; the columns share out what is left
+// of the page's width, or are narrowed in proportion when they do not fit.
+void DetailPrintDocument::measureColumns(const QPainter &painter)
+{
+    const QFontMetricsF plain(
+        PointFont::onPainter(painter, printFont(FontSize, false)), painter.device());
+    const QFontMetricsF bold(
+        PointFont::onPainter(painter, printFont(FontSize, true)), painter.device());
+    m_widths.fill(0, m_columns.size());
+    const QStringList heads = headings();
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_widths[i] = bold.horizontalAdvance(heads.at(i));
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const QStringList texts = cells(row);
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_widths[i] = qMax(m_widths[i], plain.horizontalAdvance(texts.at(i)));
+    }
+    double total = 0;
+    for (double &width : m_widths) {
+        width += 2 * CellPadding;
+        total += width;
+    }
+    const double page = m_paper.width() - 2 * Margin;
+    if (total <= 0)
+        return;
+    const double extra = page > total ? (page - total) / m_widths.size() : 0;
+    const double shrink = page < total ? page / total : 1;
+    for (double &width : m_widths)
+        width = width * shrink + extra;
+}
+
+double DetailPrintDocument::paintRow(
+    QPainter &painter, double y, const QStringList &texts, bool heading) const
+{
+    painter.setFont(PointFont::onPainter(painter, printFont(FontSize, heading)));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double height = metrics.height() * 1.5;
+    const QRectF band(Margin, y, m_paper.width() - 2 * Margin, height);
     if (heading)
         painter.fillRect(band, m_options.colour ? QColor(210, 225, 245) : QColor(220, 220, 220));
-    for (int i = 0; i < cells.size(); ++i) {
-        const QRectF cell(Margin + i * width, y, width, RowHeight);
-        const bool left = m_model.layout().columns.at(m_columns.at(i)).centred == false;
-        painter.drawText(cell.adjusted(3, 0, -3, 0),
-            (left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, cells.at(i));
+    double x = Margin;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRectF cell
+            = QRectF(x, y, m_widths.at(i), height).adjusted(CellPadding, 0, -CellPadding, 0);
+        const bool centred = m_model.layout().columns.at(m_columns.at(i)).centred;
+        const QString shown = metrics.elidedText(texts.at(i), Qt::ElideRight, cell.width());
+        painter.drawText(cell,
+            int((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter
+                | Qt::TextSingleLine),
+            shown);
+        x += m_widths.at(i);
     }
     painter.drawLine(band.bottomLeft(), band.bottomRight());
+    return height;
 }
 
 void DetailPrintDocument::paintNextPage(QPainter &painter)
 {
-    QFont font = painter.font();
-    font.setPointSizeF(9);
-    painter.setFont(font);
+    if (m_widths.isEmpty())
+        measureColumns(painter);
+    painter.save();
     painter.setPen(Qt::black);
-    QFont bold = font;
-    bold.setBold(true);
-    bold.setPointSizeF(12);
-    painter.setFont(bold);
-    painter.drawText(QRectF(Margin, Margin, m_paper.width() - 2 * Margin, HeaderHeight),
-        Qt::AlignLeft | Qt::AlignVCenter, m_header);
-    painter.setFont(font);
-    double y = Margin + HeaderHeight;
-    QStringList headings;
-    for (int column : m_columns)
-        headings << m_model.headerData(column, Qt::Horizontal).toString();
-    paintRow(painter, y, headings, true);
-    y += RowHeight;
-    while (m_nextRow < m_model.rowCount() && y + RowHeight <= m_paper.height() - Margin) {
-        QStringList cells;
-        for (int column : m_columns)
-            cells << m_model.displayText(m_nextRow, column);
-        paintRow(painter, y, cells, false);
-        y += RowHeight;
+    painter.setFont(PointFont::onPainter(painter, printFont(HeaderSize, true)));
+    const QFontMetricsF header(painter.font(), painter.device());
+    const double headerHeight = header.height() * 2;
+    painter.drawText(QRectF(Margin, Margin, m_paper.width() - 2 * Margin, headerHeight),
+        int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), m_header);
+    double y = Margin + headerHeight;
+    y += paintRow(painter, y, headings(), true);
+    const double bottom = m_paper.height() - Margin;
+    while (m_nextRow < m_model.rowCount()) {
+        const QStringList texts = cells(m_nextRow);
+        painter.setFont(PointFont::onPainter(painter, printFont(FontSize, false)));
+        if (y + QFontMetricsF(painter.font(), painter.device()).height() * 1.5 > bottom)
+            break;
+        y += paintRow(painter, y, texts, false);
         ++m_nextRow;
     }
+    painter.restore();
     m_donePage = true;
 }

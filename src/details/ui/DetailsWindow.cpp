@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -41,6 +42,8 @@ enum Button : int { InsertButton, SaveButton, DeleteButton, PrintButton, CloseBu
 
 constexpr int NameLength = 30;
 constexpr int WidthMarginTwips = 150;
+constexpr int BoxPadding = 12; // pixels beside a value box's text
+constexpr int ShownRows = 10; // grid rows in view when the window opens
 constexpr int FirstCompletionKey = 48; // "0"
 constexpr int LastCompletionKey = 90; // "Z"
 constexpr char BoxProperty[] = "detailBox";
@@ -127,6 +130,9 @@ QWidget *DetailsWindow::buildEditRow()
     m_nameBox->setInsertPolicy(QComboBox::NoInsert);
     m_nameBox->setCompleter(nullptr); // completion follows the name list's own rule
     m_nameBox->lineEdit()->setMaxLength(NameLength);
+    // Keys reach the combo box, which hands them straight to its line edit:
+    // both are watched for the completion.
+    m_nameBox->installEventFilter(this);
     m_nameBox->lineEdit()->installEventFilter(this);
     m_nameBox->setMinimumContentsLength(12);
     connect(m_nameBox, &QComboBox::editTextChanged, this, &DetailsWindow::nameEdited);
@@ -136,6 +142,9 @@ QWidget *DetailsWindow::buildEditRow()
         m_boxes[i]->setObjectName(QStringLiteral("txtFields%1").arg(i));
         m_boxes[i]->setProperty(BoxProperty, i);
         m_boxes[i]->installEventFilter(this);
+        // As wide as the longest number a box takes, not as a text box.
+        m_boxes[i]->setMaximumWidth(
+            m_boxes[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + BoxPadding);
         connect(m_boxes[i], &QLineEdit::textChanged, this, [this, i] { boxEdited(i); });
         grid->addWidget(m_boxes[i], 1, i + 1);
     }
@@ -229,31 +238,36 @@ void DetailsWindow::openRows()
     showValues();
 }
 
+// A column of a given width is never narrower than its heading.
 void DetailsWindow::setUpGrid()
 {
     const double twipsPerPixel = Twips::perPixelX(this);
+    QHeaderView *header = m_grid->horizontalHeader();
     for (int i = 0; i < m_layout.columns.size(); ++i) {
         const DetailColumn &column = m_layout.columns.at(i);
         m_grid->setColumnHidden(i, column.hidden);
         if (column.widthTwips > 0)
-            m_grid->setColumnWidth(i, qRound(column.widthTwips / twipsPerPixel));
+            m_grid->setColumnWidth(
+                i, qMax(qRound(column.widthTwips / twipsPerPixel), header->sectionSizeHint(i)));
     }
-    if (m_layout.paceShown())
-        fitWidthToGrid();
+    fitToGrid();
 }
 
-// The window is as wide as the grid up to the right edge of its pace column,
-// and a little margin.
-void DetailsWindow::fitWidthToGrid()
+// The window opens as wide as the grid's columns, and a little margin, or as
+// the edit row and the buttons when they are wider; and as tall as its
+// controls with ten rows of the grid in view.
+void DetailsWindow::fitToGrid()
 {
-    const int paceColumn = int(m_layout.columns.size()) - 1;
-    const int right = m_grid->columnViewportPosition(paceColumn) >= 0
-        ? m_grid->horizontalHeader()->sectionPosition(paceColumn) + m_grid->columnWidth(paceColumn)
-        : m_grid->horizontalHeader()->length();
     const int margin = qRound(WidthMarginTwips / Twips::perPixelX(this));
-    const int gridLeft = m_grid->verticalHeader()->sizeHint().width() + 2 * m_grid->frameWidth();
+    const int gridWidth = m_grid->verticalHeader()->sizeHint().width()
+        + m_grid->horizontalHeader()->length() + 2 * m_grid->frameWidth();
     const QMargins outer = QDialog::layout()->contentsMargins();
-    resize(outer.left() + gridLeft + right + margin + outer.right(), height());
+    const QSize hint = QDialog::layout()->sizeHint();
+    const int width = qMax(hint.width(), outer.left() + gridWidth + margin + outer.right());
+    const int gridHeight = m_grid->horizontalHeader()->sizeHint().height()
+        + ShownRows * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth()
+        + m_grid->horizontalScrollBar()->sizeHint().height();
+    resize(width, hint.height() - m_grid->sizeHint().height() + gridHeight);
 }
 
 void DetailsWindow::loadNames()
@@ -454,6 +468,7 @@ void DetailsWindow::saveRow()
             reportFailure(error);
         return;
     }
+    Q_EMIT rowStored();
     if (!name.isEmpty() && !m_names.names().contains(name, Qt::CaseInsensitive))
         loadNames();
     updateButtons();
@@ -563,6 +578,7 @@ bool DetailsWindow::storePendingRow()
             reportFailure(error);
         return false;
     }
+    Q_EMIT rowStored();
     return true;
 }
 
@@ -578,7 +594,8 @@ void DetailsWindow::done(int result)
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_nameBox->lineEdit() && event->type() == QEvent::KeyRelease) {
+    const bool nameBox = watched == m_nameBox || watched == m_nameBox->lineEdit();
+    if (nameBox && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key >= FirstCompletionKey && key <= LastCompletionKey)
             completeName();

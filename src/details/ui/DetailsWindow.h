@@ -49,8 +49,12 @@ public:
 
     void done(int result) override;
 
+    qint64 workoutNumber() const { return m_context.workoutNumber; }
+
 Q_SIGNALS:
     void detailGraph(const PointGraph &graph);
+    // A row was stored (by Save, or on leaving it).
+    void rowStored();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,7 +65,7 @@ private:
     QWidget *buildButtons();
     void applyMode();
     void setUpGrid();
-    void fitWidthToGrid();
+    void fitToGrid();
     void openRows();
     void loadNames();
 

@@ -18,6 +18,10 @@ int HelpContexts::forWindow(const QString &objectName)
         {QStringLiteral("frmFileCopy"), HelpContext::AppendWindow},
         {QStringLiteral("frmTip"), HelpContext::TipWindow},
         {QStringLiteral("frmabout"), HelpContext::AboutWindow},
+        {QStringLiteral("frm_Records"), HelpContext::RecordsWindow},
+        {QStringLiteral("frm_Strength"), HelpContext::StrengthWindow},
+        {QStringLiteral("frm_Load"), HelpContext::TrainingLoadWindow},
+        {QStringLiteral("importDialog"), HelpContext::ImportWindow},
     };
     const auto found = windows.constFind(objectName);
     return found == windows.constEnd() ? 0 : int(*found);

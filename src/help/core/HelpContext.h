@@ -65,6 +65,16 @@ enum class HelpContext : int {
     AppendWindow = 820,
     TipWindow = 830,
     AboutWindow = 840,
+    // Import of workouts, and its start from a device.
+    ImportWindow = 950,
+    ImportFromDevice = 951,
+
+
+    // Personal records, strength progress, training load and their options.
+    RecordsWindow = 960,
+    StrengthWindow = 961,
+    TrainingLoadWindow = 962,
+    OptionsInsight = 963,
 };
 
 namespace HelpContexts {
@@ -121,6 +131,12 @@ inline constexpr std::array All = {
     HelpContext::AboutWindow,
     HelpContext::UndoRecord,
     HelpContext::UnitConversion,
+    HelpContext::ImportWindow,
+    HelpContext::ImportFromDevice,
+    HelpContext::RecordsWindow,
+    HelpContext::StrengthWindow,
+    HelpContext::TrainingLoadWindow,
+    HelpContext::OptionsInsight,
 };
 
 // The name of the widget property that carries a control's number.

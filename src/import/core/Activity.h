@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 
 // What a device file tells about one activity, in the file's own units:
@@ -25,6 +26,20 @@ struct ActivityLap
     double metres = 0;
     double seconds = 0;
     int heartRate = 0; // average; 0 when unknown
+
+    // The average of the laps' heart rates weighted by their times; 0 when
+    // no timed lap has one.
+    static int weightedHeartRate(const QList<ActivityLap> &laps)
+    {
+        double weighted = 0, seconds = 0;
+        for (const ActivityLap &lap : laps) {
+            if (lap.heartRate > 0 && lap.seconds > 0) {
+                weighted += lap.heartRate * lap.seconds;
+                seconds += lap.seconds;
+            }
+        }
+        return seconds > 0 ? int(std::lround(weighted / seconds)) : 0;
+    }
 };
 
 // One strength-training set as a FIT file records it.
@@ -41,6 +56,9 @@ struct Activity
     // with words joined by "_" ("training_strength_training", "training").
     QStringList sports;
     QDateTime start; // UTC; invalid when the file gives none
+    // The file counts its times from the device's power-on and tells no real
+    // time to place them by.
+    bool deviceTimeOnly = false;
     // The offset from UTC of the device's clock at the time of the activity,
     // when the file records it; otherwise the local date comes from the
     // importing computer's time zone.
@@ -52,4 +70,7 @@ struct Activity
     QString notes;
     QList<ActivityLap> laps;
     QList<StrengthSet> sets;
+    // Track files: whether any point gave a position, and how many did not.
+    bool hasPoints = true;
+    int pointsWithoutPosition = 0;
 };

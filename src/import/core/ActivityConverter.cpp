@@ -1,6 +1,7 @@
 #include "import/core/ActivityConverter.h"
 
 #include "app/core/PaceFormat.h"
+#include "app/core/Strings.h"
 #include "import/core/ImportError.h"
 #include "import/core/ImportText.h"
 #include "sports/core/SportList.h"
@@ -110,6 +111,8 @@ ImportedWorkout ActivityConverter::convert(const Activity &activity, const QStri
     w.start = activity.start;
     w.metres = activity.metres;
     w.distance = distanceIn(activity.metres, sport.length());
+    if (sport.length() == DistanceKind::None && activity.metres >= 1)
+        w.note = droppedDistance(sport, activity.metres);
     setDuration(w, activity.seconds);
     if (activity.heartRate > 0)
         w.heartRate = activity.heartRate;
@@ -125,8 +128,16 @@ ImportedWorkout ActivityConverter::convert(const Activity &activity, const QStri
     return w;
 }
 
-ImportedSplit ActivityConverter::split(
-    const ActivityLap &lap, int number, const Sport &sport) const
+QString ActivityConverter::droppedDistance(const Sport &sport, double metres) const
+{
+    const double amount = metres / (m_metric ? 1000 : MetresPerMile);
+    QString number = QString::number(amount, 'f', 2);
+    number.replace(u'.', m_decimalSeparator);
+    const QString unit = Strings::text(m_metric ? TextId::UnitKilometers : TextId::UnitMiles);
+    return ImportText(TextId::ImportDistanceNotKept, {sport.sportName(), number + u' ' + unit});
+}
+
+ImportedSplit ActivityConverter::split(const ActivityLap &lap, int number, const Sport &sport) const
 {
     ImportedSplit s;
     s.name = ImportText(TextId::ImportLapName, {QString::number(number)});

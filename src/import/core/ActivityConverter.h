@@ -15,7 +15,8 @@ class SportList;
 // hundredth), and the total time and pace as the record editing computes
 // them. Laps become splits ("Lap 1" …) for sports kept with splits, when
 // there are two or more; strength sets become weight sets for sports kept
-// with sets, consecutive equal sets counted as one row.
+// with sets, consecutive equal sets counted as one row. A measured distance
+// that the sport keeps none of is named in the workout's note.
 class ActivityConverter
 {
 public:
@@ -43,6 +44,8 @@ public:
 private:
     QDate localDate(const Activity &activity) const;
     Currency distanceIn(double metres, int distanceKind) const;
+    // The note for a distance the sport keeps none of.
+    QString droppedDistance(const Sport &sport, double metres) const;
     ImportedSplit split(const ActivityLap &lap, int number, const Sport &sport) const;
     QList<ImportedSet> sets(const QList<StrengthSet> &sets) const;
 

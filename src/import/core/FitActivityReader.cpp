@@ -11,7 +11,15 @@ namespace {
 
 // Global message numbers and field numbers of the FIT profile.
 namespace Message {
-enum : int { Session = 18, Lap = 19, Record = 20, Activity = 34, Set = 225 };
+enum : int {
+    FileId = 0,
+    Session = 18,
+    Lap = 19,
+    Record = 20,
+    Activity = 34,
+    TimestampCorrelation = 162,
+    Set = 225
+};
 }
 namespace SessionField {
 enum : int {
@@ -41,6 +49,12 @@ enum : int { HeartRate = 3, Distance = 5 };
 namespace ActivityField {
 enum : int { LocalTimestamp = 5 };
 }
+namespace FileIdField {
+enum : int { TimeCreated = 4 };
+}
+namespace CorrelationField {
+enum : int { SystemTimestamp = 1, LocalTimestamp = 3 };
+}
 namespace SetField {
 enum : int { Repetitions = 3, Weight = 4, SetType = 5, StartTime = 6, Category = 7 };
 }
@@ -51,16 +65,22 @@ constexpr qint64 LargestUtcOffset = 18 * 3600;
 
 std::optional<quint32> dateTime(const std::optional<quint64> &value)
 {
-    if (!value || *value < FitDecoder::MinimumDateTime || *value > 0xFFFFFFFF)
+    if (!value || *value > 0xFFFFFFFF)
         return std::nullopt;
     return quint32(*value);
 }
 
-QDateTime toUtc(const std::optional<quint32> &time)
+bool isDeviceTime(quint32 time)
 {
-    if (!time)
-        return {};
-    return QDateTime::fromSecsSinceEpoch(qint64(*time) + FitDecoder::EpochOffset, QTimeZone::utc());
+    return time < FitDecoder::MinimumDateTime;
+}
+
+std::optional<quint32> realTime(const std::optional<quint64> &value)
+{
+    const std::optional<quint32> time = dateTime(value);
+    if (!time || isDeviceTime(*time))
+        return std::nullopt;
+    return time;
 }
 
 int heartRate(const std::optional<quint64> &value)
@@ -77,27 +97,8 @@ std::optional<double> amount(const std::optional<double> &value)
     return value;
 }
 
-bool within(const std::optional<quint32> &time, quint32 from, const std::optional<quint32> &to)
-{
-    return time && *time >= from && (!to || *time <= *to);
-}
-
-// The average of the laps' heart rates weighted by their times.
-int lapHeartRate(const QList<ActivityLap> &laps)
-{
-    double weighted = 0, seconds = 0;
-    for (const ActivityLap &lap : laps) {
-        if (lap.heartRate > 0 && lap.seconds > 0) {
-            weighted += lap.heartRate * lap.seconds;
-            seconds += lap.seconds;
-        }
-    }
-    return seconds > 0 ? int(std::lround(weighted / seconds)) : 0;
-}
-
 // Refuses a file once one kind of message exceeds what any activity holds.
-template<typename T>
-void checkRoom(const QList<T> &list, int limit)
+template <typename T> void checkRoom(const QList<T> &list, int limit)
 {
     if (list.size() >= limit)
         throw ImportError(TextId::ImportTooManyParts, {QString::number(limit)});
@@ -130,9 +131,23 @@ void FitActivityReader::take(const FitMessage &message)
     case Message::Set:
         takeSet(message);
         break;
+    case Message::TimestampCorrelation:
+        takeCorrelation(message);
+        break;
+    case Message::FileId:
+        if (!m_timeCreated)
+            m_timeCreated = realTime(message.unsignedValue(FileIdField::TimeCreated));
+        break;
     default:
         break;
     }
+    noteTime(dateTime(message.timestamp()));
+}
+
+void FitActivityReader::noteTime(const Time &time)
+{
+    if (time && isDeviceTime(*time) && (!m_firstDeviceTime || *time < *m_firstDeviceTime))
+        m_firstDeviceTime = time;
 }
 
 void FitActivityReader::takeSession(const FitMessage &message)
@@ -161,7 +176,6 @@ void FitActivityReader::takeLap(const FitMessage &message)
     const std::optional<quint32> end = dateTime(message.timestamp());
     if (!l.start && end && elapsed && *elapsed <= *end)
         l.start = quint32(*end - quint32(*elapsed));
-    l.lap.start = toUtc(l.start);
     l.lap.metres = amount(message.scaled(LapField::TotalDistance, 100)).value_or(0);
     l.lap.seconds
         = amount(message.scaled(LapField::TotalTimerTime, 1000)).value_or(elapsed.value_or(0));
@@ -201,21 +215,39 @@ void FitActivityReader::takeRecord(const FitMessage &message)
 
 void FitActivityReader::takeActivity(const FitMessage &message)
 {
-    const std::optional<quint64> utc = message.timestamp();
-    const std::optional<quint64> local = message.unsignedValue(ActivityField::LocalTimestamp);
+    const std::optional<quint32> utc = dateTime(message.timestamp());
+    const std::optional<quint32> local
+        = realTime(message.unsignedValue(ActivityField::LocalTimestamp));
     if (!utc || !local)
         return;
     const qint64 offset = qint64(*local) - qint64(*utc);
-    if (std::abs(offset) <= LargestUtcOffset)
+    if (isDeviceTime(*utc))
+        m_localShift = offset;
+    else if (std::abs(offset) <= LargestUtcOffset)
         m_utcOffset = int(offset);
 }
 
-QList<Activity> FitActivityReader::activities() const
+void FitActivityReader::takeCorrelation(const FitMessage &message)
 {
+    const std::optional<quint32> utc = realTime(message.timestamp());
+    const std::optional<quint32> device
+        = dateTime(message.unsignedValue(CorrelationField::SystemTimestamp));
+    if (!utc || !device || m_correlationShift)
+        return;
+    m_correlationShift = qint64(*utc) - qint64(*device);
+    const std::optional<quint32> local
+        = realTime(message.unsignedValue(CorrelationField::LocalTimestamp));
+    if (local && std::abs(qint64(*local) - qint64(*utc)) <= LargestUtcOffset)
+        m_utcOffset = int(qint64(*local) - qint64(*utc));
+}
+
+QList<Activity> FitActivityReader::activities()
+{
+    placeTimes();
     QList<Activity> result;
     if (!m_sessions.isEmpty()) {
-        for (const Session &session : m_sessions)
-            result.append(fromSession(session));
+        for (qsizetype i = 0; i < m_sessions.size(); ++i)
+            result.append(fromSession(i));
     } else if (!m_laps.isEmpty()) {
         result.append(fromLaps());
     } else if (m_track.first) {
@@ -226,26 +258,89 @@ QList<Activity> FitActivityReader::activities() const
     return result;
 }
 
-std::optional<quint32> FitActivityReader::sessionEnd(const Session &session)
+void FitActivityReader::placeTimes()
 {
-    if (session.timestamp)
-        return session.timestamp;
-    if (session.start && session.elapsed)
-        return *session.start + quint32(*session.elapsed);
+    if (m_correlationShift) {
+        m_deviceShift = m_correlationShift;
+    } else if (m_localShift) {
+        m_deviceShift = m_localShift;
+        m_utcOffset = 0;
+    } else if (m_timeCreated && m_firstDeviceTime) {
+        m_deviceShift = qint64(*m_timeCreated) - qint64(*m_firstDeviceTime);
+    }
+    for (Lap &lap : m_laps)
+        lap.lap.start = utc(lap.start);
+    QList<Time> lapStarts, setStarts;
+    for (const Lap &lap : std::as_const(m_laps))
+        lapStarts << lap.start;
+    for (const TimedSet &set : std::as_const(m_sets))
+        setStarts << set.start;
+    m_lapOwners = owners(lapStarts);
+    m_setOwners = owners(setStarts);
+}
+
+FitActivityReader::Placed FitActivityReader::placed(const Time &time) const
+{
+    if (!time)
+        return std::nullopt;
+    if (!isDeviceTime(*time))
+        return qint64(*time);
+    if (m_deviceShift)
+        return qint64(*time) + *m_deviceShift;
     return std::nullopt;
 }
 
-Activity FitActivityReader::fromSession(const Session &session) const
+QDateTime FitActivityReader::utc(const Time &time) const
 {
+    const Placed at = placed(time);
+    if (!at)
+        return {};
+    return QDateTime::fromSecsSinceEpoch(*at + FitDecoder::EpochOffset, QTimeZone::utc());
+}
+
+FitActivityReader::Placed FitActivityReader::sessionStart(const Session &session) const
+{
+    if (session.start)
+        return placed(session.start);
+    const Placed end = placed(session.timestamp);
+    if (end && session.elapsed)
+        return *end - qint64(*session.elapsed);
+    return std::nullopt;
+}
+
+QList<qsizetype> FitActivityReader::owners(const QList<Time> &starts) const
+{
+    QList<Placed> sessionStarts;
+    for (const Session &session : m_sessions)
+        sessionStarts << sessionStart(session);
+    QList<qsizetype> result;
+    qsizetype previous = 0;
+    for (const Time &time : starts) {
+        const Placed start = placed(time);
+        qsizetype owner = start ? 0 : previous; // an untimed one follows the one before
+        if (start) {
+            for (qsizetype s = 0; s < sessionStarts.size(); ++s) {
+                if (sessionStarts.at(s) && *sessionStarts.at(s) <= *start)
+                    owner = s;
+            }
+        }
+        result << owner;
+        previous = owner;
+    }
+    return result;
+}
+
+Activity FitActivityReader::fromSession(qsizetype index) const
+{
+    const Session &session = m_sessions.at(index);
     Activity a;
-    a.laps = lapsOf(session);
-    a.sets = setsOf(session);
-    std::optional<quint32> start = session.start;
-    if (!start && session.timestamp && session.elapsed && *session.elapsed <= *session.timestamp)
-        start = quint32(*session.timestamp - quint32(*session.elapsed));
-    a.start = toUtc(start);
+    a.laps = lapsOf(index);
+    a.sets = setsOf(index);
+    if (const Placed start = sessionStart(session))
+        a.start = QDateTime::fromSecsSinceEpoch(*start + FitDecoder::EpochOffset, QTimeZone::utc());
     if (!a.start.isValid() && !a.laps.isEmpty())
         a.start = a.laps.first().start;
+    a.deviceTimeOnly = !a.start.isValid() && session.start && isDeviceTime(*session.start);
     a.utcOffsetSeconds = m_utcOffset;
     double lapMetres = 0, lapSeconds = 0;
     for (const ActivityLap &lap : a.laps) {
@@ -254,7 +349,7 @@ Activity FitActivityReader::fromSession(const Session &session) const
     }
     a.metres = session.metres.value_or(lapMetres);
     a.seconds = session.timer.value_or(session.elapsed.value_or(lapSeconds));
-    a.heartRate = session.heartRate > 0 ? session.heartRate : lapHeartRate(a.laps);
+    a.heartRate = session.heartRate > 0 ? session.heartRate : ActivityLap::weightedHeartRate(a.laps);
     if (session.sport) {
         const QString sport = FitProfileNames::sport(int(*session.sport));
         if (session.subSport && *session.subSport != GenericSubSport)
@@ -265,32 +360,29 @@ Activity FitActivityReader::fromSession(const Session &session) const
     return a;
 }
 
-QList<ActivityLap> FitActivityReader::lapsOf(const Session &session) const
+QList<ActivityLap> FitActivityReader::lapsOf(qsizetype index) const
 {
     QList<ActivityLap> laps;
-    const bool onlySession = m_sessions.size() == 1;
-    if (!onlySession && session.firstLap && session.lapCount
+    const Session &session = m_sessions.at(index);
+    if (m_sessions.size() > 1 && session.firstLap && session.lapCount
         && *session.firstLap + *session.lapCount <= quint64(m_laps.size())) {
         for (quint64 i = *session.firstLap; i < *session.firstLap + *session.lapCount; ++i)
             laps.append(m_laps.at(qsizetype(i)).lap);
         return laps;
     }
-    const std::optional<quint32> end = sessionEnd(session);
-    for (const Lap &lap : m_laps) {
-        if (onlySession || (session.start && within(lap.start, *session.start, end)))
-            laps.append(lap.lap);
+    for (qsizetype i = 0; i < m_laps.size(); ++i) {
+        if (m_lapOwners.at(i) == index)
+            laps.append(m_laps.at(i).lap);
     }
     return laps;
 }
 
-QList<StrengthSet> FitActivityReader::setsOf(const Session &session) const
+QList<StrengthSet> FitActivityReader::setsOf(qsizetype index) const
 {
     QList<StrengthSet> sets;
-    const bool onlySession = m_sessions.size() == 1;
-    const std::optional<quint32> end = sessionEnd(session);
-    for (const TimedSet &set : m_sets) {
-        if (onlySession || (session.start && within(set.start, *session.start, end)))
-            sets.append(set.set);
+    for (qsizetype i = 0; i < m_sets.size(); ++i) {
+        if (m_setOwners.at(i) == index)
+            sets.append(m_sets.at(i).set);
     }
     return sets;
 }
@@ -305,7 +397,7 @@ Activity FitActivityReader::fromLaps() const
     }
     a.start = a.laps.first().start;
     a.utcOffsetSeconds = m_utcOffset;
-    a.heartRate = lapHeartRate(a.laps);
+    a.heartRate = ActivityLap::weightedHeartRate(a.laps);
     for (const TimedSet &set : m_sets)
         a.sets.append(set.set);
     return a;
@@ -314,7 +406,7 @@ Activity FitActivityReader::fromLaps() const
 Activity FitActivityReader::fromTrack() const
 {
     Activity a;
-    a.start = toUtc(m_track.first);
+    a.start = utc(m_track.first);
     a.utcOffsetSeconds = m_utcOffset;
     a.seconds = std::max(0.0, double(*m_track.last) - double(*m_track.first));
     a.metres = m_track.metres;

@@ -6,6 +6,7 @@
 #include "import/core/IsoTime.h"
 #include "import/core/XmlNumber.h"
 
+#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +17,7 @@ struct GpxReader::Segment
     QDateTime last;
     std::optional<int> utcOffsetSeconds;
     bool hasPoint = false;
+    int pointsWithoutPosition = 0;
     double latitude = 0; // of the last point
     double longitude = 0;
     qint64 heartRateSum = 0;
@@ -35,6 +37,10 @@ void checkRoom(qsizetype count, int limit)
         throw ImportError(TextId::ImportTooManyParts, {QString::number(limit)});
 }
 
+// Satellite positioning began in 1980: an earlier time (some programs write
+// 1901 for none) is no time of a track.
+const QDateTime FirstSatelliteTime(QDate(1980, 1, 6), QTime(0, 0), QTimeZone::utc());
+
 } // namespace
 
 QList<Activity> GpxReader::read(QByteArrayView data)
@@ -44,12 +50,14 @@ QList<Activity> GpxReader::read(QByteArrayView data)
         throw ImportError(TextId::ImportUnknownKind);
     QList<Activity> activities;
     QString documentName; // the file's own name for its content
+    int pointsWithoutPosition = 0;
     while (xml.readNextStartElement()) {
         const QString name = xml.name().toString();
         if (name == QLatin1String("trk")) {
             checkRoom(activities.size(), ActivityLimits::Activities);
             Activity track = readTrack(xml);
-            if (track.start.isValid() || track.metres > 0)
+            pointsWithoutPosition += track.pointsWithoutPosition;
+            if (track.hasPoints)
                 activities.append(track);
         } else if (name == QLatin1String("name")) { // GPX 1.0
             documentName = xml.readElementText().trimmed();
@@ -65,7 +73,8 @@ QList<Activity> GpxReader::read(QByteArrayView data)
         }
     }
     if (activities.isEmpty())
-        throw ImportError(TextId::ImportNoActivity);
+        throw ImportError(
+            pointsWithoutPosition > 0 ? TextId::ImportNoPosition : TextId::ImportNoActivity);
     for (Activity &activity : activities) {
         if (activity.name.isEmpty())
             activity.name = documentName;
@@ -91,15 +100,17 @@ Activity GpxReader::readTrack(GuardedXmlReader &xml)
         else if (name == QLatin1String("trkseg")) {
             checkRoom(segments.size(), ActivityLimits::Laps);
             segments.append(readSegment(xml));
-        }
-        else
+        } else
             xml.skipCurrentElement();
     }
     activity.notes = description.isEmpty() ? comment : description;
-    segments.removeIf([](const Segment &s) { return !s.hasPoint; });
     QDateTime first, last;
     qint64 heartRateSum = 0;
     int heartRateCount = 0;
+    for (const Segment &s : std::as_const(segments))
+        activity.pointsWithoutPosition += s.pointsWithoutPosition;
+    segments.removeIf([](const Segment &s) { return !s.hasPoint; });
+    activity.hasPoints = !segments.isEmpty();
     for (const Segment &s : std::as_const(segments)) {
         activity.metres += s.lap.metres;
         if (!first.isValid() && s.first.isValid()) {
@@ -143,6 +154,12 @@ GpxReader::Segment GpxReader::readSegment(GuardedXmlReader &xml)
 
 void GpxReader::readPoint(GuardedXmlReader &xml, Segment &segment)
 {
+    // A point without a position is left out; the others still make the track.
+    if (xml.attribute(u"lat").trimmed().isEmpty() || xml.attribute(u"lon").trimmed().isEmpty()) {
+        ++segment.pointsWithoutPosition;
+        xml.skipCurrentElement();
+        return;
+    }
     const double latitude = XmlNumber(xml.attribute(u"lat"), QStringLiteral("lat"));
     const double longitude = XmlNumber(xml.attribute(u"lon"), QStringLiteral("lon"));
     if (std::abs(latitude) > 90 || std::abs(longitude) > 180)
@@ -159,6 +176,8 @@ void GpxReader::readPoint(GuardedXmlReader &xml, Segment &segment)
         const QString name = xml.name().toString();
         if (name == QLatin1String("time")) {
             const IsoTime time = IsoTime::required(xml.readElementText());
+            if (time.utc < FirstSatelliteTime)
+                continue;
             if (!segment.first.isValid()) {
                 segment.first = time.utc;
                 segment.utcOffsetSeconds = time.utcOffsetSeconds;

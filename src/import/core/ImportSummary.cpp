@@ -42,8 +42,10 @@ QString ImportSummary::outcomeText(const ImportFileResult &result)
 
 QString ImportSummary::detailsText(const ImportFileResult &result)
 {
-    if (!result.reason.isEmpty())
-        return result.reason;
-    return ImportText(TextId::ImportDetailCounts,
-        {QString::number(result.imported), QString::number(result.duplicates)});
+    QString text = result.reason.isEmpty() ? ImportText(TextId::ImportDetailCounts,
+                       {QString::number(result.imported), QString::number(result.duplicates)})
+                                           : result.reason;
+    for (const QString &note : result.notes)
+        text += (text.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + note;
+    return text;
 }

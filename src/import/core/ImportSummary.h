@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What became of one file of an import.
 struct ImportFileResult
@@ -17,6 +18,9 @@ struct ImportFileResult
     int imported = 0; // workouts stored
     int duplicates = 0; // workouts skipped as already in the database
     QString reason; // why it failed, or why it was skipped as a whole
+    // What the user should know of a file that was read: activities or points
+    // left out, distances a sport does not keep.
+    QStringList notes;
 };
 
 // What an import did: one result per file looked at, the totals, and the

@@ -53,4 +53,6 @@ struct ImportedWorkout
     // metres, when the file gave them.
     QDateTime start;
     std::optional<double> metres;
+    // Told beside the file's result: a measured distance the sport does not keep.
+    QString note;
 };

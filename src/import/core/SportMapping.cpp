@@ -19,6 +19,7 @@ struct DefaultEntry
 // Positions: 1 Cycling, 2 Running, 3 Swimming, 4 Walking, 5 Weights,
 // 6 Aerobics, 7 Misc. FIT names a sport and its sub-sport, TCX says
 // "Running", "Biking" or "Other", GPX files write what their program likes.
+// "generic", "transition" and "other" tell no sport: they have no entry.
 constexpr DefaultEntry Defaults[] = {
     {"running", 2},
     {"run", 2},
@@ -42,8 +43,6 @@ constexpr DefaultEntry Defaults[] = {
     {"fitness_equipment", 6},
     {"training_cardio_training", 6},
     {"aerobics", 6},
-    {"generic", 7},
-    {"other", 7},
 };
 
 QString encoded(const QString &part)
@@ -65,15 +64,27 @@ SportMapping SportMapping::defaults(const SportList &sports)
         if (entry.position <= sports.count())
             mapping.set(QLatin1String(entry.source), sports.item(entry.position).sportName());
     }
+    if (sports.count() >= UnknownDefaultPosition)
+        mapping.setUnknownSport(sports.item(UnknownDefaultPosition).sportName());
     return mapping;
 }
 
 SportMapping SportMapping::load(const Settings &settings, const SportList &sports)
 {
+    SportMapping mapping = loadEntries(settings, sports);
+    const QString unknown = settings.text(SettingsKey::ImportUnknownSport);
+    if (!unknown.trimmed().isEmpty())
+        mapping.setUnknownSport(unknown);
+    return mapping;
+}
+
+SportMapping SportMapping::loadEntries(const Settings &settings, const SportList &sports)
+{
     const QLatin1String section(Section), key(Key);
     if (!settings.contains(section, key))
         return defaults(sports);
-    SportMapping mapping;
+    SportMapping mapping = defaults(sports);
+    mapping.m_entries.clear();
     const QString stored = settings.read(section, key);
     for (QStringView pair : QStringView(stored).split(u';', Qt::SkipEmptyParts)) {
         const qsizetype equals = pair.indexOf(u'=');
@@ -137,5 +148,7 @@ int SportMapping::position(
         if (listed > 0)
             return listed;
     }
+    if (const int unknown = positionOfName(m_unknown, sports); unknown > 0)
+        return unknown;
     return std::min(MiscPosition, sports.count());
 }

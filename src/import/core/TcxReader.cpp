@@ -10,18 +10,6 @@
 
 namespace {
 
-int weightedHeartRate(const QList<ActivityLap> &laps)
-{
-    double weighted = 0, seconds = 0;
-    for (const ActivityLap &lap : laps) {
-        if (lap.heartRate > 0 && lap.seconds > 0) {
-            weighted += lap.heartRate * lap.seconds;
-            seconds += lap.seconds;
-        }
-    }
-    return seconds > 0 ? int(std::lround(weighted / seconds)) : 0;
-}
-
 void checkRoom(qsizetype count, int limit)
 {
     if (count >= limit)
@@ -96,7 +84,7 @@ Activity TcxReader::readActivity(GuardedXmlReader &xml)
     }
     if (!activity.start.isValid() && !activity.laps.isEmpty())
         activity.start = activity.laps.first().start;
-    activity.heartRate = weightedHeartRate(activity.laps);
+    activity.heartRate = ActivityLap::weightedHeartRate(activity.laps);
     return activity;
 }
 

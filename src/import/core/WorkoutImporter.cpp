@@ -45,7 +45,7 @@ ImportFileResult WorkoutImporter::importFile(const QString &path)
     result.path = path;
     try {
         const QByteArray bytes = readFile(path);
-        const QList<ImportedWorkout> workouts = workoutsOf(bytes, path);
+        const QList<ImportedWorkout> workouts = workoutsOf(bytes, path, result.notes);
         const QByteArray hash = ImportHistory::fileHash(bytes);
         if (m_history.containsFile(hash)) {
             result.outcome = ImportFileResult::Outcome::Duplicate;
@@ -82,7 +82,7 @@ QByteArray WorkoutImporter::readFile(const QString &path)
 }
 
 QList<ImportedWorkout> WorkoutImporter::workoutsOf(
-    const QByteArray &bytes, const QString &path) const
+    const QByteArray &bytes, const QString &path, QStringList &notes) const
 {
     QList<Activity> activities;
     switch (ImportFileKinds::detect(bytes, path)) {
@@ -100,9 +100,36 @@ QList<ImportedWorkout> WorkoutImporter::workoutsOf(
     case ImportFileKind::Unknown:
         throw ImportError(TextId::ImportUnknownKind);
     }
+    return convert(activities, path, notes);
+}
+
+QList<ImportedWorkout> WorkoutImporter::convert(
+    const QList<Activity> &activities, const QString &path, QStringList &notes) const
+{
     QList<ImportedWorkout> workouts;
-    for (const Activity &activity : std::as_const(activities))
+    int untimed = 0, withoutPosition = 0;
+    bool deviceTimeOnly = false;
+    for (const Activity &activity : activities) {
+        withoutPosition += activity.pointsWithoutPosition;
+        if (!activity.start.isValid()) {
+            ++untimed;
+            deviceTimeOnly = deviceTimeOnly || activity.deviceTimeOnly;
+            continue;
+        }
         workouts.append(m_converter.convert(activity, path));
+        const QString &note = workouts.last().note;
+        if (!note.isEmpty() && !notes.contains(note))
+            notes << note;
+    }
+    if (workouts.isEmpty()) {
+        if (deviceTimeOnly)
+            throw ImportError(TextId::ImportDeviceTimeOnly);
+        throw ImportError(untimed > 1 ? TextId::ImportNoTimes : TextId::ImportNoStartTime);
+    }
+    if (untimed > 0)
+        notes << ImportText(TextId::ImportSkippedUntimed, {QString::number(untimed)});
+    if (withoutPosition > 0)
+        notes << ImportText(TextId::ImportSkippedPoints, {QString::number(withoutPosition)});
     return workouts;
 }
 

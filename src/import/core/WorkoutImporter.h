@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/core/Activity.h"
 #include "import/core/ImportHistory.h"
 #include "import/core/ImportSummary.h"
 #include "import/core/WorkoutInserter.h"
@@ -16,7 +17,8 @@ class ImportProgress;
 // workouts and stored in one transaction of its own: a file is imported
 // entirely or not at all, and a failing file leaves the others alone.
 // Workouts already in the database, and files imported before, are skipped
-// and counted (see ImportHistory).
+// and counted (see ImportHistory). Activities without a start are left out
+// and named in the file's notes; a file of nothing else is refused.
 class WorkoutImporter
 {
 public:
@@ -30,7 +32,10 @@ public:
 
 private:
     static QByteArray readFile(const QString &path);
-    QList<ImportedWorkout> workoutsOf(const QByteArray &bytes, const QString &path) const;
+    QList<ImportedWorkout> workoutsOf(
+        const QByteArray &bytes, const QString &path, QStringList &notes) const;
+    QList<ImportedWorkout> convert(
+        const QList<Activity> &activities, const QString &path, QStringList &notes) const;
     void store(
         const QList<ImportedWorkout> &workouts, const QByteArray &hash, ImportFileResult &result);
 

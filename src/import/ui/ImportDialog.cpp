@@ -4,6 +4,7 @@
 #include "app/core/Strings.h"
 #include "import/core/ImportText.h"
 #include "import/core/WorkoutImporter.h"
+#include "import/ui/WrappingDelegate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,8 +46,17 @@ void ImportDialog::buildControls()
     m_results->setRootIsDecorated(false);
     m_results->setHeaderLabels({Strings::text(TextId::ImportColumnFile),
         Strings::text(TextId::ImportColumnResult), Strings::text(TextId::ImportColumnDetails)});
+    // The details wrap within their column, so every reason is read whole.
+    m_results->setWordWrap(true);
+    m_results->setTextElideMode(Qt::ElideNone);
+    m_results->setUniformRowHeights(false);
+    m_results->setItemDelegateForColumn(
+        DetailsColumn, new WrappingDelegate(*m_results, DetailsColumn));
     m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_results->header()->setStretchLastSection(true);
+    m_results->header()->setSectionResizeMode(DetailsColumn, QHeaderView::Stretch);
+    m_results->setMinimumWidth(fontMetrics().averageCharWidth() * 90);
+    connect(m_results->header(), &QHeaderView::sectionResized, m_results,
+        [this] { m_results->doItemsLayout(); });
     m_totals = new QLabel(this);
     m_totals->setObjectName(QStringLiteral("totalsLabel"));
     m_totals->setTextFormat(Qt::PlainText);
@@ -122,7 +132,7 @@ void ImportDialog::fileDone(const ImportFileResult &result)
         {QFileInfo(result.path).fileName(), ImportSummary::outcomeText(result),
             ImportSummary::detailsText(result)});
     item->setToolTip(0, result.path);
-    item->setToolTip(2, ImportSummary::detailsText(result));
+    item->setToolTip(DetailsColumn, ImportSummary::detailsText(result));
     m_results->scrollToItem(item);
 }
 

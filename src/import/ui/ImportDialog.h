@@ -29,6 +29,8 @@ public:
     ~ImportDialog() override;
 
     bool finished() const { return m_finished; }
+
+    static constexpr int DetailsColumn = 2;
     const ImportSummary &summary() const { return m_summary; }
 
 public Q_SLOTS:

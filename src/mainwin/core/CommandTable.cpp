@@ -74,6 +74,45 @@ CommandInfo importFolderCommand()
     return info;
 }
 
+// The windows of records, strength and training load, after Totals.
+CommandInfo insightCommand(const char *name, TextId caption, TextId toolTip, TextId description,
+    const char *icon)
+{
+    CommandInfo info {name};
+    info.caption = int(caption);
+    info.toolTip = int(toolTip);
+    info.description = int(description);
+    info.category = "Tools";
+    info.commit = C::Always;
+    info.icon = icon;
+    return info;
+}
+
+// A toolbar drop-down that holds the three. The designed toolbar is full at
+// the window's designed width, so the drop-down is not on it: the user adds
+// it (or any of the three) when customising the toolbar.
+CommandInfo insightMenu()
+{
+    CommandInfo info = insightCommand(N::InsightMenu, TextId::InsightMenuCaption,
+        TextId::InsightMenuTip, TextId::InsightMenuHelp, "emblem-favorite");
+    info.commit = C::NoAction;
+    return info;
+}
+
+// Import of the new activities of a device plugged in as a drive, after
+// Import Folder.
+CommandInfo importFromDeviceCommand()
+{
+    CommandInfo info {N::ImportFromDevice};
+    info.caption = int(TextId::ImportDeviceCommandCaption);
+    info.toolTip = int(TextId::ImportDeviceCommandTip);
+    info.description = int(TextId::ImportDeviceCommandHelp);
+    info.category = "File";
+    info.commit = C::Always;
+    info.enabled = false;
+    return info;
+}
+
 // Takes back the last delete or store of a workout; on while there is one.
 // Ctrl+Z stays the text boxes' own undo, and Ctrl+Shift+Z their redo.
 CommandInfo undoRecordCommand()
@@ -153,6 +192,7 @@ QList<CommandInfo> buildTable()
         numbered(N::Append,  5, "File", C::Always),
         importCommand(),
         importFolderCommand(),
+        importFromDeviceCommand(),
         numbered(N::Compact, 6, "File", C::None),
         numbered(N::Repair,  7, "File", C::None),
         mruSeparator,
@@ -191,6 +231,13 @@ QList<CommandInfo> buildTable()
         numbered(N::QueryByExample,      32, "Tools", C::Always, "", "system-search"),
         designedOff(numbered(N::EndQueryByExample, 33, "Tools", C::None, "", "edit-clear")),
         numbered(N::Totals,   34, "Tools", C::Always, "", "accessories-calculator"),
+        insightCommand(N::PersonalRecords, TextId::RecordsCommandCaption,
+            TextId::RecordsCommandTip, TextId::RecordsCommandHelp, "emblem-favorite"),
+        insightCommand(N::Strength, TextId::StrengthCommandCaption, TextId::StrengthCommandTip,
+            TextId::StrengthCommandHelp, "veltro-strength"),
+        insightCommand(N::TrainingLoad, TextId::LoadCommandCaption, TextId::LoadCommandTip,
+            TextId::LoadCommandHelp, "utilities-system-monitor"),
+        insightMenu(),
         numbered(N::GraphMenu,    35, "Tools", C::NoAction),
         graph(N::GraphCycling,  36, 1),
         graph(N::GraphRunning,  37, 2),

@@ -27,6 +27,7 @@ const QList<QPair<QString, QString>> &popups()
         {N::HelpMenu, N::HelpMenu},
         {N::GraphMenu, N::GraphBand},
         {N::WebMenu, N::WebBand},
+        {N::InsightMenu, N::InsightBand},
     };
     return list;
 }
@@ -87,7 +88,7 @@ QList<BandDef> MainCommandLayout::bands()
               separated(N::Bookmark), N::ReturnToBookmark, N::FindByDate, separated(N::Totals), N::GraphDefault, N::Report,
               separated(N::QueryByExample), N::EndQueryByExample, separated(N::InsertTemplate)}),
         band(N::FileMenu, K::Popup, {},
-             {N::New, N::Open, N::Close, separated(N::Append), N::Import, N::ImportFolder, N::Compact, N::Repair, N::RecentFileSeparator,
+             {N::New, N::Open, N::Close, separated(N::Append), N::Import, N::ImportFolder, N::ImportFromDevice, N::Compact, N::Repair, N::RecentFileSeparator,
               N::RecentFile1, N::RecentFile2, N::RecentFile3, N::RecentFile4, separated(N::Exit)}),
         band(N::EditMenu, K::Popup, {},
              {separated(N::Undo), N::Cut, N::Copy, N::Paste, separated(N::Options)}),
@@ -96,7 +97,8 @@ QList<BandDef> MainCommandLayout::bands()
               N::ReturnToBookmark, separated(N::First), N::PageUp, N::Next, N::Previous, N::PageDown,
               N::Last}),
         band(N::ToolsMenu, K::Popup, {},
-             {N::Templates, separated(N::FindByDate), N::QueryByExample, N::EndQueryByExample, separated(N::Totals), N::GraphMenu, N::Report}),
+             {N::Templates, separated(N::FindByDate), N::QueryByExample, N::EndQueryByExample, separated(N::Totals), N::GraphMenu, N::Report,
+              separated(N::PersonalRecords), N::Strength, N::TrainingLoad}),
         band(N::SportMenu, K::Popup, {},
              {N::SportCycling, N::SportRunning, N::SportSwimming, N::SportWalking, N::SportWeights,
               N::SportAerobics, N::SportMisc}),
@@ -106,6 +108,7 @@ QList<BandDef> MainCommandLayout::bands()
         band(N::HelpMenu, K::Popup, {},
              {N::HelpContents, N::HelpSearch, separated(N::WebMenu), separated(N::About)}),
         band(N::WebBand, K::Popup, {}, {N::Support, N::HomePage}),
+        band(N::InsightBand, K::Popup, {}, {N::PersonalRecords, N::Strength, N::TrainingLoad}),
         band(StatusBand, K::StatusBar, TextId::StatusBandName,
              {N::HelpPane, N::CapsLockPane, N::NumLockPane, N::DatePane, N::TimePane}),
     };

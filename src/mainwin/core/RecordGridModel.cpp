@@ -3,18 +3,27 @@
 #include "app/core/AppError.h"
 #include "app/core/NumberFormat.h"
 #include "app/core/Strings.h"
+#include "db/core/DataControl.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
-#include "db/core/DataControl.h"
 
 const QList<RecordGridModel::Column> &RecordGridModel::columns()
 {
     static const QList<Column> list = {
-        {"Date", 0, 0, ""},         {"Sport", 1, 0, ""},           {"Distance", 2, 0, "#####.##"},
-        {"Training", 3, 2121, ""},  {"Racing", 3, 2122, ""},       {"Timehour", 4, 2123, ""},
-        {"Timeminute", 4, 2124, "00"}, {"Timesec", 4, 2125, "00.00"}, {"Pace", 5, 0, ""},
-        {"Route", 6, 0, ""},        {"Workout", 7, 0, ""},         {"Comments", 8, 0, ""},
-        {"Weight", 9, 0, ""},       {"Heart Rate", 10, 0, ""},
+        {"Date", 0, 0, ""},
+        {"Sport", 1, 0, ""},
+        {"Distance", 2, 0, "#####.##"},
+        {"Training", 3, 2121, ""},
+        {"Racing", 3, 2122, ""},
+        {"Timehour", 4, 2123, ""},
+        {"Timeminute", 4, 2124, "00"},
+        {"Timesec", 4, 2125, "00.00"},
+        {"Pace", 5, 0, ""},
+        {"Route", 6, 0, ""},
+        {"Workout", 7, 0, ""},
+        {"Comments", 8, 0, ""},
+        {"Weight", 9, 0, "####.##"},
+        {"Heart Rate", 10, 0, ""},
     };
     return list;
 }
@@ -25,7 +34,8 @@ QString RecordGridModel::groupCaption(int group)
 }
 
 RecordGridModel::RecordGridModel(DataControl *data, QObject *parent)
-    : QAbstractTableModel(parent), m_data(data)
+    : QAbstractTableModel(parent)
+    , m_data(data)
 {
     connect(m_data, &DataControl::recordsetChanged, this, &RecordGridModel::reload);
     connect(m_data, &DataControl::reposition, this, &RecordGridModel::currentChanged);
@@ -123,8 +133,14 @@ QString RecordGridModel::displayText(int row, int column) const
         return DateSerial::toDate(v.toDouble()).toString(QStringLiteral("M/d/yyyy"));
     if (v.typeId() == QMetaType::Bool)
         return QString();
-    if (*c.format)
-        return NumberFormat::format(v.toDouble(), QString::fromLatin1(c.format), m_separator);
+    if (*c.format) {
+        // The pictures' optional decimals leave no bare separator behind.
+        QString text
+            = NumberFormat::format(v.toDouble(), QString::fromLatin1(c.format), m_separator);
+        if (text.endsWith(m_separator))
+            text.chop(1);
+        return text;
+    }
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
         QString text = QString::number(v.toDouble(), 'g', 7);
         return m_separator == u'.' ? text : text.replace(u'.', m_separator);
@@ -159,7 +175,8 @@ QVariant RecordGridModel::data(const QModelIndex &index, int role) const
 
 QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const Column &c = columns().at(section);
     return c.captionText ? Strings::text(c.captionText) : groupCaption(c.group);

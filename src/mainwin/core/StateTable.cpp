@@ -13,8 +13,8 @@ namespace N = CommandName;
 QStringList noRecordOff()
 {
     return {N::Delete, N::Cancel, N::Details, N::Bookmark, N::ReturnToBookmark, N::FindByDate,
-        N::QueryByExample, N::EndQueryByExample, N::Totals, N::GraphMenu, N::GraphDefault,
-        N::Report, N::Templates, N::SportMenu};
+        N::QueryByExample, N::EndQueryByExample, N::Totals, N::PersonalRecords, N::Strength,
+        N::TrainingLoad, N::InsightMenu, N::GraphMenu, N::GraphDefault, N::Report, N::Templates, N::SportMenu};
 }
 
 QList<StateTable::Row> buildTable()
@@ -24,23 +24,24 @@ QList<StateTable::Row> buildTable()
     return {
         {R::NoRecordState, "NoRecordState", {N::Insert}, noRecordOff(), P::Cleared},
         {R::NoDatabaseState, "NoDatabaseState", {N::Compact, N::Repair},
-         noRecordOff() + QStringList {N::Insert, N::Close, N::Append, N::Import, N::ImportFolder, N::InsertTemplate, N::UndoRecord}
+         noRecordOff() + QStringList {N::Insert, N::Close, N::Append, N::Import, N::ImportFolder, N::ImportFromDevice, N::InsertTemplate, N::UndoRecord}
              + navigation,
          P::Cleared},
         {R::EnableRecordDatabase, "EnableRecordDatabase",
          {N::Insert, N::Delete, N::Cancel, N::Details, N::Bookmark, N::Templates, N::FindByDate,
-          N::QueryByExample, N::Totals, N::GraphMenu, N::GraphDefault, N::Report, N::SportMenu},
+          N::QueryByExample, N::Totals, N::PersonalRecords, N::Strength, N::TrainingLoad,
+          N::InsightMenu, N::GraphMenu, N::GraphDefault, N::Report, N::SportMenu},
          {N::EndQueryByExample}, P::Enabled},
-        {R::DatabaseOpened, "DatabaseOpened", {N::Append, N::Import, N::ImportFolder, N::Close}, {N::Compact, N::Repair}},
+        {R::DatabaseOpened, "DatabaseOpened", {N::Append, N::Import, N::ImportFolder, N::ImportFromDevice, N::Close}, {N::Compact, N::Repair}},
         {R::NewRecord, "NewRecord", {N::Save}, {N::Insert, N::Delete, N::InsertTemplate}},
         {R::AddedRecordSaved, "AddedRecordSaved", {N::Insert, N::Delete}, {N::Save}},
         {R::SetBookmark, "SetBookmark", {N::ReturnToBookmark}, {}},
         {R::BookmarkedRecordDeleted, "BookmarkedRecordDeleted", {}, {N::ReturnToBookmark}},
         {R::QueryApplied, "QueryApplied", {N::EndQueryByExample},
          {N::QueryByExample, N::Insert, N::Delete, N::GraphDefault, N::GraphMenu, N::ReturnToBookmark,
-          N::InsertTemplate, N::Append, N::Import, N::ImportFolder, N::Templates}},
+          N::InsertTemplate, N::Append, N::Import, N::ImportFolder, N::ImportFromDevice, N::Templates}},
         {R::QueryNotInDateOrder, "QueryNotInDateOrder", {}, {N::FindByDate, N::Report}},
-        {R::EndQBE, "EndQBE", {N::QueryByExample, N::Append, N::Import, N::ImportFolder, N::Templates}, {N::EndQueryByExample, N::ReturnToBookmark}},
+        {R::EndQBE, "EndQBE", {N::QueryByExample, N::Append, N::Import, N::ImportFolder, N::ImportFromDevice, N::Templates}, {N::EndQueryByExample, N::ReturnToBookmark}},
         {R::ChangesToUndo, "ChangesToUndo", {N::UndoRecord}, {}},
         {R::NothingToUndo, "NothingToUndo", {}, {N::UndoRecord}},
     };

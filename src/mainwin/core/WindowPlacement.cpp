@@ -2,17 +2,29 @@
 
 #include "app/core/Settings.h"
 
-WindowPlacement::Start WindowPlacement::read(const Settings &settings, const QSizeF &screenTwips)
+#include <cmath>
+
+QRectF WindowPlacement::designed(const QSizeF &screenTwips)
+{
+    return QRectF((screenTwips.width() - DesignedWidth) / 2,
+        (screenTwips.height() - DesignedHeight) / 2, DesignedWidth, DesignedHeight);
+}
+
+WindowPlacement::Start WindowPlacement::read(
+    const Settings &settings, const QSizeF &screenTwips, double scale)
 {
     using K = SettingsKey;
     if (settings.boolean(K::Maximize))
         return {true, {}};
+    const double savedScale = settings.number(K::MainScale);
+    if (savedScale > 0 && std::abs(savedScale - scale) > 0.01)
+        return {false, designed(screenTwips)};
     return {false,
         QRectF(settings.mainLeft(screenTwips.width()), settings.mainTop(screenTwips.height()),
             settings.number(K::MainWidth), settings.number(K::MainHeight))};
 }
 
-void WindowPlacement::save(Settings &settings, Shown shown, const QRectF &rectTwips)
+void WindowPlacement::save(Settings &settings, Shown shown, const QRectF &rectTwips, double scale)
 {
     using K = SettingsKey;
     switch (shown) {
@@ -26,6 +38,7 @@ void WindowPlacement::save(Settings &settings, Shown shown, const QRectF &rectTw
         settings.setNumber(K::MainTop, rectTwips.top());
         settings.setNumber(K::MainWidth, rectTwips.width());
         settings.setNumber(K::MainHeight, rectTwips.height());
+        settings.setNumber(K::MainScale, scale);
         settings.setBoolean(K::Maximize, false);
         return;
     }

@@ -8,8 +8,10 @@ class Settings;
 // Where the main window starts and what its closing remembers, in twips. A
 // window closed maximised starts maximised and keeps the position and size
 // saved before; a window closed minimised changes nothing; any other window
-// saves its rectangle. The first start centres the designed 9465 × 6825
-// twips window on the screen.
+// saves its rectangle, with the display scale it was shown at (the screen's
+// device pixel ratio). The first start centres the designed 9465 × 6825
+// twips window on the screen, and so does a start at another scale than the
+// rectangle was saved at: its size was the other scale's.
 class WindowPlacement
 {
 public:
@@ -24,6 +26,7 @@ public:
         QRectF rect; // empty when maximised: the stored rectangle is not applied
     };
 
-    static Start read(const Settings &settings, const QSizeF &screenTwips);
-    static void save(Settings &settings, Shown shown, const QRectF &rectTwips);
+    static Start read(const Settings &settings, const QSizeF &screenTwips, double scale = 1);
+    static void save(Settings &settings, Shown shown, const QRectF &rectTwips, double scale = 1);
+    static QRectF designed(const QSizeF &screenTwips);
 };

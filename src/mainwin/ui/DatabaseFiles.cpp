@@ -14,15 +14,15 @@
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
+#include "db/ui/DatabaseFileDialog.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/RecentFileList.h"
+#include "mainwin/ui/GridPage.h"
 #include "mainwin/ui/RecentFileMenu.h"
 #include "mainwin/ui/RecordEditor.h"
-#include "mainwin/ui/GridPage.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
-#include "db/ui/DatabaseFileDialog.h"
 #include "winutil/ui/CommandBar.h"
 
 #include <QDateEdit>
@@ -52,8 +52,7 @@ DatabaseFiles::DatabaseFiles(QWidget &window, AppState &state, DataControl &data
 
 bool DatabaseFiles::reopen()
 {
-    const bool opened
-        = openDatabase(QLatin1String(WorkoutFile::WorkoutTable), WorkoutFile::WholeTable);
+    const bool opened = openDatabase(&WorkoutFile::openWorkouts);
     m_state.setDatabaseOpen(m_data.database() != nullptr);
     return opened;
 }
@@ -63,8 +62,9 @@ void DatabaseFiles::createNewDatabase()
     AppState &state = m_state;
     if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
-    const QString path = DatabaseFileDialog::choose(&m_window, m_state.appDir(), int(TextId::SaveAsTitle),
-        Strings::text(TextId::DatabaseExtension), FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt,
+    const QString path = DatabaseFileDialog::choose(&m_window, m_state.appDir(),
+        int(TextId::SaveAsTitle), Strings::text(TextId::DatabaseExtension),
+        FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt,
         DatabaseFileDialog::Kind::Save);
     if (fileExists(path)) {
         showMessage(Strings::text(TextId::FileAlreadyExists), MsgStyle::Information, {}, &m_window);
@@ -88,7 +88,13 @@ void DatabaseFiles::createNewDatabase()
     reopen();
 }
 
-bool DatabaseFiles::openDatabase(const QString &source, short kind)
+bool DatabaseFiles::openQuery(const QString &statement)
+{
+    return openDatabase(
+        [&statement](Database &database) { return WorkoutFile::openQuery(database, statement); });
+}
+
+bool DatabaseFiles::openDatabase(const MainRecords &records)
 {
     AppState &state = m_state;
     DataControl *data = &m_data;
@@ -102,7 +108,7 @@ bool DatabaseFiles::openDatabase(const QString &source, short kind)
         state.setDatabaseOpen(false);
     }
     Hourglass hourglass;
-    if (!openFile(hourglass) || !openRecordSource(source, kind, hourglass))
+    if (!openFile(hourglass) || !openRecordSource(records, hourglass))
         return failedOpen();
     state.setRecentFileCount(addRecentFile(state.dataFileName()));
     showOpenTitle();
@@ -140,11 +146,11 @@ bool DatabaseFiles::openFile(Hourglass &hourglass)
     }
 }
 
-bool DatabaseFiles::openRecordSource(const QString &source, short kind, Hourglass &hourglass)
+bool DatabaseFiles::openRecordSource(const MainRecords &records, Hourglass &hourglass)
 {
     DataControl *data = &m_data;
     try {
-        data->setRecordset(WorkoutFile::openMainRecordset(*data->database(), source, kind));
+        data->setRecordset(records(*data->database()));
         return true;
     } catch (const AppError &error) {
         hourglass.restore();
@@ -181,8 +187,8 @@ void DatabaseFiles::openDatabaseFile()
     AppState &state = m_state;
     if (state.databaseOpen() && !m_editor.commitPendingChanges())
         return;
-    state.setDataFileName(DatabaseFileDialog::choose(&m_window, m_state.appDir(), int(TextId::OpenTitle),
-        Strings::text(TextId::DatabaseExtension),
+    state.setDataFileName(DatabaseFileDialog::choose(&m_window, m_state.appDir(),
+        int(TextId::OpenTitle), Strings::text(TextId::DatabaseExtension),
         FileDialogFlag::FileMustExist | FileDialogFlag::ShareAware | FileDialogFlag::HideReadOnly,
         DatabaseFileDialog::Kind::Open));
     if (!reopen())

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QString>
 
 class AppState;
 class CommandBar;
 class DataControl;
+class Database;
+class Recordset;
 class Hourglass;
 class QWidget;
 class RecentFileList;
@@ -16,8 +21,8 @@ class WindowStates;
 
 // The main window's database files: New Database, Open Database, a recent
 // file, Close, and the one routine through which the window gets its record
-// set (openDatabase()), with the recent-file list, the previous-version warning
-// and the frequent-workout list it refreshes. Messages go through the
+// set (the whole table by reopen(), a query's result by openQuery()), with the recent-file list,
+// the previous-version warning and the frequent-workout list it refreshes. Messages go through the
 // platform, owned by the window given, whose title names the open file.
 class DatabaseFiles
 {
@@ -35,7 +40,9 @@ public:
         RecentFileList &recent, const Views &views);
 
     void createNewDatabase();
-    bool openDatabase(const QString &source, short kind);
+    // Opens DataFileName with the updatable result of a query text as its
+    // record set; false when it could not be opened (the reason was shown).
+    bool openQuery(const QString &statement);
     void openDatabaseFile();
     void openRecentFile(const QString &caption);
     void closeDatabase();
@@ -53,7 +60,10 @@ public:
 private:
     bool storeNewRecord();
     bool openFile(Hourglass &hourglass);
-    bool openRecordSource(const QString &source, short kind, Hourglass &hourglass);
+    // What the main record set of an opened file is.
+    using MainRecords = std::function<std::unique_ptr<Recordset>(Database &)>;
+    bool openDatabase(const MainRecords &records);
+    bool openRecordSource(const MainRecords &records, Hourglass &hourglass);
     bool failedOpen();
     void showOpenTitle();
     void focusDate();

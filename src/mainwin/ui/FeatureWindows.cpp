@@ -4,6 +4,7 @@
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportGraphOptions.h"
 #include "analysis/core/TotalsOptions.h"
+#include "analysis/core/WeekStart.h"
 #include "analysis/ui/GraphDisplay.h"
 #include "analysis/ui/GraphModule.h"
 #include "analysis/ui/TotalsDialog.h"
@@ -18,15 +19,29 @@
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "details/ui/DetailsWindow.h"
+#include "help/core/HelpContext.h"
+#include "help/ui/ContextHelp.h"
 #include "import/core/ActivityConverter.h"
+#include "import/core/DeviceFolders.h"
 #include "import/core/ImportFileList.h"
+#include "import/core/ImportText.h"
 #include "import/core/SportMapping.h"
 #include "import/ui/ImportDialog.h"
+#include "insight/core/InsightOptions.h"
+#include "insight/ui/PersonalRecordsDialog.h"
+#include "insight/ui/StrengthDialog.h"
+#include "insight/ui/TrainingLoadDialog.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordEditor.h"
 #include "query/ui/QueryByExampleDialog.h"
 #include "reports/ui/ReportDialog.h"
 #include "sports/core/SportList.h"
+#include "winutil/core/RememberedSize.h"
+#include "winutil/ui/Twips.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QTimeZone>
 #include <exception>
@@ -63,6 +78,79 @@ void FeatureWindows::showTotals()
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
+    }
+}
+
+template <typename Make> void FeatureWindows::showInsight(Make make)
+{
+    if (!commit() || !m_data.database() || !m_data.recordset())
+        return;
+    try {
+        const std::unique_ptr<QDialog> dialog = make();
+        Platform::instance().runModal(*dialog, [&dialog] { dialog->exec(); });
+    } catch (const std::exception &error) {
+        reportError(error, &m_owner);
+    }
+}
+
+void FeatureWindows::showPersonalRecords()
+{
+    showInsight([this] {
+        auto dialog = std::make_unique<PersonalRecordsDialog>(*m_data.database(),
+            *m_data.recordset(), m_sports, m_state.metric(), m_state.currentSport(), &m_owner);
+        QObject::connect(dialog.get(), &PersonalRecordsDialog::workoutChosen, dialog.get(),
+            [this](qint64 workout) { makeCurrent(workout); });
+        return dialog;
+    });
+}
+
+void FeatureWindows::showStrength()
+{
+    showInsight([this] {
+        const InsightOptions options = InsightOptions::load(Settings::current(), m_sports.count());
+        auto dialog = std::make_unique<StrengthDialog>(*m_data.database(), *m_data.recordset(),
+            m_sports, options.formula, WeekStarts::fromSetting(m_state.defaultWeek()), &m_owner);
+        QDialog *over = dialog.get();
+        QObject::connect(dialog.get(), &StrengthDialog::graphRequested, over,
+            [this, over](const DatedGraph &graph) { showDatedGraph(graph, over); });
+        return dialog;
+    });
+}
+
+void FeatureWindows::showTrainingLoad()
+{
+    showInsight([this] {
+        const InsightOptions options = InsightOptions::load(Settings::current(), m_sports.count());
+        auto dialog = std::make_unique<TrainingLoadDialog>(
+            *m_data.database(), *m_data.recordset(), m_sports, options, &m_owner);
+        QDialog *over = dialog.get();
+        QObject::connect(dialog.get(), &TrainingLoadDialog::graphRequested, over,
+            [this, over](const DatedGraph &graph) { showDatedGraph(graph, over); });
+        return dialog;
+    });
+}
+
+void FeatureWindows::showDatedGraph(const DatedGraph &graph, QWidget *over)
+{
+    try {
+        Hourglass hourglass;
+        const auto window
+            = GraphModule::open(m_sports, Settings::current(), m_state.appDir(), over);
+        window->showDatedGraph(graph);
+        hourglass.restore();
+        window->run();
+    } catch (const std::exception &error) {
+        reportError(error, over);
+    }
+}
+
+// The workout is one of the record set's: the records are of its workouts.
+void FeatureWindows::makeCurrent(qint64 workoutNumber)
+{
+    try {
+        m_data.findFirst(QStringLiteral("[Workout No] = %1").arg(workoutNumber));
+    } catch (const std::exception &error) {
+        reportEditError(error, &m_owner);
     }
 }
 
@@ -143,6 +231,88 @@ void FeatureWindows::importFolder()
         m_files.reopen();
 }
 
+void FeatureWindows::importFromDevice()
+{
+    if (commit() && importDeviceFolder())
+        m_files.reopen();
+}
+
+bool FeatureWindows::importDeviceFolder()
+{
+    if (!m_data.database())
+        return false;
+    try {
+        const std::optional<DeviceScan> scan = chooseDeviceFolder();
+        if (!scan)
+            return false;
+        Settings::current().setText(SettingsKey::DeviceFolder, scan->folder);
+        // The files imported before are listed as skipped.
+        return importPaths(scan->files, int(HelpContext::ImportFromDevice));
+    } catch (const std::exception &error) {
+        reportError(error, &m_owner);
+        return false;
+    }
+}
+
+std::optional<DeviceScan> FeatureWindows::chooseDeviceFolder()
+{
+    Database &db = *m_data.database();
+    const QString remembered = Settings::current().text(SettingsKey::DeviceFolder);
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) {
+        DeviceScan scan = DeviceScan::of(db, remembered);
+        if (!scan.newFiles.isEmpty())
+            return scan;
+        showMessage(ImportText(TextId::ImportDeviceNoneNew, {QDir::toNativeSeparators(remembered)}),
+            MsgStyle::Information, QString(), &m_owner);
+        return std::nullopt;
+    }
+    const QStringList found = DeviceFolders::find(DeviceFolders::roots(),
+        DeviceFolders::split(Settings::current().text(SettingsKey::DeviceAddedFolders)));
+    if (found.isEmpty())
+        showMessage(Strings::text(TextId::ImportDeviceNotFound), MsgStyle::Information, QString(),
+            &m_owner);
+    else if (std::optional<DeviceScan> chosen = askAboutFoundDevices(found); chosen)
+        return chosen->newFiles.isEmpty() ? std::nullopt : chosen;
+    const std::optional<QString> folder = Platform::instance().chooseFolder(
+        &m_owner, Strings::text(TextId::ImportDeviceChooseTitle), QString());
+    if (!folder)
+        return std::nullopt;
+    Settings &settings = Settings::current();
+    QStringList added = DeviceFolders::split(settings.text(SettingsKey::DeviceAddedFolders));
+    if (!added.contains(*folder)) {
+        added << *folder;
+        settings.setText(SettingsKey::DeviceAddedFolders, DeviceFolders::joined(added));
+    }
+    return DeviceScan::of(db, *folder);
+}
+
+std::optional<DeviceScan> FeatureWindows::askAboutFoundDevices(const QStringList &folders)
+{
+    std::optional<DeviceScan> nothingNew;
+    for (const QString &folder : folders) {
+        DeviceScan scan = DeviceScan::of(*m_data.database(), folder);
+        if (scan.newFiles.isEmpty()) {
+            nothingNew = scan;
+            continue;
+        }
+        const QString question = ImportText(TextId::ImportDeviceQuestion,
+            {QDir::toNativeSeparators(folder), QString::number(scan.files.size()),
+                QString::number(scan.newFiles.size())});
+        const MsgResult answer = showMessage(question,
+            MessageStyle(MsgStyle::YesNoCancel) | MsgStyle::Question, QString(), &m_owner);
+        if (answer == MsgResult::Yes)
+            return scan;
+        if (answer == MsgResult::Cancel)
+            throw AppError::cancelPressed();
+        nothingNew.reset(); // declined: the user may choose another folder
+    }
+    if (nothingNew)
+        showMessage(
+            ImportText(TextId::ImportDeviceNoneNew, {QDir::toNativeSeparators(nothingNew->folder)}),
+            MsgStyle::Information, QString(), &m_owner);
+    return nothingNew;
+}
+
 bool FeatureWindows::chooseFilesAndImport()
 {
     if (!m_data.database())
@@ -169,13 +339,15 @@ bool FeatureWindows::chooseFolderAndImport()
     return folder && importPaths({*folder});
 }
 
-bool FeatureWindows::importPaths(const QStringList &paths)
+bool FeatureWindows::importPaths(const QStringList &paths, int helpContext)
 {
     try {
         const ActivityConverter converter(m_sports,
             SportMapping::load(Settings::current(), m_sports), m_state.metric(),
             m_state.decimalPoint(), QTimeZone::systemTimeZone());
         ImportDialog dialog(*m_data.database(), converter, ImportFileList::expand(paths), &m_owner);
+        if (helpContext != 0)
+            ContextHelp::setContext(&dialog, helpContext);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
         return dialog.summary().workoutsImported() > 0;
     } catch (const std::exception &error) {
@@ -196,6 +368,9 @@ void FeatureWindows::showDetails()
             settings.integer(SettingsKey::COver), settings.boolean(SettingsKey::Color)};
         auto *details = new DetailsWindow(detailsContext(), print, &m_owner);
         details->setAttribute(Qt::WA_DeleteOnClose);
+        rememberSize(details);
+        QObject::connect(details, &DetailsWindow::rowStored, details,
+            [this, workout = details->workoutNumber()] { m_editor.announceRecords(workout); });
         QObject::connect(details, &DetailsWindow::detailGraph, details,
             [this, details](const PointGraph &graph) {
                 try {
@@ -211,6 +386,21 @@ void FeatureWindows::showDetails()
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
     }
+}
+
+// The details window opens at the size the user left it at, at the display
+// scale it was saved at; otherwise at its own opening size.
+void FeatureWindows::rememberSize(QDialog *details)
+{
+    using K = SettingsKey;
+    const RememberedSize::Keys keys {K::DetailsWidth, K::DetailsHeight, K::DetailsScale};
+    const double scale = Twips::displayScale(details);
+    if (const std::optional<QSizeF> size = RememberedSize::read(Settings::current(), keys, scale))
+        details->resize(Twips::toPixels(details, QRectF(QPointF(), *size)).size());
+    QObject::connect(details, &QDialog::finished, details, [details, keys, scale] {
+        RememberedSize::save(Settings::current(), keys,
+            Twips::fromPixels(details, QRect(QPoint(), details->size())).size(), scale);
+    });
 }
 
 DetailsContext FeatureWindows::detailsContext() const

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "analysis/core/DatedGraph.h"
 #include "analysis/core/PointGraph.h"
 #include "details/core/DetailsContext.h"
+#include "import/core/DeviceScan.h"
 
 #include <QStringList>
+#include <optional>
 
 class AppState;
 class DataControl;
 class DatabaseFiles;
 class QueryHost;
+class QDialog;
 class QWidget;
 class RecordEditor;
 class SportList;
@@ -33,6 +37,12 @@ public:
         QueryHost &queryHost);
 
     void showTotals();
+    // Personal records, strength progress and training load of the workouts
+    // the main window shows; their graphs open in the graph window over
+    // them. A record double-clicked becomes the current workout.
+    void showPersonalRecords();
+    void showStrength();
+    void showTrainingLoad();
     // The graph of the sport at that position of the list (its count + 1 for
     // all sports); the state records it as the last graph shown.
     void showSportGraph(int sport);
@@ -48,16 +58,34 @@ public:
     // date order.
     void importWorkouts();
     void importFolder();
+    // Imports the new activities of the device folder used last, in one
+    // step while it is mounted; otherwise of a device found mounted (the
+    // user says which) or of a folder the user adds. The folder is
+    // remembered for the next time.
+    void importFromDevice();
 
 private:
     bool hasCurrentRecord() const;
+    // Opens the dialog made by `make` modal over the owner, after the commit.
+    template <typename Make> void showInsight(Make make);
+    void showDatedGraph(const DatedGraph &graph, QWidget *over);
+    void makeCurrent(qint64 workoutNumber);
     bool commit();
     bool chooseFilesAndImport();
     bool chooseFolderAndImport();
-    // True when workouts were added.
-    bool importPaths(const QStringList &paths);
+    bool importDeviceFolder();
+    // The device folder to import from and its scan; nothing when the user
+    // cancels or no folder has new activities.
+    std::optional<DeviceScan> chooseDeviceFolder();
+    // The found folder the user takes; a folder without new activities
+    // (named in a message) when none has any; nothing when the user declines.
+    std::optional<DeviceScan> askAboutFoundDevices(const QStringList &folders);
+    // True when workouts were added. A help context other than 0 is the
+    // import window's topic.
+    bool importPaths(const QStringList &paths, int helpContext = 0);
     // The current workout as the details window receives it.
     DetailsContext detailsContext() const;
+    static void rememberSize(QDialog *details);
 
     QWidget &m_owner;
     DataControl &m_data;

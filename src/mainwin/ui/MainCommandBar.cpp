@@ -4,6 +4,7 @@
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
 #include "mainwin/core/MainCommandLayout.h"
+#include "mainwin/ui/LockKeyPanes.h"
 #include "mainwin/ui/StatusClock.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CompactToolButtons.h"
@@ -32,6 +33,8 @@ CommandBar *MainCommandBar::create(QMainWindow *host)
         }
     new StatusClock(
         bar, QLatin1String(CommandName::DatePane), QLatin1String(CommandName::TimePane));
+    new LockKeyPanes(
+        bar, QLatin1String(CommandName::CapsLockPane), QLatin1String(CommandName::NumLockPane));
     return bar;
 }
 

@@ -2,7 +2,10 @@
 
 #include "app/core/AppState.h"
 #include "app/core/Messages.h"
+#include "app/core/Strings.h"
 #include "db/core/DataControl.h"
+#include "db/core/Database.h"
+#include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordPanel.h"
@@ -33,7 +36,7 @@ void MainQueryHost::endQueryByExample()
 
 QueryHost::Opened MainQueryHost::openQuery(const QString &statement)
 {
-    const bool opened = m_files.openDatabase(statement, WorkoutFile::UpdatableQuery);
+    const bool opened = m_files.openQuery(statement);
     m_state.setDatabaseOpen(m_data.database() != nullptr);
     if (!opened || !m_data.hasRecordset())
         return Opened::Failed;
@@ -44,8 +47,25 @@ void MainQueryHost::enterQueryMode(QuerySortOrder order)
 {
     m_views.states.apply(StateTable::Routine::QueryApplied);
     m_state.setSavedBookmark({});
+    showQueryTitle();
     if (order != QuerySortOrder::Date)
         m_views.states.apply(StateTable::Routine::QueryNotInDateOrder);
+}
+
+// The title says that a query restricts the workouts, and how many of all it
+// shows; opening the whole table again gives the title back.
+void MainQueryHost::showQueryTitle()
+{
+    const Recordset *shown = m_data.recordset();
+    Database *database = m_data.database();
+    if (!shown || !database)
+        return;
+    std::unique_ptr<Recordset> all = database->openRecordset(
+        QStringLiteral("SELECT Count(*) AS Workouts FROM Athlete"), RecordsetType::Snapshot);
+    const int total = all->value(QStringLiteral("Workouts")).toInt();
+    all->close();
+    m_views.window.setWindowTitle(m_views.window.windowTitle() + QStringLiteral(" - ")
+        + Strings::text(TextId::QueryShownOfAll).arg(shown->recordCount()).arg(total));
 }
 
 void MainQueryHost::showWholeTable()

@@ -34,6 +34,8 @@ public:
     void setQueryOrder(QuerySortOrder order) override;
 
 private:
+    void showQueryTitle();
+
     AppState &m_state;
     DataControl &m_data;
     DatabaseFiles &m_files;

@@ -1,5 +1,7 @@
 #include "mainwin/ui/MainWindow.h"
 
+#include "db/core/CheckedFiles.h"
+
 #include "app/core/AppDirectory.h"
 #include "app/core/FileExists.h"
 #include "app/core/Hourglass.h"
@@ -10,6 +12,7 @@
 #include "app/core/SettingsKey.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
+#include "db/core/CheckedFiles.h"
 #include "db/core/DataControl.h"
 #include "db/core/StartFile.h"
 #include "db/ui/DatabaseCommands.h"
@@ -41,6 +44,7 @@
 #include "misc/ui/AboutDialog.h"
 #include "options/ui/OptionsDialog.h"
 #include "winutil/ui/CommandBar.h"
+#include "winutil/ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +61,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     m_state.setDecimalSeparator(AppState::localeDecimalSeparator());
+    // Every window of the program, this one first, stays on the screen.
+    ScreenFit::watchApplication();
     buildWindow();
 }
 
@@ -181,6 +187,7 @@ void MainWindow::setCommandActions()
         {CommandName::Append, run(commands, &DatabaseCommands::appendFromDatabase)},
         {CommandName::Import, run(features, &FeatureWindows::importWorkouts)},
         {CommandName::ImportFolder, run(features, &FeatureWindows::importFolder)},
+        {CommandName::ImportFromDevice, run(features, &FeatureWindows::importFromDevice)},
         {CommandName::Compact, run(commands, &DatabaseCommands::compactDatabaseFile)},
         {CommandName::Repair, run(commands, &DatabaseCommands::repairDatabaseFile)},
         {CommandName::Exit, [this](CommandTool *) { close(); }},
@@ -204,6 +211,9 @@ void MainWindow::setCommandActions()
         {CommandName::QueryByExample, run(features, &FeatureWindows::startQueryByExample)},
         {CommandName::EndQueryByExample, run(m_queryHost.get(), &MainQueryHost::endQueryByExample)},
         {CommandName::Totals, run(features, &FeatureWindows::showTotals)},
+        {CommandName::PersonalRecords, run(features, &FeatureWindows::showPersonalRecords)},
+        {CommandName::Strength, run(features, &FeatureWindows::showStrength)},
+        {CommandName::TrainingLoad, run(features, &FeatureWindows::showTrainingLoad)},
         {CommandName::Report, run(features, &FeatureWindows::showReport)},
         {CommandName::GraphDefault,
             [this, features](CommandTool *) { features->showSportGraph(m_state.defaultSport()); }},
@@ -335,6 +345,7 @@ void MainWindow::openStartDatabaseSteps()
 {
     m_layouts->writeDesignedLayout();
     AppDirectory::seedFromInstallation(m_state.appDir());
+    CheckedFiles::setStoreFile(m_state.appDir() + QLatin1String("Veltro.checked"));
     if (!fileExists(m_state.dataFileName()))
         return;
     m_files->reopen();

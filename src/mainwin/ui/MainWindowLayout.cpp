@@ -92,12 +92,13 @@ void MainWindowLayout::setHeartRateShown(bool shown, bool enabled)
 
 void MainWindowLayout::place(const Settings &settings)
 {
-    const WindowPlacement::Start start
-        = WindowPlacement::read(settings, Twips::screenSize(m_window));
+    const WindowPlacement::Start start = WindowPlacement::read(
+        settings, Twips::screenSize(m_window), Twips::displayScale(m_window));
     if (start.maximized) {
         m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
         return;
     }
+    // The window is kept on the screen when it shows (ScreenFit).
     Twips::setPlacement(m_window, start.rect);
 }
 
@@ -107,5 +108,6 @@ void MainWindowLayout::savePlacement(Settings &settings) const
     const Shown shown = m_window->isMaximized() ? Shown::Maximized
         : m_window->isMinimized()               ? Shown::Minimized
                                                 : Shown::Normal;
-    WindowPlacement::save(settings, shown, Twips::placement(m_window));
+    WindowPlacement::save(
+        settings, shown, Twips::placement(m_window), Twips::displayScale(m_window));
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <cmath>
 
 namespace {
 
@@ -73,6 +74,14 @@ QString RecordBinding::formatValue(const QVariant &value, QChar decimalSeparator
     }
 }
 
+QString RecordBinding::formatFieldValue(
+    RecordField field, const QVariant &value, QChar decimalSeparator)
+{
+    if (field != RecordField::Weight || !value.isValid() || value.isNull())
+        return formatValue(value, decimalSeparator);
+    return formatValue(std::round(value.toDouble() * 100) / 100, decimalSeparator);
+}
+
 QChar RecordBinding::decimalSeparator() const
 {
     return m_state.decimalPoint();
@@ -103,7 +112,7 @@ void RecordBinding::showValues()
     m_loading = true;
     const QChar separator = decimalSeparator();
     for (RecordField field : RecordFields::TextBoxes) {
-        QString text = formatValue(m_data->value(fieldOf(field)), separator);
+        QString text = formatFieldValue(field, m_data->value(fieldOf(field)), separator);
         if (field == RecordField::Comments)
             text = commentShown(text);
         if (m_panel->boxText(field) != text)

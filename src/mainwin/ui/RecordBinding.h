@@ -34,6 +34,10 @@ public:
     // A stored value as a box shows it: numbers without trailing zeros and
     // with the given decimal separator, nothing for null.
     static QString formatValue(const QVariant &value, QChar decimalSeparator);
+    // As formatValue, with a body weight shown to two decimals at most, as
+    // the grid shows it and its box has room for.
+    static QString formatFieldValue(
+        RecordField field, const QVariant &value, QChar decimalSeparator);
 
     // Shows the data control's values in every bound control.
     void showValues();

@@ -4,9 +4,12 @@
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
+#include "app/core/Settings.h"
 #include "app/core/Strings.h"
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
+#include "insight/core/InsightOptions.h"
+#include "insight/core/NewRecords.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
 #include "mainwin/core/RecordLabel.h"
@@ -351,11 +354,30 @@ bool RecordEditor::saveRecord()
         if (records->type() == RecordsetType::Table && records->index() != QLatin1String(DateIndex))
             records->setIndex(QLatin1String(DateIndex));
         data->setBookmark(stored);
+        announceRecords(data->value(QStringLiteral("Workout No")).toLongLong());
         return true;
     } catch (const std::exception &error) {
         hourglass.restore();
         reportEditError(error, &m_window);
         return false;
+    }
+}
+
+void RecordEditor::announceRecords(qint64 workoutNumber)
+{
+    if (!m_data.database())
+        return;
+    try {
+        const InsightOptions options
+            = InsightOptions::load(Settings::current(), m_sports.list().count());
+        const QString text = NewRecords::announcement(NewRecords::of(
+            *m_data.database(), m_sports.list(), m_state.metric(), options.formula, workoutNumber));
+        if (text.isEmpty())
+            return;
+        m_bar.setPaneText(QLatin1String(CommandName::HelpPane), text);
+        m_bar.refresh();
+    } catch (const std::exception &) {
+        // The workout is stored; only the announcement is lost.
     }
 }
 

@@ -47,6 +47,10 @@ public:
     void sportsReloaded();
     void showRecordPace();
     void insertTemplate(const QString &name);
+    // Says in the status bar which records the stored workout (with its
+    // splits and sets) has just beaten; says nothing when it beat none, and
+    // never stops what called it.
+    void announceRecords(qint64 workoutNumber);
 
     // The 1-based position of the sport of that stored name (blanks around
     // it do not count), else 7, the sport of anything unknown.

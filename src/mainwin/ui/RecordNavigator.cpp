@@ -11,6 +11,7 @@
 #include "mainwin/ui/WindowStates.h"
 #include "winutil/ui/CommandBar.h"
 #include "winutil/ui/CommandTool.h"
+#include "winutil/ui/ScreenFit.h"
 
 #include <QMainWindow>
 
@@ -187,11 +188,14 @@ void RecordNavigator::placeFindWindow()
     if (!m_find)
         return;
     // Inside the main window's top right corner: right of the client area,
-    // just below the title bar and the menu bar.
+    // just below the title bar and the menu bar; and on the main window's
+    // screen, however far the main window reaches over its edges.
     const QRect outer = m_window.frameGeometry();
     const QRect inner = m_window.geometry();
     const int border = outer.right() - inner.right();
     const int left = outer.right() + 1 - m_find->frameGeometry().width() - border;
     const QWidget *menu = m_window.menuWidget();
-    m_find->move(left, inner.top() + (menu ? menu->height() : 0));
+    const QRect wanted(
+        QPoint(left, inner.top() + (menu ? menu->height() : 0)), m_find->frameGeometry().size());
+    m_find->move(ScreenFit::fitted(wanted, ScreenFit::availableArea(&m_window)).topLeft());
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/AppState.h"
 #include "options/core/OptionsHost.h"
+#include "sports/core/SportList.h"
 
 #include <exception>
 
@@ -24,6 +25,10 @@ void OptionsModel::load(const Settings &settings, OptionsHost &host)
     tryStep([&] { values.load(settings, state); });
     tryStep([&] { graph.load(settings, state); });
     tryStep([&] { sports.load(settings, host.sports(), state.defaultSport()); });
+    tryStep([&] {
+        insight = InsightOptions::load(settings, host.sports().count());
+        m_storedInsight = insight;
+    });
 }
 
 void OptionsModel::apply(Settings &settings, OptionsHost &host)
@@ -33,4 +38,6 @@ void OptionsModel::apply(Settings &settings, OptionsHost &host)
     values.applyTotals(settings, host);
     sports.apply(settings, host);
     values.applyPrint(settings);
+    insight.store(settings, m_storedInsight);
+    m_storedInsight = insight;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "insight/core/InsightOptions.h"
 #include "options/core/GraphOptions.h"
 #include "options/core/OptionValues.h"
 #include "options/core/SportOptions.h"
@@ -16,9 +17,13 @@ public:
     OptionValues values;
     GraphOptions graph;
     SportOptions sports;
+    InsightOptions insight; // the "Insight" section
 
     // Each part loads on its own; a part that fails keeps its defaults and
     // the others still load.
     void load(const Settings &settings, OptionsHost &host);
     void apply(Settings &settings, OptionsHost &host);
+
+private:
+    InsightOptions m_storedInsight;
 };

@@ -29,6 +29,18 @@ void SportOptions::load(const Settings &settings, const SportList &sports, int d
     m_loaded = m_sports;
     m_primary = defaultSport;
     m_addEnabled = count() <= AddLimit;
+    m_unknownSport = settings.text(SettingsKey::ImportUnknownSport).trimmed();
+    m_unknownSport = unknownSport();
+    m_loadedUnknownSport = m_unknownSport;
+}
+
+QString SportOptions::unknownSport() const
+{
+    for (const Sport &sport : m_sports) {
+        if (sport.sportName().trimmed().compare(m_unknownSport, Qt::CaseInsensitive) == 0)
+            return sport.sportName();
+    }
+    return count() >= Running ? sport(Running).sportName() : QString();
 }
 
 QStringList SportOptions::names() const
@@ -111,6 +123,10 @@ void SportOptions::apply(Settings &settings, OptionsHost &host)
     applyPrimary(settings, host);
     applyUserSports(settings, host);
     applyBuiltIns(settings, host);
+    if (unknownSport() != m_loadedUnknownSport) {
+        m_loadedUnknownSport = unknownSport();
+        settings.setText(SettingsKey::ImportUnknownSport, m_loadedUnknownSport);
+    }
 }
 
 void SportOptions::applyPrimary(Settings &settings, OptionsHost &host)

@@ -23,6 +23,7 @@ class SportList;
 class SportOptions
 {
 public:
+    static constexpr int Running = 2;
     static constexpr int Swimming = 3;
     static constexpr int Aerobics = 6;
     static constexpr int Misc = 7;
@@ -44,6 +45,11 @@ public:
     int primary() const { return m_primary; }
     void setPrimary(int position) { m_primary = position; }
 
+    // The sport imported activities of an unknown sport go to, by name; a
+    // name no longer in the list reads as Running, the first choice.
+    QString unknownSport() const;
+    void setUnknownSport(const QString &name) { m_unknownSport = name; }
+
     bool addEnabled() const { return m_addEnabled; }
     bool canRemove(int position) const;
     AddResult add(const QString &name);
@@ -62,7 +68,8 @@ public:
     static bool browseEnabled(int position) { return position >= FirstUserSport; }
     static bool splitTypeEnabled(int position) { return position >= Aerobics; }
 
-    // Primary sport, user sports, then Aerobics, Misc and Swimming.
+    // Primary sport, user sports, then Aerobics, Misc and Swimming, and the
+    // sport of unknown imported activities.
     void apply(Settings &settings, OptionsHost &host);
 
 private:
@@ -76,4 +83,6 @@ private:
     QList<Sport> m_loaded; // the working list as it was last loaded or applied
     int m_primary = 1;
     bool m_addEnabled = true;
+    QString m_unknownSport;
+    QString m_loadedUnknownSport;
 };

@@ -8,6 +8,7 @@
 #include "app/ui/Captions.h"
 #include "options/core/OptionsHost.h"
 #include "options/ui/GraphPage.h"
+#include "options/ui/InsightPage.h"
 #include "options/ui/OptionWidgets.h"
 #include "options/ui/SettingsPages.h"
 #include "options/ui/SportsPage.h"
@@ -50,7 +51,8 @@ void OptionsDialog::build(const SportImageList &images)
         {pages->display(), int(TextId::OptionsDisplayTab)},
         {new GraphPage(m_model.graph, m_settings), int(TextId::OptionsGraphTab)},
         {pages->totals(), int(TextId::OptionsTotalsTab)}, {sports, int(TextId::OptionsSportsTab)},
-        {pages->print(), int(TextId::OptionsPrintTab)}};
+        {pages->print(), int(TextId::OptionsPrintTab)},
+        {new InsightPage(m_model.insight, m_host.sports()), int(TextId::OptionsInsightTab)}};
     for (const auto &[page, caption] : tabs) {
         const int index = m_tabs->addTab(page, QString());
         m_tabs->tabBar()->setTabData(index, caption);

@@ -9,7 +9,7 @@ class QTabWidget;
 class Settings;
 class SportImageList;
 
-// The options dialog: six pages on a tab strip over working copies of the
+// The options dialog: seven pages on a tab strip over working copies of the
 // settings. OK applies and closes, Apply applies and stays, Cancel closes
 // and discards; applying stores and applies only what differs, through the
 // host that owns the dialog.

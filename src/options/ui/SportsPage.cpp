@@ -9,6 +9,7 @@
 #include "sports/ui/SportImageList.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
 #include <QImageReader>
@@ -60,7 +61,7 @@ void SportsPage::setReadingTabOrder()
         order.append(option);
     for (QRadioButton *option : m_pace)
         order.append(option);
-    order << m_primary << m_splitType;
+    order << m_primary << m_splitType << m_unknownSport;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -90,6 +91,10 @@ void SportsPage::build()
         = make<QCheckBox>(this, QStringLiteral("chkPrimary"), int(TextId::SportsPagePrimaryText));
     m_splitType = make<QCheckBox>(
         this, QStringLiteral("chkSplitType"), int(TextId::SportsPageSplitTypeText));
+    m_unknownSport = make<QComboBox>(this, QStringLiteral("cmbUnknownSport"));
+    auto *unknownLabel = make<QLabel>(
+        this, QStringLiteral("lblUnknownSport"), int(TextId::SportsPageUnknownSport));
+    unknownLabel->setBuddy(m_unknownSport);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(listLabel, 0, 0);
@@ -109,6 +114,11 @@ void SportsPage::build()
     grid->addWidget(m_primary, 2, 1, 1, 2);
     grid->addWidget(m_splitType, 3, 1, 1, 2);
     grid->setRowStretch(4, 1);
+    auto *unknownRow = new QHBoxLayout;
+    unknownRow->addWidget(unknownLabel);
+    unknownRow->addWidget(m_unknownSport);
+    unknownRow->addStretch();
+    grid->addLayout(unknownRow, 6, 0, 1, 3);
     setReadingTabOrder();
 
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -132,6 +142,8 @@ void SportsPage::build()
             showSport(selected());
         }
     });
+    connect(m_unknownSport, &QComboBox::activated, this,
+        [this] { m_sports.setUnknownSport(m_unknownSport->currentText()); });
     connect(m_add, &QPushButton::clicked, this, &SportsPage::addSport);
     connect(m_remove, &QPushButton::clicked, this, &SportsPage::removeSport);
     connect(m_browse, &QPushButton::clicked, this, &SportsPage::browse);
@@ -162,6 +174,9 @@ void SportsPage::refill(int position)
     m_list->clear();
     m_list->addItems(m_sports.names());
     m_list->blockSignals(false);
+    m_unknownSport->clear();
+    m_unknownSport->addItems(m_sports.names());
+    m_unknownSport->setCurrentText(m_sports.unknownSport());
     m_add->setEnabled(m_sports.addEnabled());
     m_list->setCurrentRow(position - 1);
 }

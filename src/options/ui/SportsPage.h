@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -14,8 +15,9 @@ class SportImageList;
 class SportOptions;
 
 // The Sports page: the working sport list with its icon, distance, pace,
-// primary and repetitions choices, and adding and removing user sports. The
-// rules are SportOptions'; the page shows them and passes the clicks on.
+// primary and repetitions choices, adding and removing user sports, and the
+// sport imported activities of unknown sport go to. The rules are
+// SportOptions'; the page shows them and passes the clicks on.
 class SportsPage : public QWidget
 {
     Q_OBJECT
@@ -56,4 +58,5 @@ private:
     QList<QRadioButton *> m_pace;
     QCheckBox *m_primary = nullptr;
     QCheckBox *m_splitType = nullptr;
+    QComboBox *m_unknownSport = nullptr;
 };

@@ -1,13 +1,14 @@
 #include "query/ui/QueryByExampleDialog.h"
 
-#include "app/ui/Captions.h"
 #include "app/core/Hourglass.h"
 #include "app/core/Messages.h"
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
+#include "app/ui/Captions.h"
 #include "query/core/QueryHost.h"
 #include "query/ui/DigitKeyFilter.h"
 #include "sports/core/SportList.h"
+#include "winutil/ui/CentreWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -97,7 +100,7 @@ QueryByExampleDialog::QueryByExampleDialog(
     applyCaptions(this);
     fillLists(primarySport);
     connectControls();
-    adjustSize();
+    fitToContents();
 }
 
 // ---- Building
@@ -224,11 +227,58 @@ void QueryByExampleDialog::layOut()
     buttons->addWidget(m_apply);
     buttons->addWidget(m_cancel);
 
+    // The criteria scroll where the screen has no room for all of them; the
+    // buttons stay in view below them.
+    m_contents = new QWidget;
+    auto *body = new QVBoxLayout(m_contents);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addLayout(criteria);
+    body->addLayout(increment);
+    body->addWidget(m_orderFrame);
+    body->addStretch(1);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("criteriaArea"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    // Tab goes from the criteria to the buttons; the area scrolls to the
+    // control that has the focus.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(m_contents);
     auto *dialog = new QVBoxLayout(this);
-    dialog->addLayout(criteria);
-    dialog->addLayout(increment);
-    dialog->addWidget(m_orderFrame);
+    dialog->addWidget(m_scroll, 1);
     dialog->addLayout(buttons);
+    // The criteria moved into the area come after the buttons made before
+    // them: Tab reaches the buttons last again.
+    setTabOrder(m_orderOptions->button(int(QuerySortOrder::Time)), m_apply);
+    setTabOrder(m_apply, m_cancel);
+}
+
+// The controls are measured in their style once the dialog is polished, as
+// it shows; the dialog is then centred on its owner again.
+void QueryByExampleDialog::showEvent(QShowEvent *event)
+{
+    fitToContents();
+    centreWindow(this, parentWidget());
+    // The focus starts at the first criterion, not at the default button.
+    if (!focusWidget())
+        m_criteria[0]->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+// As large as the criteria shown and the buttons ask for, and never smaller
+// than the dialog is; the screen's edge stops it (ScreenFit).
+void QueryByExampleDialog::fitToContents()
+{
+    QLayout *dialog = layout();
+    dialog->activate();
+    const QMargins margins = dialog->contentsMargins();
+    const QSize contents = m_contents->sizeHint();
+    const QSize buttons = m_apply->sizeHint();
+    const int scrollBar = m_scroll->verticalScrollBar()->sizeHint().width();
+    const QSize wanted(margins.left() + contents.width() + scrollBar + margins.right(),
+        margins.top() + contents.height() + dialog->spacing() + buttons.height()
+            + margins.bottom());
+    resize(wanted.expandedTo(isVisible() ? size() : QSize()));
 }
 
 void QueryByExampleDialog::fillLists(int primarySport)
@@ -281,6 +331,7 @@ void QueryByExampleDialog::criterionToggled(Criterion criterion, bool on)
     if (criterion == Sport)
         updateDistanceOrder();
     refresh();
+    fitToContents();
 }
 
 void QueryByExampleDialog::updateDistanceOrder()

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QueryHost;
 
 // The query-by-example dialog (frm_Query): eight criteria over the workouts,
@@ -40,6 +41,9 @@ public:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     struct TextRow
     {
@@ -56,6 +60,7 @@ private:
     void buildOrder();
     void buildButtons();
     void layOut();
+    void fitToContents();
     void connectControls();
     void fillLists(int primarySport);
 
@@ -97,5 +102,7 @@ private:
     QGroupBox *m_orderFrame = nullptr;
     QButtonGroup *m_orderOptions = nullptr;
     QPushButton *m_apply = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_contents = nullptr;
     QPushButton *m_cancel = nullptr;
 };

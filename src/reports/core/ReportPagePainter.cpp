@@ -1,5 +1,6 @@
 #include "reports/core/ReportPagePainter.h"
 
+#include "app/core/PointFont.h"
 #include "app/core/Strings.h"
 #include "reports/core/TextWrap.h"
 
@@ -54,11 +55,7 @@ void ReportPagePainter::usePoints(QPainter &painter, double dotsPerInch)
 
 QFont ReportPagePainter::deviceFont(const QPainter &painter, QFont font) const
 {
-    // The painter already scales points to the device: undo the device's own
-    // conversion of point sizes.
-    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
-    font.setPointSizeF(font.pointSizeF() * 72.0 / (dpi > 0 ? dpi : 72));
-    return font;
+    return PointFont::onPainter(painter, std::move(font));
 }
 
 void ReportPagePainter::paint(QPainter &painter, const ReportPage &page) const

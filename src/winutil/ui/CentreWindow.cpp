@@ -1,5 +1,6 @@
 #include "winutil/ui/CentreWindow.h"
 
+#include "winutil/ui/ScreenFit.h"
 #include "winutil/ui/Twips.h"
 
 #include <QWidget>
@@ -18,5 +19,8 @@ void centreWindow(QWidget *window, const QWidget *owner)
     const double left = area.left() + (area.width() - own.width()) / 2;
     const double top = area.top() + (area.height() - own.height()) / 2;
     const QRect target = Twips::toPixels(window, QRectF(left, top, own.width(), own.height()));
-    window->move(target.topLeft());
+    // Over an owner near the screen's edge the window still stays on the screen.
+    window->move(ScreenFit::fitted(
+        QRect(target.topLeft(), window->frameGeometry().size()), ScreenFit::availableArea(window))
+                     .topLeft());
 }

@@ -7,7 +7,6 @@
 #include "help/ui/HelpWindow.h"
 
 #include <QApplication>
-#include <exception>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -25,6 +24,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
+#include <exception>
+
+#ifdef VELTRO_HAVE_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -273,7 +278,8 @@ void paintPages(QPrinter &printer, QPainter &painter, PrintDocument &document)
 // A printer for a document: the named printer (the current one when no name
 // is given) with the current printer's duplex, the document's name and
 // orientation, and the whole paper to paint on.
-void DesktopPlatform::prepare(QPrinter &printer, const QString &printerName, const PrintDocument &document)
+void DesktopPlatform::prepare(
+    QPrinter &printer, const QString &printerName, const PrintDocument &document)
 {
     const QPrinter &current = currentPrinter();
     printer.setPrinterName(printerName.isEmpty() ? current.printerName() : printerName);
@@ -426,6 +432,29 @@ bool DesktopPlatform::openUrl(const QString &url)
 bool DesktopPlatform::startProgram(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+LockKeys DesktopPlatform::lockKeys() const
+{
+#ifdef VELTRO_HAVE_XCB
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return {};
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return {};
+    xcb_query_pointer_reply_t *reply
+        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+    if (!reply)
+        return {};
+    const LockKeys keys {
+        true, (reply->mask & XCB_MOD_MASK_LOCK) != 0, (reply->mask & XCB_MOD_MASK_2) != 0};
+    free(reply);
+    return keys;
+#else
+    return {};
+#endif
 }
 
 void DesktopPlatform::beep()

@@ -27,13 +27,13 @@ public:
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
-    std::optional<QString> inputBox(QWidget *owner, const QString &prompt,
-                                    const QString &title) override;
+    std::optional<QString> inputBox(
+        QWidget *owner, const QString &prompt, const QString &title) override;
     std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
     bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document) override;
     bool printPreview(QWidget *owner, PrintDocument &document) override;
-    std::optional<QString> chooseFolder(QWidget *owner, const QString &title,
-                                        const QString &initialDir) override;
+    std::optional<QString> chooseFolder(
+        QWidget *owner, const QString &title, const QString &initialDir) override;
     // The application's current printer, which print dialogs start from.
     QPrinter &currentPrinter();
     void setClipboardText(const QString &text) override;
@@ -45,6 +45,9 @@ public:
     bool openUrl(const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void beep() override;
+    // Read from the X server's modifier state: Lock is Caps Lock, Mod2 the
+    // modifier Num Lock is bound to on every common keyboard map.
+    LockKeys lockKeys() const override;
 
     // "desc|pattern|desc|pattern" as the string table writes filters, turned
     // into Qt name filters ("desc (pattern pattern)"), one per pair.

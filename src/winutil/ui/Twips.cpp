@@ -18,6 +18,12 @@ QScreen *Twips::screenOf(const QWidget *window)
     return QGuiApplication::primaryScreen();
 }
 
+double Twips::displayScale(const QWidget *window)
+{
+    const QScreen *screen = screenOf(window);
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 double Twips::perPixelX(const QWidget *window)
 {
     const QScreen *screen = screenOf(window);

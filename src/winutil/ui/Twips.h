@@ -16,6 +16,9 @@ class Twips
 public:
     // The screen the window is on, or the primary screen.
     static QScreen *screenOf(const QWidget *window);
+    // The screen's device pixel ratio: 2 where everything is drawn twice as
+    // large. Sizes saved at one scale are another scale's sizes.
+    static double displayScale(const QWidget *window);
     static double perPixelX(const QWidget *window);
     static double perPixelY(const QWidget *window);
 

@@ -128,7 +128,7 @@ void TestDistanceConversion::init()
             = m_sports.item(qMax(1, m_sports.positionOf(QString::fromLatin1(w.sport).trimmed())));
         const float total = float(w.hours * 3600 + w.minutes * 60 + w.seconds);
         const QString pace = sportPace(
-            Currency::fromDouble(w.distance), total, sport.length(), sport.pace(), false);
+            Currency::fromDouble(w.distance), total, sport.distanceKind(), sport.pace(), false);
         SqlStatement insert(m_db->handle(),
             QStringLiteral("INSERT INTO Athlete (Date, Sport, Distance, Timehour, Timeminute, "
                            "Timesec, Totaltime, Pace) VALUES (45000, ?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
@@ -166,7 +166,8 @@ void TestDistanceConversion::milesBecomeKilometres()
     DistanceConversion::convert(*m_db, m_sports, true);
 
     const auto expected = [&](const Stored &row) {
-        const int kind = m_sports.item(qMax(1, m_sports.positionOf(row.sport.trimmed()))).length();
+        const int kind
+            = m_sports.item(qMax(1, m_sports.positionOf(row.sport.trimmed()))).distanceKind();
         return fourDecimals(row.distance * (kind == 2 ? 1.609344 : kind == 1 ? 0.9144 : 1));
     };
     const QList<Stored> after = workouts(*m_db);

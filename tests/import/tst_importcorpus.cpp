@@ -249,13 +249,13 @@ const Sport &sportNamed(const QString &name, const SportList &sports)
 // The stored distance in metres, by the sport's unit (metric).
 double metresOf(const Stored &stored, const SportList &sports)
 {
-    const bool shortUnit = sportNamed(stored.sport, sports).length() == DistanceKind::Short;
+    const bool shortUnit = sportNamed(stored.sport, sports).distanceKind() == DistanceKind::Short;
     return shortUnit ? stored.distance : stored.distance * 1000;
 }
 
 bool keepsDistance(const QString &sport, const SportList &sports)
 {
-    return sportNamed(sport, sports).length() != DistanceKind::None;
+    return sportNamed(sport, sports).distanceKind() != DistanceKind::None;
 }
 
 void compare(const Stored &stored, const Expected &expected, const SportList &sports, int index)

@@ -166,7 +166,7 @@ void InsightTest::standardDistances()
     QFETCH(QString, record);
 
     const Sport &entry = m_sports.item(sport);
-    const double metres = distance * StandardDistances::metresPerUnit(entry.length(), metric);
+    const double metres = distance * StandardDistances::metresPerUnit(entry.distanceKind(), metric);
     QStringList matched;
     for (const StandardDistance &standard : StandardDistances::forSport(sport, entry, metric)) {
         if (StandardDistances::matches(metres, standard.metres))

@@ -276,7 +276,7 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
     session.store().write("Sports", "User9", "Skiing");
     session.store().write("StartUp", "DefaultSport", "12");
     auto window = session.start();
-    QCOMPARE(window->state().sportCount(), 9);
+    QCOMPARE(int(window->sports().count()), 9);
     QCOMPARE(window->state().defaultSport(), 1);
     QCOMPARE(tool(*window, "abGraphdefault")->toolTipText(), QStringLiteral("Show Cycling Graph"));
 
@@ -513,9 +513,8 @@ void TestMainWindow::lockPanesFollowTheKeyboard()
     Session session;
     session.platform.lockKeyState = {true, false, true};
     auto window = session.start();
-    const auto pane = [&window](const char *name) {
-        return window->findChild<QLabel *>(QLatin1String(name));
-    };
+    const auto pane
+        = [&window](const char *name) { return window->findChild<QLabel *>(QLatin1String(name)); };
     QVERIFY(pane("sbCAPS") && pane("sbNUM"));
     QVERIFY(!pane("sbCAPS")->isEnabled());
     QVERIFY(pane("sbNUM")->isEnabled());

@@ -51,7 +51,6 @@ private:
     {
         LoadedSports loaded = m_loader.loadSports(m_settings);
         sportList = loaded.sports;
-        state.setSportCount(sportList.count());
         state.setDefaultSport(loaded.defaultSport);
         defaultGraphText = loaded.defaultGraphToolTip;
     }

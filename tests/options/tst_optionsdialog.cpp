@@ -330,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(graphs.indexOf(QStringLiteral("&All Sports")), 8);
         QCOMPARE(m_window->commandBar()->tool(QStringLiteral("abGraphdefault"))->toolTipText(),
             QStringLiteral("Show Rowing Graph"));
-        QCOMPARE(m_window->sports().item(8).length(), 2);
+        QCOMPARE(m_window->sports().item(8).distanceKind(), 2);
         QCOMPARE(m_window->state().defaultSport(), 8);
     }
 
@@ -454,7 +454,7 @@ private Q_SLOTS:
         const QStringList graphs = bandCaptions("mnuGraph");
         QCOMPARE(graphs.count(QStringLiteral("&All Sports")), 1);
         QCOMPARE(graphs.indexOf(QStringLiteral("&All Sports")), 7);
-        QCOMPARE(m_window->state().sportCount(), 7);
+        QCOMPARE(int(m_window->sports().count()), 7);
     }
 
     void unknownSportOfImportsFollowsTheList()

@@ -210,7 +210,7 @@ private Q_SLOTS:
         const QString name = QStringLiteral("R\"ow;i=ng'%");
         QCOMPARE(int(m_model->sports.add(name)), int(SportOptions::AddResult::Added));
         const Sport &added = m_model->sports.sport(8);
-        QCOMPARE(added.length(), 0);
+        QCOMPARE(added.distanceKind(), 0);
         QCOMPARE(added.pace(), 0);
         QCOMPARE(added.splitType(), 0);
         QCOMPARE(added.image(), QStringLiteral("Misc"));
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(stored("Sports", "User8Pace"), QStringLiteral("1"));
         QCOMPARE(m_host->defaultGraphText, QStringLiteral("Show Rowing Graph"));
         QCOMPARE(m_host->state.defaultSport(), 8);
-        QCOMPARE(m_host->state.sportCount(), 8);
+        QCOMPARE(int(m_host->sports().count()), 8);
     }
 
     void removingEveryUserSportStoresZero()
@@ -292,7 +292,7 @@ private Q_SLOTS:
         m_model->sports.remove(8);
         apply();
         QCOMPARE(stored("Sports", "NumUserSports"), QStringLiteral("0"));
-        QCOMPARE(m_host->state.sportCount(), 7);
+        QCOMPARE(int(m_host->sports().count()), 7);
         QCOMPARE(m_host->sportList.count(), 7);
     }
 

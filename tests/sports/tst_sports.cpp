@@ -142,7 +142,7 @@ void TestSports::builtInSportsWithoutUserSports()
         const Expected &e = expected[position - 1];
         const QString name = QLatin1String(e.name);
         QCOMPARE(sport.sportName(), name);
-        QCOMPARE(sport.length(), e.length);
+        QCOMPARE(sport.distanceKind(), e.length);
         QCOMPARE(sport.pace(), e.pace);
         QCOMPARE(sport.splitType(), e.split);
         QCOMPARE(sport.image(), name);
@@ -212,7 +212,7 @@ void TestSports::builtInKindsFollowSettings()
     m_settings->store().write(section, key, stored);
     const LoadedSports loaded = SportLoader().loadSports(m_settings->store());
     const Sport &sport = loaded.sports.item(position);
-    QCOMPARE(sport.length(), length);
+    QCOMPARE(sport.distanceKind(), length);
     QCOMPARE(sport.pace(), pace);
     QCOMPARE(sport.splitType(), split);
 }

@@ -7,13 +7,13 @@ float BucketPace::of(const Sport *sport, Currency distance, double seconds, bool
 {
     if (!sport || distance <= Currency() || seconds <= 0)
         return 0;
-    if (sport->length() != DistanceKind::Short && sport->length() != DistanceKind::Long)
+    if (sport->distanceKind() != DistanceKind::Short && sport->distanceKind() != DistanceKind::Long)
         return 0;
     switch (sport->pace()) {
     case PaceKind::Speed:
         return speed(distance, seconds);
     case PaceKind::PerUnit:
-        return pace(distance, seconds, sport->length(), metric);
+        return pace(distance, seconds, sport->distanceKind(), metric);
     case PaceKind::Per100:
         return pace100(distance, seconds);
     default:

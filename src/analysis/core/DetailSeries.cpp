@@ -93,9 +93,9 @@ void describeSplitGraph(PointGraph &graph, const DetailRequest &request)
     const Sport &sport = *request.sport;
     switch (request.field) {
     case SplitDistance:
-        graph.axisTitle = GraphTitles::distanceTitle(sport.length(), request.metric);
-        graph.format
-            = sport.length() == DistanceKind::Short ? ValueFormat::Whole : ValueFormat::Decimal;
+        graph.axisTitle = GraphTitles::distanceTitle(sport.distanceKind(), request.metric);
+        graph.format = sport.distanceKind() == DistanceKind::Short ? ValueFormat::Whole
+                                                                   : ValueFormat::Decimal;
         break;
     case SplitHeartRate:
         graph.axisTitle = Strings::text(TextId::GraphAxisHeartRate);

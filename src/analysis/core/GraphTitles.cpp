@@ -60,7 +60,7 @@ QString sportAxisTitle(GraphBy by, const Sport *sport, bool metric)
     case GraphBy::Number:
         return Strings::text(TextId::GraphAxisWorkouts);
     case GraphBy::Distance:
-        return sport ? distanceTitle(sport->length(), metric) : QString();
+        return sport ? distanceTitle(sport->distanceKind(), metric) : QString();
     case GraphBy::Pace:
         break;
     }
@@ -75,8 +75,8 @@ ValueFormat sportValueFormat(GraphBy by, const Sport *sport)
     case GraphBy::Number:
         return ValueFormat::Whole;
     case GraphBy::Distance:
-        return sport && sport->length() == DistanceKind::Short ? ValueFormat::Whole
-                                                               : ValueFormat::Decimal;
+        return sport && sport->distanceKind() == DistanceKind::Short ? ValueFormat::Whole
+                                                                     : ValueFormat::Decimal;
     case GraphBy::Pace:
         break;
     }
@@ -101,7 +101,8 @@ QString periodFooter(GraphPeriodKind period)
 bool hasDistance(const Sport *sport)
 {
     return sport
-        && (sport->length() == DistanceKind::Short || sport->length() == DistanceKind::Long);
+        && (sport->distanceKind() == DistanceKind::Short
+            || sport->distanceKind() == DistanceKind::Long);
 }
 
 } // namespace GraphTitles

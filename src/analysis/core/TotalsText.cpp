@@ -12,7 +12,8 @@ namespace {
 bool hasLength(const Sport *sport)
 {
     return sport
-        && (sport->length() == DistanceKind::Short || sport->length() == DistanceKind::Long);
+        && (sport->distanceKind() == DistanceKind::Short
+            || sport->distanceKind() == DistanceKind::Long);
 }
 
 QString twoDigits(qint64 value)
@@ -27,7 +28,7 @@ TotalsHeadings TotalsText::headings(const Sport *sport, bool metric)
     if (!hasLength(sport))
         return {};
     TextId unit;
-    if (sport->length() == DistanceKind::Short)
+    if (sport->distanceKind() == DistanceKind::Short)
         unit = metric ? TextId::TotalsMetersKilometers : TextId::TotalsYardsMiles;
     else
         unit = metric ? TextId::TotalsKilometers : TextId::TotalsMiles;
@@ -56,7 +57,7 @@ std::optional<QString> TotalsText::distance(TotalsPeriod period, const PeriodTot
     const Currency total = totals.distance;
     if (period == TotalsPeriod::Week || period == TotalsPeriod::Month)
         return total.toText(decimalSeparator);
-    if (sport->length() == DistanceKind::Short)
+    if (sport->distanceKind() == DistanceKind::Short)
         return NumberFormat::format(
             total.toDouble() / (metric ? 1000 : 1760), QStringLiteral("0"), decimalSeparator);
     return NumberFormat::format(total, QStringLiteral("0.00"), decimalSeparator);
@@ -74,7 +75,7 @@ std::optional<QString> TotalsText::pace(
     case PaceKind::Speed:
         return formatSpeed(totals.distance, seconds, metric, decimalSeparator);
     case PaceKind::PerUnit:
-        return formatPace(totals.distance, seconds, metric, sport->length());
+        return formatPace(totals.distance, seconds, metric, sport->distanceKind());
     case PaceKind::Per100:
         return formatPace100(totals.distance, seconds, metric);
     default:

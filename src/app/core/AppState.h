@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/core/Settings.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
 
-class Settings;
-
 // What the whole program shares while it runs: the application folder, the
-// open database, the sport list's size and positions, the option values read
+// open database, the sport positions, the option values read
 // at start-up, and the few values one window hands to another (the graph to
 // show, the bookmark, the query order). One object per process, owned by the
 // main window, which fills it while it loads. Values travel to a function as
@@ -33,10 +33,8 @@ public:
     int recentFileCount() const { return m_recentFileCount; }
     void setRecentFileCount(int value) { m_recentFileCount = value; }
 
-    // Sport list: its size, the current record's sport and the default graph
-    // sport, as 1-based positions.
-    int sportCount() const { return m_sportCount; }
-    void setSportCount(int value) { m_sportCount = value; }
+    // The current record's sport and the default graph sport, as 1-based
+    // positions of the sport list.
     int currentSport() const { return m_currentSport; }
     void setCurrentSport(int value) { m_currentSport = value; }
     int defaultSport() const { return m_defaultSport; }
@@ -109,22 +107,22 @@ private:
     QString m_dataFileName;
     bool m_databaseOpen = false;
     int m_recentFileCount = 0;
-    int m_sportCount = 0;
     int m_currentSport = 0;
-    int m_defaultSport = 1;
-    bool m_autoload = true;
-    bool m_showToolTips = true;
-    QString m_defaultWeek;
-    int m_defaultGraphPeriod = 0;
-    bool m_graphYear = true;
-    int m_scrollByAmount = 7;
-    bool m_metric = false;
-    bool m_showWeight = false;
-    bool m_showHeartRate = false;
-    bool m_autoCalcWeek = true;
-    bool m_autoCalcMonth = true;
-    bool m_autoCalcYear = true;
-    bool m_autoCalcAll = true;
+    // Option values start as the key table's defaults, until loadSettings().
+    int m_defaultSport = Settings::defaultInteger(SettingsKey::DefaultSport);
+    bool m_autoload = Settings::defaultBoolean(SettingsKey::Autoload);
+    bool m_showToolTips = Settings::defaultBoolean(SettingsKey::ToolTips);
+    QString m_defaultWeek = SettingsKeys::defaultText(SettingsKey::DefaultWeek);
+    int m_defaultGraphPeriod = Settings::defaultInteger(SettingsKey::DefaultGraphPeriod);
+    bool m_graphYear = Settings::defaultBoolean(SettingsKey::GraphYear);
+    int m_scrollByAmount = Settings::defaultInteger(SettingsKey::ScrollByAmount);
+    bool m_metric = Settings::defaultBoolean(SettingsKey::Metric);
+    bool m_showWeight = Settings::defaultBoolean(SettingsKey::Weight);
+    bool m_showHeartRate = Settings::defaultBoolean(SettingsKey::HeartRate);
+    bool m_autoCalcWeek = Settings::defaultBoolean(SettingsKey::AutoCalcWeek);
+    bool m_autoCalcMonth = Settings::defaultBoolean(SettingsKey::AutoCalcMonth);
+    bool m_autoCalcYear = Settings::defaultBoolean(SettingsKey::AutoCalcYear);
+    bool m_autoCalcAll = Settings::defaultBoolean(SettingsKey::AutoCalcAll);
     bool m_recordInvalid = false;
     QByteArray m_savedBookmark;
     QByteArray m_insertOrigin;

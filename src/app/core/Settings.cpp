@@ -166,6 +166,16 @@ int Settings::integer(SettingsKey key, int index) const
     return *value;
 }
 
+bool Settings::defaultBoolean(SettingsKey key)
+{
+    return parseBoolean(SettingsKeys::defaultText(key)).value_or(false);
+}
+
+int Settings::defaultInteger(SettingsKey key)
+{
+    return validInteger(key, parseInteger(SettingsKeys::defaultText(key))).value_or(0);
+}
+
 double Settings::number(SettingsKey key, int index) const
 {
     bool ok = false;

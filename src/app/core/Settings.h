@@ -92,6 +92,11 @@ public:
     // A stored position of 0 or above the number of sports means the first.
     static int validSportPosition(int stored, int sportCount);
 
+    // What a key reads as when the store holds nothing for it: its default
+    // in the key table.
+    static bool defaultBoolean(SettingsKey key);
+    static int defaultInteger(SettingsKey key);
+
     // Text conversions of the store.
     static QString booleanText(bool value);
     static std::optional<bool> parseBoolean(const QString &text);

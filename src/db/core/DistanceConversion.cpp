@@ -27,17 +27,12 @@ const Sport *sportNamed(const SportList &sports, const QString &storedName)
 int lengthOf(const SportList &sports, const QString &storedName)
 {
     const Sport *sport = sportNamed(sports, storedName);
-    return sport ? sport->length() : 0;
+    return sport ? sport->distanceKind() : 0;
 }
 
 Currency converted(double distance, int kind, bool toMetric)
 {
     return Currency::fromDouble(distance * DistanceConversion::factor(kind, toMetric));
-}
-
-void bindDistance(SqlStatement &update, int index, Currency distance)
-{
-    update.bindDouble(index, distance.toDouble());
 }
 
 struct StoredDistance
@@ -86,10 +81,10 @@ void convertWorkouts(Database &db, const SportList &sports, bool toMetric, QChar
         db, QStringLiteral("SELECT rowid, Sport, Distance, Totaltime FROM Athlete"));
     for (const StoredDistance &stored : workouts) {
         const Sport *sport = sportNamed(sports, stored.sport);
-        if (!sport || sport->length() == 0)
+        if (!sport || sport->distanceKind() == 0)
             continue;
-        const Currency distance = converted(stored.distance, sport->length(), toMetric);
-        const QString pace = sportPace(distance, float(stored.seconds), sport->length(),
+        const Currency distance = converted(stored.distance, sport->distanceKind(), toMetric);
+        const QString pace = sportPace(distance, float(stored.seconds), sport->distanceKind(),
             sport->pace(), toMetric, decimalSeparator);
         update.reset();
         update.bindDouble(1, distance.toDouble());

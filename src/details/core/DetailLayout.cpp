@@ -78,7 +78,7 @@ DetailLayout DetailLayout::forSport(const Sport &sport)
     if (sport.splitType() == SplitKind::Sets) {
         layout.mode = DetailMode::WeightSets;
         setUpWeightSets(layout);
-    } else if (sport.length() != DistanceKind::None) {
+    } else if (sport.distanceKind() != DistanceKind::None) {
         layout.mode = DetailMode::DistanceSplits;
         setUpSplits(layout, true);
     } else {

@@ -9,7 +9,7 @@ QString DetailPace::ofBoxes(const QString &distance, const QString &hours, const
 {
     const double total = DetailValidation::totalSeconds(hours, minutes, seconds, decimalSeparator);
     const double length = NumericText::value(distance, decimalSeparator);
-    return sportPace(Currency::fromDouble(length), float(total), sport.length(), sport.pace(),
+    return sportPace(Currency::fromDouble(length), float(total), sport.distanceKind(), sport.pace(),
         metric, decimalSeparator);
 }
 
@@ -22,6 +22,6 @@ QString DetailPace::ofRow(const QVariant &distance, const QVariant &totalSeconds
     double total = totalSeconds.toDouble(&ok);
     if (!ok)
         total = 0;
-    return sportPace(Currency::fromDouble(length), float(total), sport.length(), sport.pace(),
+    return sportPace(Currency::fromDouble(length), float(total), sport.distanceKind(), sport.pace(),
         metric, decimalSeparator);
 }

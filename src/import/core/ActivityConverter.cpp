@@ -90,8 +90,8 @@ void ActivityConverter::complete(ImportedWorkout &workout, const Sport &sport) c
 {
     workout.sport = sport.sportName();
     workout.totalTime = totalSeconds(workout.hours, workout.minutes, workout.seconds);
-    workout.pace = sportPace(workout.distance, workout.totalTime, sport.length(), sport.pace(),
-        m_metric, m_decimalSeparator);
+    workout.pace = sportPace(workout.distance, workout.totalTime, sport.distanceKind(),
+        sport.pace(), m_metric, m_decimalSeparator);
     workout.route = workout.route.left(TextLength);
     if (workout.workout.size() > TextLength) {
         // The whole text goes to the comments, so none of it is lost.
@@ -110,8 +110,8 @@ ImportedWorkout ActivityConverter::convert(const Activity &activity, const QStri
     w.date = localDate(activity);
     w.start = activity.start;
     w.metres = activity.metres;
-    w.distance = distanceIn(activity.metres, sport.length());
-    if (sport.length() == DistanceKind::None && activity.metres >= 1)
+    w.distance = distanceIn(activity.metres, sport.distanceKind());
+    if (sport.distanceKind() == DistanceKind::None && activity.metres >= 1)
         w.note = droppedDistance(sport, activity.metres);
     setDuration(w, activity.seconds);
     if (activity.heartRate > 0)
@@ -141,7 +141,7 @@ ImportedSplit ActivityConverter::split(const ActivityLap &lap, int number, const
 {
     ImportedSplit s;
     s.name = ImportText(TextId::ImportLapName, {QString::number(number)});
-    s.distance = distanceIn(lap.metres, sport.length());
+    s.distance = distanceIn(lap.metres, sport.distanceKind());
     const Duration d = durationOf(lap.seconds);
     s.hours = d.hours;
     s.minutes = d.minutes;

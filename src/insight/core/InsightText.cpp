@@ -32,11 +32,12 @@ QString InsightText::recordValue(const PersonalRecord &record, const Sport &spor
     case RecordKind::LongestTime:
         return duration(record.seconds);
     case RecordKind::LongestDistance:
-        return QString::number(record.distance, 'f', sport.length() == DistanceKind::Long ? 2 : 0)
-            + QLatin1Char(' ') + distanceUnitText(sport.length(), metric);
+        return QString::number(
+                   record.distance, 'f', sport.distanceKind() == DistanceKind::Long ? 2 : 0)
+            + QLatin1Char(' ') + distanceUnitText(sport.distanceKind(), metric);
     case RecordKind::FastestPace:
         return sportPace(Currency::fromDouble(record.distance), float(record.seconds),
-            sport.length(), sport.pace(), metric);
+            sport.distanceKind(), sport.pace(), metric);
     }
     return QString();
 }

@@ -50,7 +50,7 @@ PersonalRecords::PersonalRecords(const SportList &sports, bool metric, int year)
     m_units.resize(size_t(sports.count()));
     for (int position = 1; position <= sports.count(); ++position) {
         const Sport &sport = sports.item(position);
-        const double perUnit = StandardDistances::metresPerUnit(sport.length(), metric);
+        const double perUnit = StandardDistances::metresPerUnit(sport.distanceKind(), metric);
         if (perUnit == 0)
             continue;
         SportRecords records;

@@ -93,7 +93,7 @@ QList<StandardDistance> roundDistances(int distanceKind, bool metric)
 
 QList<StandardDistance> StandardDistances::forSport(int position, const Sport &sport, bool metric)
 {
-    if (metresPerUnit(sport.length(), metric) == 0)
+    if (metresPerUnit(sport.distanceKind(), metric) == 0)
         return {};
     switch (position) {
     case Running:
@@ -104,7 +104,7 @@ QList<StandardDistance> StandardDistances::forSport(int position, const Sport &s
     case Swimming:
         return swimmingDistances(metric);
     default:
-        return roundDistances(sport.length(), metric);
+        return roundDistances(sport.distanceKind(), metric);
     }
 }
 

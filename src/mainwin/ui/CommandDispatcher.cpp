@@ -89,8 +89,10 @@ void CommandDispatcher::dispatchGraph(CommandTool *tool)
                 : GraphKind::HeartRate);
         return;
     }
-    m_features.showSportGraph(
-        name == QLatin1String(SportMenus::AllSportsGraph) ? m_state.sportCount() + 1 : tool->tag());
+    if (name == QLatin1String(SportMenus::AllSportsGraph))
+        m_features.showAllSportsGraph();
+    else
+        m_features.showSportGraph(tool->tag());
 }
 
 void CommandDispatcher::dispatchByName(CommandTool *tool)

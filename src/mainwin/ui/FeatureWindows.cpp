@@ -154,6 +154,11 @@ void FeatureWindows::makeCurrent(qint64 workoutNumber)
     }
 }
 
+void FeatureWindows::showAllSportsGraph()
+{
+    showSportGraph(int(m_sports.count()) + 1);
+}
+
 void FeatureWindows::showSportGraph(int sport)
 {
     m_state.setGraphSport(sport);

@@ -46,6 +46,7 @@ public:
     // The graph of the sport at that position of the list (its count + 1 for
     // all sports); the state records it as the last graph shown.
     void showSportGraph(int sport);
+    void showAllSportsGraph();
     // The weight or heart-rate graph; the state records its kind.
     void showFieldGraph(GraphKind kind);
     // The details of the current workout, in a window modal over the owner

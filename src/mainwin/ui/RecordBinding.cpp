@@ -257,7 +257,7 @@ bool RecordBinding::filterKey(RecordField field, QEvent *event)
     context.decimalSeparator = decimalSeparator();
     context.metric = m_state.metric();
     if (m_state.currentSport() >= 1 && m_state.currentSport() <= m_sports.count())
-        context.lengthUnit = m_sports.item(m_state.currentSport()).length();
+        context.lengthUnit = m_sports.item(m_state.currentSport()).distanceKind();
     const RecordKeyFilter::Result result
         = RecordKeyFilter::filter(field, typed.at(0), m_panel->boxText(field), context);
     if (result.enablesUndo)

@@ -162,7 +162,7 @@ void RecordEditor::selectSportImage()
     RecordPanel *panel = &m_panel;
     panel->sportPicture()->setPixmap(m_sports.images().pixmap(sport.image()));
     const bool metric = m_state.metric();
-    const int length = sport.length();
+    const int length = sport.distanceKind();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
         const TextId unit = length == DistanceKind::Long
@@ -194,7 +194,7 @@ void RecordEditor::showRecordPace()
         panel->boxText(RecordField::Hours), panel->boxText(RecordField::Minutes),
         panel->boxText(RecordField::Seconds)};
     const RecordPace pace = computeRecordPace(
-        boxes, sport.length(), sport.pace(), m_state.metric(), m_binding->decimalSeparator());
+        boxes, sport.distanceKind(), sport.pace(), m_state.metric(), m_binding->decimalSeparator());
     m_binding->showPace(pace, !m_loadingRecord);
 }
 

@@ -17,7 +17,6 @@ void SportCatalog::load()
     LoadedSports read = m_loader.loadSports(Settings::current());
     m_sports = std::move(read.sports);
     m_images.addUserIcons(read.userIcons);
-    m_state.setSportCount(m_sports.count());
     m_state.setDefaultSport(read.defaultSport);
     SportMenuTools::apply(&m_bar, read);
     Q_EMIT loaded();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/Settings.h"
 #include "app/core/SettingsKey.h"
 
 #include <QList>
@@ -7,7 +8,6 @@
 
 class AppState;
 class OptionsHost;
-class Settings;
 
 // Working copies of the General, Display, Totals and Print Details settings.
 // Values the application holds are compared with the application's values
@@ -21,22 +21,23 @@ public:
     enum Override : int { Auto = 0, On = 1, Off = 2 };
     static constexpr int MaxScrollAmount = 99;
 
-    int scrollByAmount = 7;
-    bool metric = false;
+    // Until load(), the key table's defaults.
+    int scrollByAmount = Settings::defaultInteger(SettingsKey::ScrollByAmount);
+    bool metric = Settings::defaultBoolean(SettingsKey::Metric);
     QString defaultWeek; // "Sunday" or "Monday", the option captions
-    bool autoload = true;
-    bool showWeight = false;
-    bool showHeartRate = false;
-    bool showToolTips = true;
-    bool maximize = false;
-    bool showTip = true;
-    bool autoCalcWeek = true;
-    bool autoCalcMonth = true;
-    bool autoCalcYear = true;
-    bool autoCalcAll = true;
-    int driverOverride = Auto;
-    int clippingOverride = Auto;
-    bool printColour = false;
+    bool autoload = Settings::defaultBoolean(SettingsKey::Autoload);
+    bool showWeight = Settings::defaultBoolean(SettingsKey::Weight);
+    bool showHeartRate = Settings::defaultBoolean(SettingsKey::HeartRate);
+    bool showToolTips = Settings::defaultBoolean(SettingsKey::ToolTips);
+    bool maximize = Settings::defaultBoolean(SettingsKey::Maximize);
+    bool showTip = Settings::defaultBoolean(SettingsKey::ShowTipsAtStartup);
+    bool autoCalcWeek = Settings::defaultBoolean(SettingsKey::AutoCalcWeek);
+    bool autoCalcMonth = Settings::defaultBoolean(SettingsKey::AutoCalcMonth);
+    bool autoCalcYear = Settings::defaultBoolean(SettingsKey::AutoCalcYear);
+    bool autoCalcAll = Settings::defaultBoolean(SettingsKey::AutoCalcAll);
+    int driverOverride = Settings::defaultInteger(SettingsKey::DOver);
+    int clippingOverride = Settings::defaultInteger(SettingsKey::COver);
+    bool printColour = Settings::defaultBoolean(SettingsKey::Color);
 
     static QString sundayText();
     static QString mondayText();
@@ -66,8 +67,8 @@ private:
     bool storeBoolean(Settings &settings, SettingsKey key, bool working, bool current);
 
     QList<SettingsKey> m_unsound;
-    bool m_loadedShowTip = true;
-    int m_loadedDriverOverride = Auto;
-    int m_loadedClippingOverride = Auto;
-    bool m_loadedPrintColour = false;
+    bool m_loadedShowTip = showTip;
+    int m_loadedDriverOverride = driverOverride;
+    int m_loadedClippingOverride = clippingOverride;
+    bool m_loadedPrintColour = printColour;
 };

@@ -86,12 +86,12 @@ void SportOptions::chooseLength(int position, int length)
 {
     Sport &sport = m_sports[position - 1];
     if (length != DistanceKind::None) {
-        const bool hadNone = sport.length() == DistanceKind::None;
+        const bool hadNone = sport.distanceKind() == DistanceKind::None;
         const int offered = length == DistanceKind::Short ? PaceKind::Speed : PaceKind::Per100;
         if (hadNone || (position >= Misc && sport.pace() == offered))
             sport.setPace(PaceKind::PerUnit);
     }
-    sport.setLength(length);
+    sport.setDistanceKind(length);
 }
 
 void SportOptions::setPace(int position, int pace)
@@ -113,7 +113,7 @@ bool SportOptions::paceEnabled(int position, int pace) const
 {
     if (position != Swimming && position < Misc)
         return false;
-    if (sport(position).length() == DistanceKind::Short)
+    if (sport(position).distanceKind() == DistanceKind::Short)
         return pace != PaceKind::Speed;
     return pace != PaceKind::Per100;
 }
@@ -142,7 +142,7 @@ void SportOptions::applyPrimary(Settings &settings, OptionsHost &host)
 
 void SportOptions::applyUserSports(Settings &settings, OptionsHost &host)
 {
-    const int loadedCount = host.appState().sportCount();
+    const int loadedCount = int(host.sports().count());
     if (count() == loadedCount && count() != BuiltInCount) {
         if (userSportsChanged())
             saveAndReloadSports(settings, host);
@@ -177,7 +177,7 @@ void SportOptions::saveAndReloadSports(Settings &settings, OptionsHost &host)
             settings.setText(SettingsKey::UserIconPath, p, user.image());
         else
             settings.remove(SettingsKey::UserIconPath, p);
-        settings.setInteger(SettingsKey::UserLength, p, user.length());
+        settings.setInteger(SettingsKey::UserLength, p, user.distanceKind());
         settings.setInteger(SettingsKey::UserPace, p, user.pace());
         settings.setInteger(SettingsKey::UserSplit, p, user.splitType());
     }
@@ -194,8 +194,8 @@ void SportOptions::applyBuiltIns(Settings &settings, OptionsHost &host)
     }
     const Sport &misc = sport(Misc);
     const Sport &currentMisc = current.item(Misc);
-    if (misc.length() != currentMisc.length())
-        settings.setInteger(SettingsKey::MiscLength, misc.length());
+    if (misc.distanceKind() != currentMisc.distanceKind())
+        settings.setInteger(SettingsKey::MiscLength, misc.distanceKind());
     if (misc.pace() != currentMisc.pace())
         settings.setInteger(SettingsKey::MiscPace, misc.pace());
     if (misc.splitType() != currentMisc.splitType())

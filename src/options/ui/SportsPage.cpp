@@ -197,8 +197,8 @@ void SportsPage::showSport(int position)
     m_primary->setChecked(primary);
     m_primary->setEnabled(!primary);
     m_remove->setEnabled(m_sports.canRemove(position));
-    m_distance[qBound(0, sport.length(), 2)]->setChecked(true);
-    m_paceFrame->setVisible(sport.length() != DistanceKind::None);
+    m_distance[qBound(0, int(sport.distanceKind()), 2)]->setChecked(true);
+    m_paceFrame->setVisible(sport.distanceKind() != DistanceKind::None);
     m_pace[qBound(0, sport.pace(), 2)]->setChecked(true);
     for (int i = 0; i < 3; ++i) {
         m_distance[i]->setEnabled(SportOptions::distanceEnabled(position));

@@ -340,7 +340,7 @@ void QueryByExampleDialog::updateDistanceOrder()
     // a disabled option keeps its selection.
     bool available = false;
     if (ticked(Sport) && m_sport->currentIndex() >= 0)
-        available = m_sports.item(m_sport->currentIndex() + 1).length() != DistanceKind::None;
+        available = m_sports.item(m_sport->currentIndex() + 1).distanceKind() != DistanceKind::None;
     m_orderOptions->button(int(QuerySortOrder::Distance))->setEnabled(available);
 }
 

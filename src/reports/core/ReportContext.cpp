@@ -24,5 +24,5 @@ void ReportContext::setSports(const SportList &list)
     sports.clear();
     for (const Sport &sport : list)
         sports.insert(sport.sportName().trimmed(),
-            SportKinds {sport.length(), sport.pace(), sport.splitType()});
+            SportKinds {sport.distanceKind(), sport.pace(), sport.splitType()});
 }

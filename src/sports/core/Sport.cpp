@@ -1,8 +1,8 @@
 #include "sports/core/Sport.h"
 
-Sport::Sport(QString sportName, int length, int pace, int splitType, QString image)
+Sport::Sport(QString sportName, int distanceKind, int pace, int splitType, QString image)
     : m_sportName(std::move(sportName))
-    , m_length(quint8(length))
+    , m_distanceKind(quint8(distanceKind))
     , m_pace(quint8(pace))
     , m_splitType(quint8(splitType))
     , m_image(std::move(image))

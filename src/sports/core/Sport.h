@@ -5,7 +5,7 @@
 // The kinds a sport is made of, as the settings store and the workout forms
 // number them.
 namespace DistanceKind {
-enum : int {
+enum Kind : int {
     None = 0, // the sport has no distance
     Short = 1, // metres or yards
     Long = 2, // kilometres or miles
@@ -35,11 +35,11 @@ class Sport
 {
 public:
     Sport() = default;
-    Sport(QString sportName, int length, int pace, int splitType, QString image);
+    Sport(QString sportName, int distanceKind, int pace, int splitType, QString image);
 
     const QString &sportName() const { return m_sportName; }
-    int length() const { return m_length; }
-    void setLength(int kind) { m_length = quint8(kind); }
+    DistanceKind::Kind distanceKind() const { return DistanceKind::Kind(m_distanceKind); }
+    void setDistanceKind(int kind) { m_distanceKind = quint8(kind); }
     int pace() const { return m_pace; }
     void setPace(int kind) { m_pace = quint8(kind); }
     int splitType() const { return m_splitType; }
@@ -51,7 +51,7 @@ public:
 
 private:
     QString m_sportName;
-    quint8 m_length = DistanceKind::None;
+    quint8 m_distanceKind = DistanceKind::None;
     quint8 m_pace = PaceKind::Speed;
     quint8 m_splitType = SplitKind::Splits;
     QString m_image;

@@ -1,40 +1,61 @@
-// veltro-bench: builds a 100,000-workout database in a temporary folder and
-// times the engine layer against bare SQLite doing the same work on the same
-// file in the same run. Each line: figure, our ms, bare ms, ratio. The last
-// line is the memory the open record set holds.
+// veltro-bench: times the engine layer against bare SQLite doing the same
+// work on the same file in the same run, at one or more sizes of database.
+// Each line: figure, our ms, bare ms, ratio, and what is worth knowing about
+// it; a table of the ratios at every size closes the run. Each figure is the
+// median of interleaved rounds (ours, bare, ours, bare ...) unless its line
+// says otherwise.
 //
-//   veltro-bench [--workouts N] [--keep PATH]
+//   veltro-bench [--sizes 10k,100k,1m] [--cache DIR] [--rounds N]
+//                [--only NAME[,NAME]] [--import-files N]
+//   veltro-bench --workouts N --keep PATH [--only make]
 //
+// The database of each size is made once, in the cache folder (by default
+// veltro-bench in the user's cache folder), and reused by later runs; every
+// run works on a copy of it, since some figures store and delete workouts.
+// --workouts N --keep PATH makes (or reuses) the file at PATH and runs on it.
+//
+// open: the file, and the newest record with its fields read. walk: every
+// workout in date order, four fields each, on a record set just opened
+// (bare: one statement over the date index). seek, read: 1,000 seeks on
+// random dates, 1,000 records read whole at random positions.
 // append copies the whole database into an empty new one (bare: ATTACH and
 // INSERT ... SELECT statements that renumber through a mapping table);
 // compact writes a compacted copy (bare: VACUUM INTO). totals adds up the
-// four rows of one sport around a record in the middle of the data, and
-// graph builds the weekly, monthly and yearly series of one sport over one
-// year; bare SQLite answers each with one aggregate query.
+// four rows of one sport around a record in the middle of the data; bare
+// SQLite answers with one aggregate query.
+// query-apply opens the query dialog's statement (three criteria: a date
+// range, a sport and a least distance, about a tenth of the workouts) as the
+// main window does: the file reopened, the result opened on the data
+// control, its first workout's fields read (bare: the file opened, the same
+// statement, its first row read). query-end reopens the whole table the same
+// way. totals-query adds up the four rows of totals on that query's result,
+// standing on its first workout (bare: one aggregate statement over the
+// query). graph builds the weekly, monthly and yearly series of one sport up
+// to the newest workout (53 weeks, 12 months, 30 years); bare is one
+// statement that groups the same rows, read through the date index, and the
+// detail gives the same statement as a plain table scan.
 // import brings 1,000 FIT files of one hour each into a new database (see
-// ImportFigures.h); --import-files N changes their number. records, strength
-// and load are the computations of the three insight windows (see
-// InsightFigures.h).
-// query applies a query by example of three criteria (a date range, a sport
-// and a least distance) that matches about a tenth of the workouts and stands
-// on its first workout (bare: the same statement, its first row read).
+// ImportFigures.h); --import-files N changes their number. It does not
+// depend on the size of the database and runs at the first size only.
 //
 // report exports every workout with the standard template to a tab-separated
 // file (bare: the same columns in the same order written tab-separated with
 // plain buffered writes); report-xls is our Excel export of the same report
 // beside our tab-separated one. preview is how long the first page of that
 // report takes to lay out, beside laying out all of it.
-// store-100k stores one new workout through the data control, with the grid's
+// store stores one new workout through the data control, with the grid's
 // rows attached, and stands on it in date order, as the record view does;
-// delete-100k deletes the current workout and stands on the next one. Bare
+// delete deletes the current workout and stands on the next one. Bare
 // SQLite does the same insert or delete and reads the neighbouring row.
-// --only NAME[,NAME] runs those figures alone (store-100k, delete-100k,
-// report for report and report-xls);
-// --only make --keep PATH only makes the database.
-//
 // details opens the splits of one workout and the list of every split name,
 // as the details window does, in the file given 300,000 detail rows.
+// records, strength and load are the computations of the three insight
+// windows (see InsightFigures.h); reopen-apply and reopen-end time the
+// reopening of the file alone (see ReopenFigures.h).
+// --only NAME[,NAME] runs those figures alone; --only make only makes the
+// databases.
 
+#include "BenchFigures.h"
 #include "ImportFigures.h"
 #include "InsightFigures.h"
 #include "ReopenFigures.h"
@@ -42,15 +63,16 @@
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportSeriesBuilder.h"
 #include "analysis/core/TotalsCalculator.h"
+#include "app/core/Settings.h"
 #include "db/core/AppendProgress.h"
+#include "db/core/DataControl.h"
 #include "db/core/Database.h"
 #include "db/core/DatabaseAppender.h"
 #include "db/core/DateSerial.h"
+#include "db/core/JetSql.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
 #include "db/core/WorkoutSchema.h"
-#include "app/core/Settings.h"
-#include "db/core/DataControl.h"
 #include "details/core/DetailGridModel.h"
 #include "details/core/DetailLayout.h"
 #include "details/core/DetailNames.h"
@@ -65,8 +87,10 @@
 #include "sports/core/SportLoader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -78,39 +102,27 @@
 
 namespace {
 
-constexpr int Rounds = 3;
+using BenchFigures::Figure;
+using BenchFigures::Round;
 
-// The best of a few rounds, so one slow round (a cold cache, another process)
-// does not decide the figure.
+int g_rounds = 5;
+int g_importFiles = 1000;
+
+// The median of a few rounds of one side; the figures that time ours and
+// bare apart (each needs the file to itself for a long stretch) use it.
 double bestMs(const std::function<void()> &work)
 {
-    double best = 1e300;
-    for (int i = 0; i < Rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchFigures::median({{}, work, {}}, g_rounds);
 }
 
-// The same, with a setup before each round that is not timed.
-double bestMsAfter(const std::function<void()> &setup, const std::function<void()> &work)
-{
-    double best = 1e300;
-    for (int i = 0; i < Rounds; ++i) {
-        setup();
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
+// The figures of one database, in the order they are printed.
+QList<Figure> g_figures;
 
-void report(const char *name, double ours, double bare)
+void report(const char *name, double ours, double bare, const QString &detail = QString())
 {
-    std::printf("%-11s %10.2f %10.2f %8.2f\n", name, ours, bare, bare > 0 ? ours / bare : 0.0);
+    g_figures.append({QString::fromLatin1(name), ours, bare, detail});
+    std::printf("%-13s %10.2f %10.2f %8.2f  %s\n", name, ours, bare, bare > 0 ? ours / bare : 0.0,
+        qPrintable(detail));
     std::fflush(stdout);
 }
 
@@ -118,7 +130,10 @@ void report(const char *name, double ours, double bare)
 struct Bare
 {
     sqlite3 *db = nullptr;
-    explicit Bare(const QString &path) { sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr); }
+    explicit Bare(const QString &path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    }
     ~Bare() { sqlite3_close(db); }
     sqlite3_stmt *prepare(const char *sql)
     {
@@ -249,7 +264,8 @@ std::pair<double, double> saveFigures(const QString &path)
     {
         auto db = Database::open(path);
         DataControl data;
-        data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+        data.setRecordset(db->openRecordset(
+            QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
         ours = bestMs([&] {
             for (int i = 0; i < Saves; ++i) {
                 data.addNew();
@@ -264,9 +280,11 @@ std::pair<double, double> saveFigures(const QString &path)
     }
     const double bare = bestMs([&] {
         Bare b(path);
-        sqlite3_stmt *insert = b.prepare("INSERT INTO Athlete (Date, Sport, Distance, Timeminute, Totaltime, Pace, "
-                                         "Training, Racing) VALUES (?1, 'Running', 10, 45, 2700, '4:30 MPK', -1, 0)");
-        sqlite3_stmt *around = b.prepare("SELECT * FROM Athlete WHERE Date <= ?1 ORDER BY Date DESC, rowid LIMIT 2");
+        sqlite3_stmt *insert = b.prepare(
+            "INSERT INTO Athlete (Date, Sport, Distance, Timeminute, Totaltime, Pace, "
+            "Training, Racing) VALUES (?1, 'Running', 10, 45, 2700, '4:30 MPK', -1, 0)");
+        sqlite3_stmt *around
+            = b.prepare("SELECT * FROM Athlete WHERE Date <= ?1 ORDER BY Date DESC, rowid LIMIT 2");
         for (int i = 0; i < Saves; ++i) {
             bareStore(insert, around, day);
         }
@@ -367,7 +385,8 @@ std::pair<double, double> pageFigures(const QString &path, int workouts)
     {
         auto db = Database::open(path);
         DataControl data;
-        data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+        data.setRecordset(db->openRecordset(
+            QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
         data.setAbsolutePosition(start);
         from = data.value(QStringLiteral("Date")).toDouble();
         const QStringList fields = data.recordset()->fieldNames();
@@ -384,7 +403,8 @@ std::pair<double, double> pageFigures(const QString &path, int workouts)
     }
     const double bare = bestMs([&] {
         Bare b(path);
-        sqlite3_stmt *s = b.prepare("SELECT * FROM Athlete WHERE Date <= ?1 ORDER BY Date DESC, rowid LIMIT 1000");
+        sqlite3_stmt *s = b.prepare(
+            "SELECT * FROM Athlete WHERE Date <= ?1 ORDER BY Date DESC, rowid LIMIT 1000");
         sqlite3_bind_double(s, 1, from);
         while (sqlite3_step(s) == SQLITE_ROW)
             bareReadRow(s);
@@ -393,154 +413,297 @@ std::pair<double, double> pageFigures(const QString &path, int workouts)
     return {ours, bare};
 }
 
+// The three statements of the bare graph: weeks, months and years of one
+// sport, grouped by the database; `access` says how the table is read.
+QByteArray bareGraphSql(const char *access)
+{
+    const QByteArray from = QByteArray("FROM Athlete ") + access + " ";
+    return "SELECT 0, CAST((Date - ?1) / 7 AS INTEGER) AS k, count(*), total(Distance), "
+           "total(Totaltime) "
+        + from
+        + "WHERE Sport = ?5 AND Date BETWEEN ?1 AND ?4 GROUP BY k "
+          "UNION ALL SELECT 1, strftime('%Y%m', Date + 2415018.5) AS k, count(*), "
+          "total(Distance), total(Totaltime) "
+        + from
+        + "WHERE Sport = ?5 AND Date BETWEEN ?2 AND ?4 GROUP BY k "
+          "UNION ALL SELECT 2, strftime('%Y', Date + 2415018.5) AS k, count(*), "
+          "total(Distance), total(Totaltime) "
+        + from + "WHERE Sport = ?5 AND Date BETWEEN ?3 AND ?4 GROUP BY k";
+}
+
+struct GraphFigures
+{
+    double ours = 0;
+    double bareIndex = 0;
+    double bareScan = 0;
+    qsizetype weeks = 0, months = 0, years = 0;
+    int rowsRead = 0;
+};
+
+// graph: the three series of one sport up to the newest workout, on a file
+// just opened each round.
+GraphFigures graphFigures(const QString &path)
+{
+    const Sport running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
+    RecordDates dates;
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(
+            QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+        dates = RecordDates::of(*rs);
+    }
+    SportSeriesRequest request;
+    request.currentDate = dates.current;
+    request.oldestDate = dates.oldest;
+    request.sport = &running;
+    request.metric = true;
+    GraphFigures figures;
+    SportSeries series;
+    std::unique_ptr<Database> db;
+    Round ours {[&] { db = Database::open(path); },
+        [&] {
+            SportSeriesBuilder builder(*db);
+            series = builder.build(request);
+            figures.rowsRead = builder.rowsRead();
+        },
+        [&] { db.reset(); }};
+    std::unique_ptr<Bare> b;
+    const auto bareRound = [&](const char *access) {
+        const QByteArray sql = bareGraphSql(access);
+        return Round {[&] { b = std::make_unique<Bare>(path); },
+            [&, sql] {
+                sqlite3_stmt *s = b->prepare(sql.constData());
+                sqlite3_bind_double(s, 1, DateSerial::fromDate(series.weekStart));
+                sqlite3_bind_double(s, 2, DateSerial::fromDate(series.monthStart));
+                sqlite3_bind_double(s, 3, dates.oldest);
+                sqlite3_bind_double(s, 4, dates.current);
+                sqlite3_bind_text(s, 5, "Running", -1, SQLITE_STATIC);
+                double sum = 0;
+                while (sqlite3_step(s) == SQLITE_ROW)
+                    sum += sqlite3_column_int(s, 2) + sqlite3_column_double(s, 3)
+                        + sqlite3_column_double(s, 4);
+                g_sink = sum;
+                sqlite3_finalize(s);
+            },
+            [&] { b.reset(); }};
+    };
+    // One round of ours first, so that the bare statements know the series' first days.
+    BenchFigures::median(ours, 1);
+    const BenchFigures::Timing index
+        = BenchFigures::interleaved(ours, bareRound("INDEXED BY \"Athlete.Date\""), g_rounds);
+    figures.ours = index.ours;
+    figures.bareIndex = index.bare;
+    figures.bareScan = BenchFigures::median(bareRound("NOT INDEXED"), g_rounds);
+    figures.weeks = series.weekly.size();
+    figures.months = series.monthly.size();
+    figures.years = series.yearly.size();
+    return figures;
+}
+
+// query-apply: the dialog's statement built and opened as the main record
+// set on the data control, as the window does after reopening the file, and
+// the first workout's fields read; bare: the file opened, the same statement
+// prepared and its first row read. query-end: the file reopened and the
+// whole table opened as the main record set (bare: the file opened, the keys
+// read in date order, the newest row read). totals-query: the four rows of
+// totals of one sport on that query's result, standing on its first workout
+// (bare: one aggregate statement over the query).
+struct QueryFigures
+{
+    BenchFigures::Timing applied;
+    BenchFigures::Timing ended;
+    BenchFigures::Timing totals;
+    int matched = 0;
+};
+
+QueryChoices benchQuery()
+{
+    QueryChoices choices;
+    choices.date = QueryChoices::Dates {QDate(2008, 1, 1), QDate(2019, 12, 31)};
+    choices.sport = QStringLiteral("Running");
+    choices.distance = QueryChoices::Distance {QueryOperator::AtLeast, QStringLiteral("12")};
+    return choices;
+}
+
+// The four rows of totals of one sport around a day, and all rows, as one
+// statement over a query's rows (or the whole table).
+QByteArray bareTotalsSql(const QByteArray &rows)
+{
+    QByteArray sql = "SELECT ";
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray in = "Date >= ?" + QByteArray::number(2 * i + 1) + " AND Date < ?"
+            + QByteArray::number(2 * i + 2);
+        sql += "count(CASE WHEN " + in + " THEN 1 END), total(CASE WHEN " + in
+            + " THEN Distance END), total(CASE WHEN " + in + " THEN Totaltime END), ";
+    }
+    return sql + "count(*), total(Distance), total(Totaltime) FROM " + rows
+        + " WHERE trim(Sport) = ?7";
+}
+
 // The bounds of a period as the bare queries take them: first day, day after.
 std::pair<double, double> serialBounds(const PeriodBounds &period)
 {
     return {DateSerial::fromDate(period.first), DateSerial::fromDate(period.last.addDays(1))};
 }
 
+int bareTotals(sqlite3_stmt *s, const QList<PeriodBounds> &periods)
+{
+    for (int i = 0; i < 3; ++i) {
+        const auto [first, end] = serialBounds(periods.at(i));
+        sqlite3_bind_double(s, 2 * i + 1, first);
+        sqlite3_bind_double(s, 2 * i + 2, end);
+    }
+    sqlite3_bind_text(s, 7, "Running", -1, SQLITE_STATIC);
+    double sum = 0;
+    int count = 0;
+    if (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < 12; c += 3) {
+            count += sqlite3_column_int(s, c);
+            sum += sqlite3_column_double(s, c + 1) + sqlite3_column_double(s, c + 2);
+        }
+    }
+    g_sink = sum;
+    return count;
+}
+
+QList<PeriodBounds> periodsAround(const QDate &day)
+{
+    QList<PeriodBounds> periods;
+    for (TotalsPeriod p :
+        {TotalsPeriod::Week, TotalsPeriod::Month, TotalsPeriod::Year, TotalsPeriod::AllRecords})
+        periods << PeriodBounds::around(p, day, WeekStart::Sunday);
+    return periods;
+}
+
+int ourTotals(Database &db, const Recordset &records, const QList<PeriodBounds> &periods)
+{
+    const TotalsCalculator calculator(db, records);
+    int count = 0;
+    double sum = 0;
+    for (const PeriodBounds &period : periods) {
+        const PeriodTotals totals = calculator.sum(period, QStringLiteral("Running"));
+        count += totals.count;
+        sum += totals.distance.toDouble() + totals.seconds;
+    }
+    g_sink = sum;
+    return count;
+}
+
 // totals: the week, month and year around the record in the middle of the
 // date order, and all records, for one sport.
 std::pair<double, double> totalsFigures(const QString &path, int workouts)
 {
-    const QString sport = QStringLiteral("Running");
-    auto db = Database::open(path);
-    auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
-    rs->setAbsolutePosition(workouts / 2);
-    const QDate day = DateSerial::toDate(RecordDates::currentDate(*rs));
     QList<PeriodBounds> periods;
-    for (TotalsPeriod p : {TotalsPeriod::Week, TotalsPeriod::Month, TotalsPeriod::Year, TotalsPeriod::AllRecords})
-        periods << PeriodBounds::around(p, day, WeekStart::Sunday);
-    int ourCount = 0;
-    const double ours = bestMs([&] {
-        const TotalsCalculator calculator(*db, *rs);
-        ourCount = 0;
-        double sum = 0;
-        for (const PeriodBounds &period : periods) {
-            const PeriodTotals totals = calculator.sum(period, sport);
-            ourCount += totals.count;
-            sum += totals.distance.toDouble() + totals.seconds;
-        }
-        g_sink = sum;
-    });
-    db->close();
-    int bareCount = 0;
-    const double bare = bestMs([&] {
-        Bare b(path);
-        QByteArray sql = "SELECT ";
-        for (int i = 0; i < 3; ++i) {
-            const QByteArray in = "Date >= ?" + QByteArray::number(2 * i + 1) + " AND Date < ?"
-                + QByteArray::number(2 * i + 2);
-            sql += "count(CASE WHEN " + in + " THEN 1 END), total(CASE WHEN " + in
-                + " THEN Distance END), total(CASE WHEN " + in + " THEN Totaltime END), ";
-        }
-        sql += "count(*), total(Distance), total(Totaltime) FROM Athlete WHERE trim(Sport) = ?7";
-        sqlite3_stmt *s = b.prepare(sql.constData());
-        for (int i = 0; i < 3; ++i) {
-            const auto [first, end] = serialBounds(periods.at(i));
-            sqlite3_bind_double(s, 2 * i + 1, first);
-            sqlite3_bind_double(s, 2 * i + 2, end);
-        }
-        sqlite3_bind_text(s, 7, "Running", -1, SQLITE_STATIC);
-        double sum = 0;
-        bareCount = 0;
-        if (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < 12; c += 3) {
-                bareCount += sqlite3_column_int(s, c);
-                sum += sqlite3_column_double(s, c + 1) + sqlite3_column_double(s, c + 2);
-            }
-        }
-        g_sink = sum;
-        sqlite3_finalize(s);
-    });
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(
+            QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+        rs->setAbsolutePosition(workouts / 2);
+        periods = periodsAround(DateSerial::toDate(RecordDates::currentDate(*rs)));
+    }
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Recordset> rs;
+    std::unique_ptr<Bare> b;
+    int ourCount = 0, bareCount = 0;
+    const QByteArray sql = bareTotalsSql("Athlete");
+    const BenchFigures::Timing t
+        = BenchFigures::interleaved({[&] {
+                                         db = Database::open(path);
+                                         rs = db->openRecordset(QStringLiteral("Athlete"),
+                                             RecordsetType::Table, QStringLiteral("Date"));
+                                         rs->setAbsolutePosition(workouts / 2);
+                                     },
+                                        [&] { ourCount = ourTotals(*db, *rs, periods); },
+                                        [&] {
+                                            rs.reset();
+                                            db.reset();
+                                        }},
+            {[&] { b = std::make_unique<Bare>(path); },
+                [&] {
+                    sqlite3_stmt *s = b->prepare(sql.constData());
+                    bareCount = bareTotals(s, periods);
+                    sqlite3_finalize(s);
+                },
+                [&] { b.reset(); }},
+            g_rounds);
     if (ourCount != bareCount)
         std::fprintf(stderr, "totals: ours %d workouts, bare %d\n", ourCount, bareCount);
-    return {ours, bare};
+    return {t.ours, t.bare};
 }
-
-// graph: the three series of one sport, one year up to the record in the
-// middle of the date order.
-std::pair<double, double> graphFigures(const QString &path, int workouts)
-{
-    const Sport running(QStringLiteral("Running"), DistanceKind::Long, PaceKind::PerUnit, 0, {});
-    auto db = Database::open(path);
-    auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
-    rs->setAbsolutePosition(workouts / 2);
-    const RecordDates dates = RecordDates::of(*rs);
-    SportSeriesRequest request;
-    request.currentDate = dates.current;
-    request.oldestDate = dates.oldest;
-    request.sport = &running;
-    request.metric = true;
-    SportSeriesBuilder builder(*db);
-    SportSeries series;
-    const double ours = bestMs([&] { series = builder.build(request); });
-    std::printf("graph rows read: %d (%lld weeks, %lld months, %lld years)\n", builder.rowsRead(),
-        qlonglong(series.weekly.size()), qlonglong(series.monthly.size()), qlonglong(series.yearly.size()));
-    db->close();
-    const double bare = bestMs([&] {
-        Bare b(path);
-        sqlite3_stmt *s = b.prepare(
-            "SELECT 0, CAST((Date - ?1) / 7 AS INTEGER) AS k, count(*), total(Distance), total(Totaltime) "
-            "FROM Athlete WHERE Sport = ?5 AND Date BETWEEN ?1 AND ?4 GROUP BY k "
-            "UNION ALL SELECT 1, strftime('%Y%m', Date + 2415018.5) AS k, count(*), total(Distance), "
-            "total(Totaltime) FROM Athlete WHERE Sport = ?5 AND Date BETWEEN ?2 AND ?4 GROUP BY k "
-            "UNION ALL SELECT 2, strftime('%Y', Date + 2415018.5) AS k, count(*), total(Distance), "
-            "total(Totaltime) FROM Athlete WHERE Sport = ?5 AND Date BETWEEN ?3 AND ?4 GROUP BY k");
-        sqlite3_bind_double(s, 1, DateSerial::fromDate(series.weekStart));
-        sqlite3_bind_double(s, 2, DateSerial::fromDate(series.monthStart));
-        sqlite3_bind_double(s, 3, dates.oldest);
-        sqlite3_bind_double(s, 4, dates.current);
-        sqlite3_bind_text(s, 5, "Running", -1, SQLITE_STATIC);
-        double sum = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            sum += sqlite3_column_int(s, 2) + sqlite3_column_double(s, 3) + sqlite3_column_double(s, 4);
-        g_sink = sum;
-        sqlite3_finalize(s);
-    });
-    return {ours, bare};
-}
-
-// query: the dialog's statement built and opened as the main record set on
-// the data control, the first workout's fields read; bare: the same statement
-// prepared and its first row read. Each round starts on a file just opened,
-// so both read the schema as a query reopening the file does; opening the
-// file itself is the open figure's work.
-struct QueryFigures
-{
-    double ours = 0;
-    double bare = 0;
-    int matched = 0;
-};
 
 QueryFigures queryFigures(const QString &path)
 {
-    QueryChoices choices;
-    choices.date = QueryChoices::Dates {QDate(2008, 1, 1), QDate(2019, 12, 31)};
-    choices.sport = QStringLiteral("Running");
-    choices.distance = QueryChoices::Distance {QueryOperator::AtLeast, QStringLiteral("12")};
+    const QString statement = QueryBuilder::build(benchQuery()).statement;
+    const QByteArray bareStatement = JetSql::translate(statement).toUtf8();
     QueryFigures figures;
-    {
-        DataControl data;
-        const auto reopen = [&] {
-            data.closeDatabase();
-            data.setDatabase(Database::open(path));
-        };
-        figures.ours = bestMsAfter(reopen, [&] {
-            data.setRecordset(WorkoutFile::openQuery(*data.database(), QueryBuilder::build(choices).statement));
-            readAllFields(*data.recordset());
-        });
-        figures.matched = data.recordset()->recordCount();
-    }
-    const QByteArray statement = QueryBuilder::build(choices).statement.toUtf8();
-    std::unique_ptr<Bare> bare;
-    figures.bare = bestMsAfter([&] { bare = std::make_unique<Bare>(path); },
-        [&] {
-            sqlite3_stmt *s = bare->prepare(statement.constData());
-            if (sqlite3_step(s) == SQLITE_ROW)
-                bareReadRow(s);
-            sqlite3_finalize(s);
-        });
+    DataControl data;
+    const auto closeOurs = [&] { data.closeDatabase(); };
+    const auto openQuery = [&] {
+        data.setDatabase(Database::open(path));
+        data.setRecordset(WorkoutFile::openQuery(*data.database(), statement));
+        readAllFields(*data.recordset());
+    };
+    std::unique_ptr<Bare> b;
+    const auto closeBare = [&] { b.reset(); };
+    figures.applied = BenchFigures::interleaved({{}, openQuery, closeOurs},
+        {{},
+            [&] {
+                b = std::make_unique<Bare>(path);
+                sqlite3_stmt *s = b->prepare(bareStatement.constData());
+                if (sqlite3_step(s) == SQLITE_ROW)
+                    bareReadRow(s);
+                sqlite3_finalize(s);
+            },
+            closeBare},
+        g_rounds);
+    figures.ended = BenchFigures::interleaved(
+        {openQuery,
+            [&] {
+                data.closeDatabase();
+                data.setDatabase(Database::open(path));
+                data.setRecordset(WorkoutFile::openWorkouts(*data.database()));
+                readAllFields(*data.recordset());
+            },
+            closeOurs},
+        {{},
+            [&] {
+                b = std::make_unique<Bare>(path);
+                sqlite3_stmt *keys
+                    = b->prepare("SELECT rowid, Date FROM Athlete ORDER BY Date DESC, rowid");
+                std::vector<sqlite3_int64> ids;
+                while (sqlite3_step(keys) == SQLITE_ROW)
+                    ids.push_back(sqlite3_column_int64(keys, 0));
+                sqlite3_finalize(keys);
+                sqlite3_stmt *row = b->prepare("SELECT * FROM Athlete WHERE rowid = ?1");
+                if (!ids.empty())
+                    sqlite3_bind_int64(row, 1, ids.front());
+                if (sqlite3_step(row) == SQLITE_ROW)
+                    bareReadRow(row);
+                sqlite3_finalize(row);
+            },
+            closeBare},
+        g_rounds);
+
+    openQuery();
+    figures.matched = data.recordset()->recordCount();
+    const QList<PeriodBounds> periods
+        = periodsAround(DateSerial::toDate(RecordDates::currentDate(*data.recordset())));
+    closeOurs();
+    int ourCount = 0, bareCount = 0;
+    const QByteArray totalsSql = bareTotalsSql("(" + bareStatement + ")");
+    figures.totals = BenchFigures::interleaved(
+        {openQuery, [&] { ourCount = ourTotals(*data.database(), *data.recordset(), periods); },
+            closeOurs},
+        {[&] { b = std::make_unique<Bare>(path); },
+            [&] {
+                sqlite3_stmt *s = b->prepare(totalsSql.constData());
+                bareCount = bareTotals(s, periods);
+                sqlite3_finalize(s);
+            },
+            closeBare},
+        g_rounds);
+    if (ourCount != bareCount)
+        std::fprintf(stderr, "totals-query: ours %d workouts, bare %d\n", ourCount, bareCount);
     return figures;
 }
 
@@ -549,8 +712,9 @@ QueryFigures queryFigures(const QString &path)
 void bareReport(const QString &path, const QString &target)
 {
     Bare b(path);
-    sqlite3_stmt *s = b.prepare("SELECT Date, Sport, Racing, Distance, Totaltime, Pace, Route, Workout "
-                                "FROM Athlete ORDER BY Date DESC, rowid");
+    sqlite3_stmt *s
+        = b.prepare("SELECT Date, Sport, Racing, Distance, Totaltime, Pace, Route, Workout "
+                    "FROM Athlete ORDER BY Date DESC, rowid");
     FILE *out = std::fopen(QFile::encodeName(target).constData(), "wb");
     std::fputs("Date\tSport\tType\tDistance\tTime\tPace\tLocation\tWorkout\n", out);
     while (sqlite3_step(s) == SQLITE_ROW) {
@@ -584,7 +748,8 @@ ReportFigures reportFigures(const QString &path, const QString &folder)
     const ReportContext context = ReportContext::make(settings, loaded.sports, path);
     const QString templatePath = QStringLiteral(VELTRO_TEMPLATES "/Velt32.rpt");
     auto db = Database::open(path);
-    auto workouts = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    auto workouts = db->openRecordset(
+        QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
     const auto exportAs = [&](ReportFileType type, const QString &target) {
         ReportRun run(*db, *workouts, TemplateParser::load(templatePath), context, false);
         ReportExporter::write(run, type, target);
@@ -592,7 +757,8 @@ ReportFigures reportFigures(const QString &path, const QString &folder)
     ReportFigures figures;
     const QString tsv = folder + QStringLiteral("/report.tsv");
     figures.tsv = bestMs([&] { exportAs(ReportFileType::Tsv, tsv); });
-    figures.xls = bestMs([&] { exportAs(ReportFileType::Xls, folder + QStringLiteral("/report.xls")); });
+    figures.xls
+        = bestMs([&] { exportAs(ReportFileType::Xls, folder + QStringLiteral("/report.xls")); });
     const ReportTemplate layout = TemplateParser::load(templatePath);
     figures.firstPage = bestMs([&] {
         ReportPageCache pages(std::make_unique<ReportRun>(*db, *workouts, layout, context, false),
@@ -608,14 +774,6 @@ ReportFigures reportFigures(const QString &path, const QString &folder)
     db->close();
     figures.bare = bestMs([&] { bareReport(path, folder + QStringLiteral("/bare.tsv")); });
     return figures;
-}
-
-// --only report: the report figures alone.
-void reportFiguresOnly(const QString &path, const QString &folder)
-{
-    const ReportFigures reports = reportFigures(path, folder);
-    report("report", reports.tsv, reports.bare);
-    report("report-xls", reports.xls, reports.tsv);
 }
 
 } // namespace
@@ -645,13 +803,15 @@ qint64 bareCount(sqlite3 *db, const char *sql)
 void topUpSplits(const QString &path, qint64 wanted)
 {
     Bare b(path);
-    const qint64 have = bareCount(b.db, "SELECT (SELECT count(*) FROM Splits) + (SELECT count(*) FROM SplitsW)");
+    const qint64 have
+        = bareCount(b.db, "SELECT (SELECT count(*) FROM Splits) + (SELECT count(*) FROM SplitsW)");
     if (have >= wanted)
         return;
     bareExec(b.db, "BEGIN");
-    sqlite3_stmt *s = b.prepare("INSERT INTO Splits ([Workout No], Split, Distance, Timehour, Timeminute, "
-                                "Timesec, Totaltime, [Heart Rate]) SELECT [Workout No], ?1, 1, 0, 7, 30, 450, 150 "
-                                "FROM Athlete WHERE [Workout No] % 97 = ?2");
+    sqlite3_stmt *s = b.prepare(
+        "INSERT INTO Splits ([Workout No], Split, Distance, Timehour, Timeminute, "
+        "Timesec, Totaltime, [Heart Rate]) SELECT [Workout No], ?1, 1, 0, 7, 30, 450, 150 "
+        "FROM Athlete WHERE [Workout No] % 97 = ?2");
     QRandomGenerator rng(12);
     for (qint64 added = 0; added < wanted - have;) {
         const QByteArray name = QStringLiteral("Interval %1").arg(rng.bounded(400)).toUtf8();
@@ -672,9 +832,11 @@ DetailsFigures detailsFigures(const QString &path, qint64 detailRows)
     qint64 workout = 0;
     {
         Bare b(path);
-        figures.detailRows = bareCount(b.db, "SELECT (SELECT count(*) FROM Splits) + (SELECT count(*) FROM SplitsW)");
-        workout = bareCount(b.db, "SELECT [Workout No] FROM Splits ORDER BY [Workout No] "
-                                  "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM Splits)");
+        figures.detailRows = bareCount(
+            b.db, "SELECT (SELECT count(*) FROM Splits) + (SELECT count(*) FROM SplitsW)");
+        workout = bareCount(b.db,
+            "SELECT [Workout No] FROM Splits ORDER BY [Workout No] "
+            "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM Splits)");
     }
     Sport running(QStringLiteral("Running"), 2, 1, 0, QString());
     const DetailLayout layout = DetailLayout::forSport(running);
@@ -697,7 +859,8 @@ DetailsFigures detailsFigures(const QString &path, qint64 detailRows)
         while (sqlite3_step(rows) == SQLITE_ROW)
             bareReadRow(rows);
         sqlite3_finalize(rows);
-        sqlite3_stmt *names = b.prepare("SELECT DISTINCT Split FROM Splits WHERE Split <> '' ORDER BY Split ASC");
+        sqlite3_stmt *names
+            = b.prepare("SELECT DISTINCT Split FROM Splits WHERE Split <> '' ORDER BY Split ASC");
         double sum = 0;
         while (sqlite3_step(names) == SQLITE_ROW)
             sum += sqlite3_column_bytes(names, 0);
@@ -707,51 +870,91 @@ DetailsFigures detailsFigures(const QString &path, qint64 detailRows)
     return figures;
 }
 
-int main(int argc, char *argv[])
+namespace {
+
+// walk: every workout in date order, four fields each, on a record set just
+// opened; its keys are read when it opens, which the open figure times.
+std::pair<double, double> walkFigures(const QString &path, double *heldMb)
 {
-    QCoreApplication app(argc, argv);
-    int workouts = 100000;
-    QString keep;
-    QStringList only;
-    int importFiles = 1000;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--workouts"))
-            workouts = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--keep"))
-            keep = args[i + 1];
-        else if (args[i] == QLatin1String("--only"))
-            only = args[i + 1].split(QLatin1Char(','));
-        else if (args[i] == QLatin1String("--import-files"))
-            importFiles = args[i + 1].toInt();
-    }
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Recordset> rs;
+    size_t before = 0, after = 0;
+    Round ours {[&] {
+                    db = Database::open(path);
+                    before = heapInUse();
+                    rs = db->openRecordset(
+                        QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+                },
+        [&] {
+            double sum = 0;
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                sum += rs->value(QStringLiteral("Date")).toDouble()
+                    + rs->value(QStringLiteral("Sport")).toString().size()
+                    + rs->value(QStringLiteral("Distance")).toDouble()
+                    + rs->value(QStringLiteral("Totaltime")).toDouble();
+            }
+            g_sink = sum;
+        },
+        [&] {
+            after = heapInUse();
+            rs.reset();
+            db.reset();
+        }};
+    std::unique_ptr<Bare> b;
+    Round bare {[&] { b = std::make_unique<Bare>(path); },
+        [&] {
+            sqlite3_stmt *s = b->prepare(
+                "SELECT Date, Sport, Distance, Totaltime FROM Athlete ORDER BY Date DESC, rowid");
+            double sum = 0;
+            while (sqlite3_step(s) == SQLITE_ROW)
+                sum += sqlite3_column_double(s, 0) + sqlite3_column_bytes(s, 1)
+                    + sqlite3_column_double(s, 2) + sqlite3_column_double(s, 3);
+            g_sink = sum;
+            sqlite3_finalize(s);
+        },
+        [&] { b.reset(); }};
+    const BenchFigures::Timing t = BenchFigures::interleaved(ours, bare, g_rounds);
+    *heldMb = (after > before ? after - before : 0) / 1048576.0;
+    return {t.ours, t.bare};
+}
 
-    QTemporaryDir dir;
-    const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("Bench.mdb")) : keep;
-    QElapsedTimer made;
-    made.start();
-    if (!QFile::exists(path)) {
-        WorkoutGenerator::Options options;
-        options.workouts = workouts;
-        WorkoutGenerator(options).createFile(path);
-    }
-    std::printf("database %d workouts, made in %.1f s\n", workouts, made.elapsed() / 1000.0);
-    std::printf("%-11s %10s %10s %8s\n", "figure", "ours ms", "bare ms", "ratio");
+// open: the file, and the newest record with its fields read.
+std::pair<double, double> openFigures(const QString &path)
+{
+    Round ours {{},
+        [&] {
+            auto db = Database::open(path);
+            auto rs = db->openRecordset(
+                QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+            rs->moveFirst();
+            readAllFields(*rs);
+        },
+        {}};
+    Round bare {{},
+        [&] {
+            Bare b(path);
+            sqlite3_stmt *keys
+                = b.prepare("SELECT rowid, Date FROM Athlete ORDER BY Date DESC, rowid");
+            std::vector<sqlite3_int64> ids;
+            while (sqlite3_step(keys) == SQLITE_ROW)
+                ids.push_back(sqlite3_column_int64(keys, 0));
+            sqlite3_finalize(keys);
+            sqlite3_stmt *row = b.prepare("SELECT * FROM Athlete WHERE rowid = ?1");
+            sqlite3_bind_int64(row, 1, ids.front());
+            if (sqlite3_step(row) == SQLITE_ROW)
+                bareReadRow(row);
+            sqlite3_finalize(row);
+        },
+        {}};
+    const BenchFigures::Timing t = BenchFigures::interleaved(ours, bare, g_rounds);
+    return {t.ours, t.bare};
+}
 
-    if (!only.isEmpty()) {
-        // "--only make" just leaves the database at --keep, for the scripts.
-        if (only.contains(QLatin1String("report")))
-            reportFiguresOnly(path, dir.path());
-        if (only.contains(QLatin1String("store-100k")) || only.contains(QLatin1String("delete-100k"))) {
-            const StoreFigures store = storeFigures(path, workouts);
-            if (only.contains(QLatin1String("store-100k")))
-                report("store-100k", store.store, store.storeBare);
-            if (only.contains(QLatin1String("delete-100k")))
-                report("delete-100k", store.remove, store.removeBare);
-        }
-        return 0;
-    }
-    const QByteArray pathUtf8 = path.toUtf8();
+// seek: 1,000 seeks on random dates, reading the date landed on; read: every
+// field of 1,000 records at random positions.
+std::pair<BenchFigures::Timing, BenchFigures::Timing> seekReadFigures(
+    const QString &path, int workouts)
+{
     QRandomGenerator rng(7);
     std::vector<double> targets;
     for (int i = 0; i < 1000; ++i)
@@ -759,167 +962,388 @@ int main(int argc, char *argv[])
     std::vector<int> positions;
     for (int i = 0; i < 1000; ++i)
         positions.push_back(rng.bounded(workouts));
-
-    // open: the file, and the newest record with its fields read.
-    const double openOurs = bestMs([&] {
-        auto db = Database::open(path);
-        auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
-        rs->moveFirst();
-        readAllFields(*rs);
-    });
-    const double openBare = bestMs([&] {
-        Bare b(path);
-        sqlite3_stmt *keys = b.prepare("SELECT rowid, Date FROM Athlete ORDER BY Date DESC, rowid");
-        std::vector<sqlite3_int64> ids;
-        while (sqlite3_step(keys) == SQLITE_ROW)
-            ids.push_back(sqlite3_column_int64(keys, 0));
-        sqlite3_finalize(keys);
-        sqlite3_stmt *row = b.prepare("SELECT * FROM Athlete WHERE rowid = ?1");
-        sqlite3_bind_int64(row, 1, ids.front());
-        if (sqlite3_step(row) == SQLITE_ROW)
-            bareReadRow(row);
-        sqlite3_finalize(row);
-    });
-    report("open", openOurs, openBare);
-
-    auto db = Database::open(path);
-    const size_t before = heapInUse();
-    auto rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
-
-    // walk: every record in date order, four fields each.
-    const double walkOurs = bestMs([&] {
-        double sum = 0;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            sum += rs->value(QStringLiteral("Date")).toDouble() + rs->value(QStringLiteral("Sport")).toString().size()
-                + rs->value(QStringLiteral("Distance")).toDouble() + rs->value(QStringLiteral("Totaltime")).toDouble();
-        }
-        g_sink = sum;
-    });
-    const size_t after = heapInUse();
-    db->close();
-    const double walkBare = bestMs([&] {
-        Bare b(path);
-        sqlite3_stmt *s = b.prepare("SELECT Date, Sport, Distance, Totaltime FROM Athlete ORDER BY Date DESC, rowid");
-        double sum = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            sum += sqlite3_column_double(s, 0) + sqlite3_column_bytes(s, 1) + sqlite3_column_double(s, 2)
-                + sqlite3_column_double(s, 3);
-        g_sink = sum;
-        sqlite3_finalize(s);
-    });
-    report("walk", walkOurs, walkBare);
-
-    db = Database::open(path);
-    rs = db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
-    // seek: 1,000 seeks on random dates, reading the date landed on.
-    const double seekOurs = bestMs([&] {
-        double sum = 0;
-        for (double t : targets) {
-            rs->seek(QStringLiteral(">="), t);
-            if (!rs->noMatch())
-                sum += rs->value(QStringLiteral("Date")).toDouble();
-        }
-        g_sink = sum;
-    });
-    // read: every field of 1,000 records at random positions.
-    const double readOurs = bestMs([&] {
-        for (int p : positions) {
-            rs->setAbsolutePosition(p);
-            readAllFields(*rs);
-        }
-    });
     std::vector<sqlite3_int64> keysAt;
     {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(
+            QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
         for (int p : positions) {
             rs->setAbsolutePosition(p);
             keysAt.push_back(rs->value(QStringLiteral("Workout No")).toLongLong());
         }
     }
-    db->close();
-    const double seekBare = bestMs([&] {
-        Bare b(path);
-        sqlite3_stmt *s = b.prepare("SELECT Date FROM Athlete WHERE Date >= ?1 ORDER BY Date ASC, rowid LIMIT 1");
-        double sum = 0;
-        for (double t : targets) {
-            sqlite3_bind_double(s, 1, t);
-            if (sqlite3_step(s) == SQLITE_ROW)
-                sum += sqlite3_column_double(s, 0);
-            sqlite3_reset(s);
-        }
-        g_sink = sum;
-        sqlite3_finalize(s);
-    });
-    const double readBare = bestMs([&] {
-        Bare b(path);
-        sqlite3_stmt *s = b.prepare("SELECT * FROM Athlete WHERE rowid = ?1");
-        for (sqlite3_int64 k : keysAt) {
-            sqlite3_bind_int64(s, 1, k);
-            if (sqlite3_step(s) == SQLITE_ROW)
-                bareReadRow(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-    });
-    report("seek", seekOurs, seekBare);
-    report("read", readOurs, readBare);
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Recordset> rs;
+    const auto openOurs = [&] {
+        db = Database::open(path);
+        rs = db->openRecordset(
+            QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    };
+    const auto closeOurs = [&] {
+        rs.reset();
+        db.reset();
+    };
+    std::unique_ptr<Bare> b;
+    const auto openBare = [&] { b = std::make_unique<Bare>(path); };
+    const auto closeBare = [&] { b.reset(); };
+    Round seekOurs {openOurs,
+        [&] {
+            double sum = 0;
+            for (double t : targets) {
+                rs->seek(QStringLiteral(">="), t);
+                if (!rs->noMatch())
+                    sum += rs->value(QStringLiteral("Date")).toDouble();
+            }
+            g_sink = sum;
+        },
+        closeOurs};
+    Round seekBare {openBare,
+        [&] {
+            sqlite3_stmt *s = b->prepare(
+                "SELECT Date FROM Athlete WHERE Date >= ?1 ORDER BY Date ASC, rowid LIMIT 1");
+            double sum = 0;
+            for (double t : targets) {
+                sqlite3_bind_double(s, 1, t);
+                if (sqlite3_step(s) == SQLITE_ROW)
+                    sum += sqlite3_column_double(s, 0);
+                sqlite3_reset(s);
+            }
+            g_sink = sum;
+            sqlite3_finalize(s);
+        },
+        closeBare};
+    Round readOurs {openOurs,
+        [&] {
+            for (int p : positions) {
+                rs->setAbsolutePosition(p);
+                readAllFields(*rs);
+            }
+        },
+        closeOurs};
+    Round readBare {openBare,
+        [&] {
+            sqlite3_stmt *s = b->prepare("SELECT * FROM Athlete WHERE rowid = ?1");
+            for (sqlite3_int64 k : keysAt) {
+                sqlite3_bind_int64(s, 1, k);
+                if (sqlite3_step(s) == SQLITE_ROW)
+                    bareReadRow(s);
+                sqlite3_reset(s);
+            }
+            sqlite3_finalize(s);
+        },
+        closeBare};
+    return {BenchFigures::interleaved(seekOurs, seekBare, g_rounds),
+        BenchFigures::interleaved(readOurs, readBare, g_rounds)};
+}
 
+void appendCompactFigures(const QString &path, const QString &folder)
+{
     // append: the whole database into an empty new one, both through our
     // appender and in plain SQL; the two copies must hold the same rows.
-    const QString copy = dir.filePath(QStringLiteral("Appended.mdb"));
+    const QString copy = folder + QStringLiteral("/Appended.mdb");
     const auto freshTarget = [&] {
         QFile::remove(copy);
         WorkoutSchema::createDatabaseFile(copy);
     };
     AppendProgress quiet;
-    const double appendOurs = bestMsAfter(freshTarget, [&] { DatabaseAppender::append(copy, path, quiet); });
-    const QString oursCounts = tableCounts(copy);
-    const double appendBare = bestMsAfter(freshTarget, [&] { bareAppend(copy, path); });
-    if (tableCounts(copy) != oursCounts)
-        std::fprintf(stderr, "append: ours %s rows, bare %s\n", qPrintable(oursCounts), qPrintable(tableCounts(copy)));
+    QString oursCounts, bareCounts;
+    const BenchFigures::Timing append = BenchFigures::interleaved(
+        {freshTarget, [&] { DatabaseAppender::append(copy, path, quiet); },
+            [&] { oursCounts = tableCounts(copy); }},
+        {freshTarget, [&] { bareAppend(copy, path); }, [&] { bareCounts = tableCounts(copy); }},
+        g_rounds);
+    if (oursCounts != bareCounts)
+        std::fprintf(stderr, "append: ours %s rows, bare %s\n", qPrintable(oursCounts),
+            qPrintable(bareCounts));
+    QFile::remove(copy);
 
     // compact: a compacted copy of the database.
-    const QString compacted = dir.filePath(QStringLiteral("Compacted.mdb"));
+    const QString compacted = folder + QStringLiteral("/Compacted.mdb");
     const auto noCopy = [&] { QFile::remove(compacted); };
-    const double compactOurs = bestMsAfter(noCopy, [&] { Database::compact(path, compacted); });
-    const double compactBare = bestMsAfter(noCopy, [&] {
-        Bare b(path);
-        sqlite3_stmt *s = b.prepare("VACUUM INTO ?1");
-        sqlite3_bind_text(s, 1, QFile::encodeName(compacted).constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(s);
-        sqlite3_finalize(s);
-    });
+    const BenchFigures::Timing compact
+        = BenchFigures::interleaved({noCopy, [&] { Database::compact(path, compacted); }, {}},
+            {noCopy,
+                [&] {
+                    Bare b(path);
+                    sqlite3_stmt *s = b.prepare("VACUUM INTO ?1");
+                    sqlite3_bind_text(
+                        s, 1, QFile::encodeName(compacted).constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_step(s);
+                    sqlite3_finalize(s);
+                },
+                {}},
+            g_rounds);
+    QFile::remove(compacted);
+    report("append", append.ours, append.bare);
+    report("compact", compact.ours, compact.bare);
+}
 
-    report("append", appendOurs, appendBare);
-    report("compact", compactOurs, compactBare);
-    const auto [saveOurs, saveBare] = saveFigures(path);
-    report("save", saveOurs, saveBare);
-    const StoreFigures store = storeFigures(path, workouts);
-    report("store-100k", store.store, store.storeBare);
-    report("delete-100k", store.remove, store.removeBare);
-    const auto [pageOurs, pageBare] = pageFigures(path, workouts);
-    report("page", pageOurs, pageBare);
-    const auto [totalsOurs, totalsBare] = totalsFigures(path, workouts);
-    report("totals", totalsOurs, totalsBare);
-    const auto [graphOurs, graphBare] = graphFigures(path, workouts);
-    report("graph", graphOurs, graphBare);
-    const auto [importOurs, importBare] = importFigures(dir.path(), importFiles);
-    report("import", importOurs, importBare);
-    for (const InsightFigure &figure : insightFigures(path, dir.path()))
-        report(figure.name, figure.ours, figure.bare);
-    const QueryFigures query = queryFigures(path);
-    report("query", query.ours, query.bare);
-    std::printf("query matched %d of %d workouts\n", query.matched, workouts);
-    const ReopenFigures reopen = reopenFigures(path);
-    report("query-open", reopen.apply, reopen.applyBare);
-    report("query-end", reopen.end, reopen.endBare);
-    const ReportFigures reports = reportFigures(path, dir.path());
-    report("report", reports.tsv, reports.bare);
-    report("report-xls", reports.xls, reports.tsv);
-    report("preview", reports.firstPage, reports.allPages);
+void graphFigure(const QString &path)
+{
+    const GraphFigures graph = graphFigures(path);
+    report("graph", graph.ours, graph.bareIndex,
+        QStringLiteral("%1 weeks, %2 months, %3 years, %4 rows read; bare scan %5 ms, ours/scan %6")
+            .arg(graph.weeks)
+            .arg(graph.months)
+            .arg(graph.years)
+            .arg(graph.rowsRead)
+            .arg(graph.bareScan, 0, 'f', 2)
+            .arg(graph.bareScan > 0 ? graph.ours / graph.bareScan : 0, 0, 'f', 2));
+}
+
+void reportFigure(const QString &path, const QString &folder)
+{
+    const ReportFigures reports = reportFigures(path, folder);
+    report("report", reports.tsv, reports.bare, QStringLiteral("ours, then bare"));
+    report("report-xls", reports.xls, reports.tsv, QStringLiteral("ours beside our TSV"));
+    report("preview", reports.firstPage, reports.allPages, QStringLiteral("first page beside all"));
+}
+
+void detailsFigure(const QString &path)
+{
     const DetailsFigures details = detailsFigures(path, 300000);
-    report("details", details.ours, details.bare);
-    std::printf("details: %d rows and %d names among %lld detail rows\n", details.rows, details.names,
-        details.detailRows);
-    std::printf("memory %.1f MB\n", (after > before ? after - before : 0) / 1048576.0);
+    report("details", details.ours, details.bare,
+        QStringLiteral("%1 rows and %2 names among %3 detail rows; ours, then bare")
+            .arg(details.rows)
+            .arg(details.names)
+            .arg(details.detailRows));
+}
+
+// --only: the figures asked for, by the name of any of their lines.
+QStringList g_only;
+
+bool wanted(std::initializer_list<const char *> names)
+{
+    if (g_only.isEmpty())
+        return true;
+    for (const char *name : names)
+        if (g_only.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+QList<Figure> engineFigures(const BenchFigures::Context &context)
+{
+    g_figures.clear();
+    g_rounds = context.rounds;
+    const QString &path = context.path;
+    const int workouts = context.workouts;
+    QTemporaryDir dir(context.folder + QStringLiteral("/engine-XXXXXX"));
+
+    if (wanted({"open"})) {
+        const auto [openOurs, openBare] = openFigures(path);
+        report("open", openOurs, openBare);
+    }
+    double heldMb = 0;
+    if (wanted({"walk", "memory"})) {
+        const auto [walkOurs, walkBare] = walkFigures(path, &heldMb);
+        report("walk", walkOurs, walkBare);
+    }
+    if (wanted({"seek", "read"})) {
+        const auto [seek, read] = seekReadFigures(path, workouts);
+        report("seek", seek.ours, seek.bare);
+        report("read", read.ours, read.bare);
+    }
+    if (wanted({"append", "compact"}))
+        appendCompactFigures(path, dir.path());
+    if (wanted({"save"})) {
+        const auto [saveOurs, saveBare] = saveFigures(path);
+        report("save", saveOurs, saveBare, QStringLiteral("twenty saves; ours, then bare"));
+    }
+    if (wanted({"store", "delete"})) {
+        const StoreFigures store = storeFigures(path, workouts);
+        report("store", store.store, store.storeBare, QStringLiteral("best of 7; ours, then bare"));
+        report(
+            "delete", store.remove, store.removeBare, QStringLiteral("best of 7; ours, then bare"));
+    }
+    if (wanted({"page"})) {
+        const auto [pageOurs, pageBare] = pageFigures(path, workouts);
+        report("page", pageOurs, pageBare, QStringLiteral("ours, then bare"));
+    }
+    if (wanted({"totals"})) {
+        const auto [totalsOurs, totalsBare] = totalsFigures(path, workouts);
+        report("totals", totalsOurs, totalsBare);
+    }
+    if (wanted({"query-apply", "query-end", "totals-query"})) {
+        const QueryFigures query = queryFigures(path);
+        report("query-apply", query.applied.ours, query.applied.bare,
+            QStringLiteral("%1 of %2 workouts").arg(query.matched).arg(workouts));
+        report("query-end", query.ended.ours, query.ended.bare);
+        report("totals-query", query.totals.ours, query.totals.bare);
+    }
+    if (wanted({"graph"}))
+        graphFigure(path);
+    if (context.first && wanted({"import"})) {
+        const auto [importOurs, importBare] = importFigures(dir.path(), g_importFiles);
+        report("import", importOurs, importBare, QStringLiteral("best of 3"));
+    }
+    if (wanted({"report", "report-xls", "preview"}))
+        reportFigure(path, dir.path());
+    if (wanted({"details"}))
+        detailsFigure(path);
+    if (wanted({"walk", "memory"}))
+        std::printf("memory %.1f MB held by the open record set\n", heldMb);
+    return g_figures;
+}
+
+const BenchFigures::Group engine("engine", &engineFigures);
+
+// The insight windows' figures (best of a few rounds, see InsightFigures.h).
+QList<Figure> insightGroup(const BenchFigures::Context &context)
+{
+    g_figures.clear();
+    for (const InsightFigure &figure : insightFigures(context.path, context.folder))
+        if (context.wants(figure.name))
+            report(figure.name, figure.ours, figure.bare, QStringLiteral("best of a few"));
+    return g_figures;
+}
+
+const BenchFigures::Group insight("insight", &insightGroup);
+
+// The file reopened for a query and for its end, timed apart from
+// query-apply and query-end (best of a few rounds, see ReopenFigures.h).
+QList<Figure> reopenGroup(const BenchFigures::Context &context)
+{
+    g_figures.clear();
+    if (!context.wants("reopen-apply") && !context.wants("reopen-end"))
+        return g_figures;
+    const ReopenFigures reopen = reopenFigures(context.path);
+    report("reopen-apply", reopen.apply, reopen.applyBare, QStringLiteral("best of a few"));
+    report("reopen-end", reopen.end, reopen.endBare, QStringLiteral("best of a few"));
+    return g_figures;
+}
+
+const BenchFigures::Group reopen("reopen", &reopenGroup);
+
+
+// "10k", "1m", "250000".
+int sizeFromText(QString text)
+{
+    text = text.trimmed().toLower();
+    int factor = 1;
+    if (text.endsWith(u'k'))
+        factor = 1000;
+    else if (text.endsWith(u'm'))
+        factor = 1000000;
+    if (factor > 1)
+        text.chop(1);
+    return text.toInt() * factor;
+}
+
+QString sizeLabel(int workouts)
+{
+    if (workouts % 1000000 == 0)
+        return QString::number(workouts / 1000000) + u'm';
+    if (workouts % 1000 == 0)
+        return QString::number(workouts / 1000) + u'k';
+    return QString::number(workouts);
+}
+
+// The kept file of a size: made by the generator when missing. The name
+// carries the generator's seed, so a generator given another one makes
+// files of its own.
+QString keptFile(const QString &path, int workouts)
+{
+    if (QFile::exists(path))
+        return path;
+    QElapsedTimer made;
+    made.start();
+    const QString making = path + QStringLiteral(".making");
+    QFile::remove(making);
+    WorkoutGenerator::Options options;
+    options.workouts = workouts;
+    WorkoutGenerator(options).createFile(making);
+    QFile::rename(making, path);
+    std::printf("made %s in %.1f s\n", qPrintable(path), made.elapsed() / 1000.0);
+    return path;
+}
+
+void printSummary(const QList<int> &sizes, const QList<QList<Figure>> &runs)
+{
+    std::printf("\nratios (ours / bare)\n%-13s", "figure");
+    for (int size : sizes)
+        std::printf(" %8s", qPrintable(sizeLabel(size)));
+    std::printf("\n");
+    QStringList names;
+    for (const QList<Figure> &figures : runs)
+        for (const Figure &f : figures)
+            if (!names.contains(f.name))
+                names << f.name;
+    for (const QString &name : names) {
+        std::printf("%-13s", qPrintable(name));
+        for (const QList<Figure> &figures : runs) {
+            const auto it = std::find_if(
+                figures.begin(), figures.end(), [&](const Figure &f) { return f.name == name; });
+            if (it == figures.end() || it->bare <= 0)
+                std::printf(" %8s", "-");
+            else
+                std::printf(" %8.2f", it->ours / it->bare);
+        }
+        std::printf("\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QList<int> sizes {100000};
+    QString keep;
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/veltro-bench");
+    int rounds = 0;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--workouts"))
+            sizes = {sizeFromText(args[i + 1])};
+        else if (args[i] == QLatin1String("--sizes")) {
+            sizes.clear();
+            for (const QString &s : args[i + 1].split(u','))
+                sizes << sizeFromText(s);
+        } else if (args[i] == QLatin1String("--keep"))
+            keep = args[i + 1];
+        else if (args[i] == QLatin1String("--cache"))
+            cache = args[i + 1];
+        else if (args[i] == QLatin1String("--rounds"))
+            rounds = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--only"))
+            g_only = args[i + 1].split(QLatin1Char(','));
+        else if (args[i] == QLatin1String("--import-files"))
+            g_importFiles = args[i + 1].toInt();
+    }
+    QDir().mkpath(cache);
+    QTemporaryDir work;
+    QList<QList<Figure>> runs;
+    for (int n = 0; n < sizes.size(); ++n) {
+        const int workouts = sizes.at(n);
+        const QString kept = keptFile(keep.isEmpty() ? QStringLiteral("%1/workouts-%2-%3.mdb")
+                                                           .arg(cache)
+                                                           .arg(workouts)
+                                                           .arg(WorkoutGenerator::Options().seed)
+                                                     : keep,
+            workouts);
+        if (g_only.contains(QLatin1String("make")))
+            continue;
+        BenchFigures::Context context;
+        context.path = work.filePath(QStringLiteral("Bench.mdb"));
+        context.folder = work.path();
+        context.workouts = workouts;
+        context.rounds = rounds > 0 ? rounds : (workouts >= 1000000 ? 3 : 5);
+        context.first = n == 0;
+        context.only = g_only;
+        QFile::remove(context.path);
+        QFile::copy(kept, context.path);
+        QFile(context.path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        std::printf("\ndatabase %d workouts (%s)\n", workouts, qPrintable(kept));
+        std::printf("%-13s %10s %10s %8s\n", "figure", "ours ms", "bare ms", "ratio");
+        QList<Figure> figures;
+        for (const BenchFigures::Registered &group : BenchFigures::groups())
+            figures += group.produce(context);
+        runs << figures;
+        QFile::remove(context.path);
+    }
+    if (runs.size() > 1)
+        printSummary(sizes, runs);
     return 0;
 }

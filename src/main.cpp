@@ -26,11 +26,11 @@ std::unique_ptr<MainWindow> Main(const QString &startFile)
     window->setStartFile(startFile);
     window->loadWindow();
     window->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The program's own mark; drawing it for the window system can wait
     // until the window is on the screen.
     QApplication::setWindowIcon(
         SvgIconEngine::icon(QStringLiteral(":/icons/misc/veltro-mark.svg")));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     window->openStartDatabase();
 
     if (Settings::current().boolean(SettingsKey::ShowTipsAtStartup)) {

@@ -7,6 +7,7 @@
 #include "analysis/core/GraphStyles.h"
 #include "analysis/core/SportPlot.h"
 #include "analysis/core/SportSeriesBuilder.h"
+#include "analysis/core/SportSeriesCache.h"
 #include "analysis/core/TrendLines.h"
 #include "app/core/AppError.h"
 #include "sports/core/Sport.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void seriesStarts();
     void buckets();
     void allSportsAndNoWorkouts();
+    void seriesBuiltWhenFirstShown();
     void bucketPace_data();
     void bucketPace();
     void trendLines_data();
@@ -191,6 +193,39 @@ void GraphSeriesTest::buckets()
 
     // The period's workouts and one row for each year with workouts.
     QCOMPARE(builder.rowsRead(), 5 + 3);
+}
+
+// A graph window reads the rows of a series the first time it shows it, and
+// never again while it is open: the graph-by choice reads nothing.
+void GraphSeriesTest::seriesBuiltWhenFirstShown()
+{
+    SportSeriesRequest request;
+    request.currentDate = serial(QDate(2022, 3, 1));
+    request.oldestDate = serial(QDate(2019, 7, 1));
+    request.metric = true;
+    SportSeriesCache cache(*m_db, request);
+    request.sport = &Running;
+    const SportSeries whole = SportSeriesBuilder(*m_db).build(request);
+
+    const SportSeries &weeks = cache.series(&Running, GraphPeriodKind::Weekly);
+    QCOMPARE(cache.rowsRead(), 5);
+    QCOMPARE(weeks.weekly, whole.weekly);
+    QCOMPARE(weeks.monthly, whole.monthly);
+    QVERIFY(weeks.yearly.isEmpty());
+    cache.series(&Running, GraphPeriodKind::Monthly);
+    QCOMPARE(cache.rowsRead(), 0);
+    const SportSeries &years = cache.series(&Running, GraphPeriodKind::Yearly);
+    QCOMPARE(cache.rowsRead(), 3);
+    QCOMPARE(years.yearly, whole.yearly);
+    QCOMPARE(years.yearStart, whole.yearStart);
+    QCOMPARE(years.weekly, whole.weekly);
+    cache.series(&Running, GraphPeriodKind::Weekly);
+    QCOMPARE(cache.rowsRead(), 0);
+    // Another sport is read the first time it is chosen.
+    cache.series(nullptr, GraphPeriodKind::Yearly);
+    QCOMPARE(cache.rowsRead(), 3);
+    QCOMPARE(
+        counts(cache.series(nullptr, GraphPeriodKind::Yearly).yearly), QList<int>({1, 0, 7, 1}));
 }
 
 void GraphSeriesTest::allSportsAndNoWorkouts()

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void snapshotIsReadOnly();
     void valuesTyped();
     void closedDatabase();
+    void walkReadsRowsChangedBehindItsBack();
 
 private:
     static double day(int d) { return DateSerial::fromDate(QDate(2002, 1, d)); }
@@ -504,6 +505,47 @@ void TestRecordset::closedDatabase()
     QCOMPARE(errorNumberOf([&] { m_db->tableNames(); }), int(DbError::ObjectClosed));
     // Closing released the file.
     QVERIFY(m_fixture->open()->isOpen());
+}
+
+// A walk reads neighbouring rows a stretch of the index at a time and only
+// the fields asked for; rows that changed under the set since it read its
+// keys still show what the table holds, wherever they now sort.
+void TestRecordset::walkReadsRowsChangedBehindItsBack()
+{
+    for (int i = 0; i < 150; ++i)
+        WorkoutFixture::addWorkout(*m_db, QDate(2003, 1, 1).addDays(i / 3));
+    m_rs = m_db->openRecordset(
+        QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    const auto walk = [&] {
+        QStringList seen;
+        for (m_rs->moveFirst(); !m_rs->eof(); m_rs->moveNext()) {
+            try {
+                seen << QStringLiteral("%1 %2 %3")
+                            .arg(m_rs->value(QStringLiteral("Workout No")).toInt())
+                            .arg(dateAt().toString(Qt::ISODate),
+                                m_rs->value(QStringLiteral("Sport")).toString());
+            } catch (const AppError &e) {
+                seen << QString::number(e.number());
+            }
+        }
+        return seen;
+    };
+    const QStringList before = walk();
+    QCOMPARE(before.size(), 155);
+    // The newest of 2003 moves to the oldest date; one of its neighbours goes.
+    const int moved = before.at(0).section(u' ', 0, 0).toInt();
+    const int removed = before.at(70).section(u' ', 0, 0).toInt();
+    m_db->execute(
+        QStringLiteral("UPDATE Athlete SET Date = %1, Sport = 'Cycling' WHERE [Workout No] = %2")
+            .arg(day(1) - 400)
+            .arg(moved));
+    m_db->execute(QStringLiteral("DELETE FROM Athlete WHERE [Workout No] = %1").arg(removed));
+    const QStringList after = walk();
+    QCOMPARE(after.size(), 155);
+    QCOMPARE(after.at(0), QStringLiteral("%1 2000-11-27 Cycling").arg(moved));
+    QCOMPARE(after.at(70), QString::number(DbError::RecordDeleted));
+    for (int i : {1, 69, 71, 154})
+        QCOMPARE(after.at(i), before.at(i));
 }
 
 QTEST_GUILESS_MAIN(TestRecordset)

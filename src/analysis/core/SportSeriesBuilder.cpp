@@ -76,7 +76,7 @@ SportSeriesBuilder::SportSeriesBuilder(Database &database)
 {
 }
 
-SportSeries SportSeriesBuilder::build(const SportSeriesRequest &request)
+SportSeries SportSeriesBuilder::build(const SportSeriesRequest &request, SeriesParts parts)
 {
     m_rowsRead = 0;
     SportSeries series;
@@ -88,6 +88,10 @@ SportSeries SportSeriesBuilder::build(const SportSeriesRequest &request)
     series.monthStart = QDate(start.year(), start.month(), 1);
     series.weekStart = WeekStarts::firstDayOfWeek(start, request.weekStart);
 
+    if (int(parts) & int(SeriesParts::Years))
+        buildYearly(series, request);
+    if (!(int(parts) & int(SeriesParts::WeeksAndMonths)))
+        return series;
     const QList<Workout> workouts = periodWorkouts(series, request);
     BucketFiller weeks(
         series.weekStart, [](const QDate &d) { return d.addDays(7); }, request);
@@ -101,7 +105,6 @@ SportSeries SportSeriesBuilder::build(const SportSeriesRequest &request)
     }
     series.weekly = weeks.finish();
     series.monthly = months.finish();
-    buildYearly(series, request);
     return series;
 }
 
@@ -138,14 +141,27 @@ QList<SportSeriesBuilder::Workout> SportSeriesBuilder::periodWorkouts(
     return workouts;
 }
 
+QString SportSeriesBuilder::yearsAccess(const SportSeriesRequest &request)
+{
+    SnapshotQuery span(m_database,
+        QStringLiteral("SELECT (SELECT min(Date) FROM Athlete), (SELECT max(Date) FROM Athlete)"));
+    if (!span.next() || span.isNull(0))
+        return QString();
+    const double first = span.number(0);
+    const double last = span.number(1);
+    const double years = request.currentDate - request.oldestDate;
+    const bool most = last <= first || years * 8 > last - first;
+    return most ? QStringLiteral(" NOT INDEXED") : QString();
+}
+
 void SportSeriesBuilder::buildYearly(SportSeries &series, const SportSeriesRequest &request)
 {
     const QString sql
         = QStringLiteral("SELECT CAST(strftime('%Y', Date + %1) AS INTEGER) AS Year, count(*), "
                          "sum(CAST(round(Distance * 10000) AS INTEGER)), sum(Totaltime) "
-                         "FROM Athlete WHERE Date BETWEEN %2 AND %3")
+                         "FROM Athlete%4 WHERE Date BETWEEN %2 AND %3")
               .arg(QLatin1String(SerialEpochJulianDay), DateSerial::toSqlText(request.oldestDate),
-                  DateSerial::toSqlText(request.currentDate))
+                  DateSerial::toSqlText(request.currentDate), yearsAccess(request))
         + sportCondition(request) + QStringLiteral(" GROUP BY Year ORDER BY Year");
     SnapshotQuery query(m_database, sql, sportNames(request));
     std::optional<BucketFiller> years;

@@ -5,7 +5,7 @@
 #include "analysis/core/GraphTitles.h"
 #include "analysis/core/PointGraph.h"
 #include "analysis/core/SportPlot.h"
-#include "analysis/core/SportSeriesBuilder.h"
+#include "analysis/core/SportSeriesCache.h"
 #include "analysis/ui/GraphChart.h"
 #include "analysis/ui/GraphExporter.h"
 #include "app/core/FileExists.h"
@@ -149,6 +149,9 @@ bool GraphWindow::showSportGraph(Database &database, const SportGraphOptions &op
 {
     m_database = &database;
     m_options = options;
+    m_series = std::make_unique<SportSeriesCache>(database,
+        SportSeriesRequest {options.currentDate, options.oldestDate, nullptr, options.graphYear,
+            options.weekStart, options.metric});
     m_sportGraph = true;
     m_sport = options.graphSport >= 1 && options.graphSport <= m_sports.count() + 1
         ? options.graphSport
@@ -193,10 +196,7 @@ bool GraphWindow::drawSportGraph()
     if (CommandBand *toolbar = m_bar->band(QLatin1String(Layout::Toolbar)))
         toolbar->setVisible(true);
     try {
-        const SportSeries series
-            = SportSeriesBuilder(*m_database)
-                  .build({m_options.currentDate, m_options.oldestDate, sport(), m_options.graphYear,
-                      m_options.weekStart, m_options.metric});
+        const SportSeries &series = m_series->series(sport(), m_period);
         const SportPlot plot = SportPlot::make(
             series, {m_period, m_by, sport(), m_options.weekStart, m_options.metric}, m_styles);
         m_chart->showSportPlot(plot);

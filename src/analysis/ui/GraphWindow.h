@@ -9,6 +9,7 @@
 #include <memory>
 
 class Sport;
+class SportSeriesCache;
 class SportList;
 class CommandBar;
 class CommandTool;
@@ -94,6 +95,7 @@ private:
     WindowSizeLimits *m_limits = nullptr;
     Database *m_database = nullptr;
     SportGraphOptions m_options;
+    std::unique_ptr<SportSeriesCache> m_series; // of the sport graph shown
     GraphPeriodKind m_period = GraphPeriodKind::Weekly;
     GraphBy m_by = GraphBy::Time;
     int m_sport = 1;

@@ -27,10 +27,12 @@ constexpr int ApplicationId = 0x56454C54;
 // Compact writes its copy under the destination's name with this added.
 constexpr char WorkingSuffix[] = ".compacting";
 
+// A connection is used by the thread that opened it alone, so SQLite need
+// not lock it around every call.
 sqlite3 *openHandle(const EngineFileName &name, const QString &path, int flags)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(name.name().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.name().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         DbError::raise(DbError::FileNotFound, {path});

@@ -123,6 +123,7 @@ void Recordset::openTable(const QString &table, const QString &index)
         m_indexDescending = ix->fields.first().descending;
     }
     m_cache = std::make_unique<RowCache>(m_connection.get(), m_table, m_fields);
+    m_cache->setOrder(m_indexColumn, m_indexDescending, &m_indexValues);
     loadKeys();
 }
 
@@ -496,8 +497,10 @@ std::unique_ptr<Recordset> Recordset::clone() const
     c->m_indexColumn = m_indexColumn;
     c->m_indexDescending = m_indexDescending;
     c->m_snapshotRows = m_snapshotRows;
-    if (m_cache)
+    if (m_cache) {
         c->m_cache = std::make_unique<RowCache>(m_connection.get(), m_table, m_fields);
+        c->m_cache->setOrder(c->m_indexColumn, c->m_indexDescending, &c->m_indexValues);
+    }
     c->m_position = -1; // a clone has no current record until it is moved
     return c;
 }
@@ -591,6 +594,7 @@ void Recordset::setIndex(const QString &indexName)
     m_indexName = ix->name;
     m_indexColumn = column(ix->fields.first().name);
     m_indexDescending = ix->fields.first().descending;
+    m_cache->setOrder(m_indexColumn, m_indexDescending, &m_indexValues);
     leaveEdit();
     loadKeys();
     m_onDeleted = false;
@@ -713,9 +717,10 @@ QVariant Recordset::storedValue(int position, int col) const
 {
     if (m_type == RecordsetType::Snapshot)
         return m_snapshotRows[size_t(m_keys[size_t(position)])][size_t(col)];
-    if (!m_cache->exists(m_keys, position))
+    QVariant value;
+    if (!m_cache->value(m_keys, position, col, &value))
         DbError::raise(DbError::RecordDeleted);
-    return m_cache->value(m_keys, position, col);
+    return value;
 }
 
 QVariant Recordset::valueAt(int position, const QString &field) const

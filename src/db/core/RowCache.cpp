@@ -2,24 +2,65 @@
 
 #include "db/core/Connection.h"
 #include "db/core/DeclaredType.h"
+#include "db/core/IndexValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
 RowCache::RowCache(Connection *connection, QString table, QList<FieldDef> fields)
-    : m_connection(connection), m_table(std::move(table)), m_fields(std::move(fields))
+    : m_connection(connection)
+    , m_table(std::move(table))
+    , m_fields(std::move(fields))
+    , m_wanted(size_t(m_fields.size()), 0)
 {
-    QStringList columns{QStringLiteral("rowid")};
-    for (const FieldDef &f : m_fields)
-        columns << DeclaredType::quoteName(f.name);
+    QStringList columns {QStringLiteral("rowid")};
+    for (int c = 0; c < m_fields.size(); ++c) {
+        columns << DeclaredType::quoteName(m_fields.at(c).name);
+        m_allColumns.push_back(c);
+    }
+    m_selectOneSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                         .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table));
+    buildStatements();
+}
+
+void RowCache::buildStatements()
+{
+    QStringList columns {QStringLiteral("rowid")};
+    for (int c : m_fetched)
+        columns << DeclaredType::quoteName(m_fields.at(c).name);
     QStringList marks;
     for (int i = 1; i <= BlockSize; ++i)
         marks << QLatin1Char('?') + QString::number(i);
     m_selectSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
                       .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table),
-                           marks.join(QLatin1String(", ")));
-    m_selectOneSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                         .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table));
+                          marks.join(QLatin1String(", ")));
+    m_builtVersion = m_columnsVersion;
+    if (m_orderColumn < 0)
+        return;
+    // From (?1, ?2) to (?3, ?4) in (value, rowid) order, the value running
+    // the index's way and the rowid upwards.
+    const QString c = DeclaredType::quoteName(m_fields.at(m_orderColumn).name);
+    const bool down = m_orderDescending;
+    m_rangeSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 %4 ?1 AND %3 %5 ?3 "
+                                "AND (%3 %6 ?1 OR rowid >= ?2) AND (%3 %7 ?3 OR rowid <= ?4) "
+                                "ORDER BY %3 %8, rowid")
+                     .arg(columns.join(QLatin1String(", ")), DeclaredType::quoteName(m_table), c,
+                         down ? QStringLiteral("<=") : QStringLiteral(">="),
+                         down ? QStringLiteral(">=") : QStringLiteral("<="),
+                         down ? QStringLiteral("<") : QStringLiteral(">"),
+                         down ? QStringLiteral(">") : QStringLiteral("<"),
+                         down ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+}
+
+void RowCache::addWanted(int column)
+{
+    m_wanted[size_t(column)] = 1;
+    m_fetched.clear();
+    for (int c = 0; c < int(m_wanted.size()); ++c)
+        if (m_wanted[size_t(c)])
+            m_fetched.push_back(c);
+    ++m_columnsVersion;
 }
 
 bool RowCache::exists(const std::vector<qint64> &keys, int position)
@@ -27,81 +68,197 @@ bool RowCache::exists(const std::vector<qint64> &keys, int position)
     return block(keys, position).present[position % BlockSize];
 }
 
-QVariant RowCache::value(const std::vector<qint64> &keys, int position, int column)
+bool RowCache::value(const std::vector<qint64> &keys, int position, int column, QVariant *value)
 {
+    want(column);
     const Block &b = block(keys, position);
-    const Cell &c = b.cells[size_t(position % BlockSize) * m_fields.size() + column];
+    const int slot = position % BlockSize;
+    if (!b.present[size_t(slot)])
+        return false;
+    const Cell &c = b.cells[size_t(slot) * m_fields.size() + column];
     QString text;
     if (c.storage == SQLITE_TEXT)
         text = QString::fromUtf8(b.arena.constData() + c.offset, c.length);
-    return convert(m_fields.at(column).type, c.storage, c.i, c.d, text);
+    *value = convert(m_fields.at(column).type, c.storage, c.i, c.d, text);
+    return true;
 }
 
-const RowCache::Block &RowCache::block(const std::vector<qint64> &keys, int position)
+RowCache::Block &RowCache::slotFor(int number)
 {
-    const int number = position / BlockSize;
-    const int slot = position % BlockSize;
+    if (m_lastBlock && m_lastNumber == number)
+        return *m_lastBlock;
     auto it = m_blocks.find(number);
     if (it == m_blocks.end()) {
         if (m_blocks.size() >= MaxBlocks)
             m_blocks.clear();
         it = m_blocks.insert(number, Block());
     }
-    if (it->stamp != m_connection->allChanges() || it->cells.empty()) {
-        it->stamp = m_connection->allChanges();
-        it->cells.assign(size_t(BlockSize) * m_fields.size(), Cell());
-        it->present.assign(BlockSize, false);
-        it->loaded.assign(BlockSize, false);
-        it->arena.clear();
+    m_lastBlock = &*it;
+    m_lastNumber = number;
+    return *it;
+}
+
+const RowCache::Block &RowCache::block(const std::vector<qint64> &keys, int position)
+{
+    const int number = position / BlockSize;
+    const int slot = position % BlockSize;
+    Block &b = slotFor(number);
+    if (b.stamp == m_connection->allChanges() && b.columnsVersion == m_columnsVersion
+        && !b.loaded.empty() && b.loaded[size_t(slot)]) {
+        m_lastPosition = position;
+        return b;
     }
-    if (!it->loaded[slot]) {
+    if (b.stamp != m_connection->allChanges() || b.cells.empty()) {
+        b.stamp = m_connection->allChanges();
+        b.columnsVersion = m_columnsVersion;
+        b.cells.assign(size_t(BlockSize) * m_fields.size(), Cell());
+        b.present.assign(BlockSize, false);
+        b.loaded.assign(BlockSize, false);
+        b.whole.assign(BlockSize, false);
+        b.arena.clear();
+    } else if (b.columnsVersion != m_columnsVersion) {
+        // A field asked for the first time: the rows read without it are read again.
+        b.columnsVersion = m_columnsVersion;
+        for (size_t i = 0; i < size_t(BlockSize); ++i) {
+            if (!b.whole[i])
+                b.loaded[i] = b.present[i] = false;
+        }
+    }
+    if (!b.loaded[slot]) {
         // Walking through the set reads whole blocks; a jump reads one row.
         const bool walking = std::abs(position - m_lastPosition) == 1;
         if (walking)
-            fetch(*it, keys, number * BlockSize, int(std::min<size_t>(BlockSize, keys.size() - size_t(number) * BlockSize)));
+            fetch(b, keys, number * BlockSize,
+                int(std::min<size_t>(BlockSize, keys.size() - size_t(number) * BlockSize)));
         else
-            fetch(*it, keys, position, 1);
+            fetch(b, keys, position, 1);
     }
     m_lastPosition = position;
-    return *it;
+    return b;
 }
 
 void RowCache::fetch(Block &b, const std::vector<qint64> &keys, int first, int count)
 {
-    const int columns = int(m_fields.size());
     const int base = (first / BlockSize) * BlockSize;
-    QHash<qint64, int> slotOf;
-    slotOf.reserve(count);
-    SqlStatement &s = m_connection->cached(count == 1 ? m_selectOneSql : m_selectSql);
-    for (int i = 0; i < count; ++i) {
-        slotOf.insert(keys[size_t(first + i)], first + i - base);
+    for (int i = 0; i < count; ++i)
         b.loaded[size_t(first + i - base)] = true;
-        s.bindInt64(i + 1, keys[size_t(first + i)]);
+    if (count > 1 && m_builtVersion != m_columnsVersion)
+        buildStatements();
+    if (count > 1 && fetchRange(b, keys, first, count)) {
+        // Rows whose index value changed behind this set's back are not in
+        // their range: they are read by key.
+        m_slotByKey.clear();
+        for (int i = 0; i < count; ++i) {
+            if (!b.present[size_t(first + i - base)])
+                m_slotByKey.emplace_back(keys[size_t(first + i)], first + i - base);
+        }
+        for (size_t from = 0; from < m_slotByKey.size(); ++from)
+            fetchOne(b, m_slotByKey[from].first, m_slotByKey[from].second);
+        return;
     }
+    if (count == 1) {
+        fetchOne(b, keys[size_t(first)], first - base);
+        return;
+    }
+    // The engine returns the rows of a list of keys in key order, so each
+    // row's slot is looked up from the last one on.
+    m_slotByKey.clear();
+    SqlStatement &s = m_connection->cached(m_selectSql);
+    for (int i = 0; i < count; ++i) {
+        const qint64 key = keys[size_t(first + i)];
+        m_slotByKey.emplace_back(key, first + i - base);
+        s.bindInt64(i + 1, key);
+    }
+    std::sort(m_slotByKey.begin(), m_slotByKey.end());
+    auto next = m_slotByKey.begin();
     sqlite3_stmt *stmt = s.handle();
     while (s.step()) {
-        const int slot = slotOf.value(sqlite3_column_int64(stmt, 0), -1);
-        if (slot < 0)
-            continue;
-        b.present[size_t(slot)] = true;
-        Cell *row = &b.cells[size_t(slot) * columns];
-        for (int c = 0; c < columns; ++c) {
-            Cell &cell = row[c];
-            cell.storage = sqlite3_column_type(stmt, c + 1);
-            if (cell.storage == SQLITE_INTEGER) {
-                cell.i = sqlite3_column_int64(stmt, c + 1);
-            } else if (cell.storage == SQLITE_FLOAT) {
-                cell.d = sqlite3_column_double(stmt, c + 1);
-            } else if (cell.storage == SQLITE_TEXT || cell.storage == SQLITE_BLOB) {
-                const char *data = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c + 1));
-                cell.storage = SQLITE_TEXT;
-                cell.offset = int(b.arena.size());
-                cell.length = sqlite3_column_bytes(stmt, c + 1);
-                b.arena.append(data, cell.length);
-            }
-        }
+        const qint64 key = sqlite3_column_int64(stmt, 0);
+        const std::pair<qint64, int> wanted(key, -1);
+        next = std::lower_bound(next, m_slotByKey.end(), wanted);
+        if (next == m_slotByKey.end() || next->first != key)
+            next = std::lower_bound(m_slotByKey.begin(), m_slotByKey.end(), wanted);
+        if (next != m_slotByKey.end() && next->first == key)
+            store(b, next->second, stmt, m_fetched);
     }
     s.reset();
+}
+
+void RowCache::fetchOne(Block &b, qint64 key, int slot)
+{
+    SqlStatement &s = m_connection->cached(m_selectOneSql);
+    s.bindInt64(1, key);
+    if (s.step())
+        store(b, slot, s.handle(), m_allColumns);
+    s.reset();
+}
+
+// A run of neighbouring positions of a set in the order of a numeric index
+// is one stretch of that index: read it as the index runs, from the first
+// position's (value, key) to the last one's, as a plain walk over the index
+// would, rather than looking each key up apart.
+bool RowCache::fetchRange(Block &b, const std::vector<qint64> &keys, int first, int count)
+{
+    if (!m_order || m_order->size() != keys.size())
+        return false;
+    const QVariant from = m_order->at(size_t(first));
+    const QVariant to = m_order->at(size_t(first + count - 1));
+    if (from.isNull() || to.isNull() || from.typeId() == QMetaType::QString)
+        return false;
+    const int base = (first / BlockSize) * BlockSize;
+    SqlStatement &s = m_connection->cached(m_rangeSql);
+    s.bindDouble(1, from.toDouble());
+    s.bindInt64(2, keys[size_t(first)]);
+    s.bindDouble(3, to.toDouble());
+    s.bindInt64(4, keys[size_t(first + count - 1)]);
+    sqlite3_stmt *stmt = s.handle();
+    int i = 0;
+    while (s.step()) {
+        const qint64 key = sqlite3_column_int64(stmt, 0);
+        // The rows come in the set's order unless rows changed behind its back.
+        if (i >= count || keys[size_t(first + i)] != key) {
+            const auto at = std::find(keys.begin() + first, keys.begin() + first + count, key);
+            if (at == keys.begin() + first + count)
+                continue;
+            i = int(at - keys.begin()) - first;
+        }
+        store(b, first + i - base, stmt, m_fetched);
+        ++i;
+    }
+    s.reset();
+    return true;
+}
+
+void RowCache::store(Block &b, int slot, sqlite3_stmt *stmt, const std::vector<int> &columns)
+{
+    b.present[size_t(slot)] = true;
+    if (columns.size() == m_allColumns.size())
+        b.whole[size_t(slot)] = true;
+    Cell *row = &b.cells[size_t(slot) * m_fields.size()];
+    for (size_t j = 0; j < columns.size(); ++j) {
+        Cell &cell = row[columns[j]];
+        const int at = int(j) + 1;
+        cell.storage = sqlite3_column_type(stmt, at);
+        if (cell.storage == SQLITE_INTEGER) {
+            cell.i = sqlite3_column_int64(stmt, at);
+        } else if (cell.storage == SQLITE_FLOAT) {
+            cell.d = sqlite3_column_double(stmt, at);
+        } else if (cell.storage == SQLITE_TEXT || cell.storage == SQLITE_BLOB) {
+            const char *data = reinterpret_cast<const char *>(sqlite3_column_text(stmt, at));
+            cell.storage = SQLITE_TEXT;
+            cell.offset = int(b.arena.size());
+            cell.length = sqlite3_column_bytes(stmt, at);
+            b.arena.append(data, cell.length);
+        }
+    }
+}
+
+void RowCache::setOrder(int column, bool descending, const IndexValues *values)
+{
+    m_orderColumn = column;
+    m_orderDescending = descending;
+    m_order = column >= 0 ? values : nullptr;
+    buildStatements();
 }
 
 QVariant RowCache::convert(DataType type, int storage, qint64 i, double d, const QString &text)

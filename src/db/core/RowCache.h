@@ -8,10 +8,16 @@
 #include <vector>
 
 class Connection;
+class IndexValues;
+struct sqlite3_stmt;
 
 // Field values of a table's rows, fetched a block of neighbouring positions at
-// a time and converted only when read. Blocks are dropped when any write on
-// the connection makes them stale, or when too many are held.
+// a time and converted only when read. A block holds only the fields that
+// have been asked for: a walk that reads four fields reads four columns, a
+// record view that shows them all reads them all; a field asked for the
+// first time makes the blocks fetch again with it. A row read alone (a jump
+// to it) is read whole. Blocks are dropped when
+// any write on the connection makes them stale, or when too many are held.
 class RowCache
 {
 public:
@@ -19,8 +25,16 @@ public:
 
     // False when the row at this position no longer exists in the table.
     bool exists(const std::vector<qint64> &keys, int position);
-    QVariant value(const std::vector<qint64> &keys, int position, int column);
-    void clear() { m_blocks.clear(); }
+    // False, and nothing read, when the row no longer exists.
+    bool value(const std::vector<qint64> &keys, int position, int column, QVariant *value);
+    // The set's rows run in the order of this column's index (a column of
+    // -1: in no index order); values holds the index value of every position.
+    void setOrder(int column, bool descending, const IndexValues *values);
+    void clear()
+    {
+        m_blocks.clear();
+        m_lastBlock = nullptr;
+    }
 
     static QVariant convert(DataType type, int storage, qint64 i, double d, const QString &text);
 
@@ -40,19 +54,46 @@ private:
     {
         quint64 stamp = 0;
         std::vector<Cell> cells; // BlockSize rows of m_fields.size() cells
-        std::vector<bool> present; // the row exists
-        std::vector<bool> loaded;  // the slot was fetched
+        std::vector<char> present; // the row exists
+        std::vector<char> loaded; // the slot was fetched
+        std::vector<char> whole;  // with every field
+        quint64 columnsVersion = 0; // the fields fetched: m_columnsVersion at the time
         QByteArray arena; // the UTF-8 bytes of every text in the block
     };
 
     const Block &block(const std::vector<qint64> &keys, int position);
+    Block &slotFor(int number);
+    void want(int column)
+    {
+        if (!m_wanted[size_t(column)])
+            addWanted(column);
+    }
+    void addWanted(int column);
+    void buildStatements();
     void fetch(Block &block, const std::vector<qint64> &keys, int first, int count);
+    void fetchOne(Block &block, qint64 key, int slot);
+    bool fetchRange(Block &block, const std::vector<qint64> &keys, int first, int count);
+    void store(Block &block, int slot, sqlite3_stmt *statement, const std::vector<int> &columns);
 
     Connection *m_connection;
     QString m_table;
     QList<FieldDef> m_fields;
     QString m_selectSql;
     QString m_selectOneSql;
+    QString m_rangeSql;
+    int m_orderColumn = -1;
+    bool m_orderDescending = false;
+    const IndexValues *m_order = nullptr;
+    std::vector<char> m_wanted; // by column: asked for, so fetched
+    std::vector<int> m_fetched; // the wanted columns, in order
+    std::vector<int> m_allColumns;
+    quint64 m_builtVersion = 0; // m_columnsVersion of the block statements
+    quint64 m_columnsVersion = 1; // grows with every field added to m_wanted
     int m_lastPosition = -2;
     QHash<int, Block> m_blocks;
+    // The block read last, which a walk and the fields of one record ask for
+    // again and again; null after the blocks changed.
+    Block *m_lastBlock = nullptr;
+    int m_lastNumber = -1;
+    std::vector<std::pair<qint64, int>> m_slotByKey; // of the fetch under way, by key
 };

@@ -15,7 +15,7 @@ namespace {
 struct SportShape
 {
     const char *name;
-    int share;        // per thousand workouts
+    int share; // per thousand workouts
     int distanceKind; // 0 none, 1 metres, 2 kilometres
     int paceKind;
     double minDistance, maxDistance;
@@ -33,17 +33,16 @@ const SportShape Sports[] = {
     {"Misc", 50, 0, 1, 0, 0, 1800, false},
 };
 
-const char *const Places[] = {"River Path", "Hill Loop", "Track", "City Park", "Lake Road", "Club Pool", "Gym",
-                              "Forest Trail", "Coast Road", "Home"};
-const char *const Sessions[] = {"Easy", "Long steady", "Intervals 6 x 800", "Tempo", "Recovery", "Hills",
-                                "Fartlek", "Race pace", "Technique", "Strength"};
+const char *const Places[] = {"River Path", "Hill Loop", "Track", "City Park", "Lake Road",
+    "Club Pool", "Gym", "Forest Trail", "Coast Road", "Home"};
+const char *const Sessions[] = {"Easy", "Long steady", "Intervals 6 x 800", "Tempo", "Recovery",
+    "Hills", "Fartlek", "Race pace", "Technique", "Strength"};
 const char *const Notes[] = {"", "", "Felt strong.", "Windy.", "Tired legs.", "Hot and humid.",
-                             "New shoes, no problems.", "Good company.", "Stiff at the start, better later."};
-const char *const Exercises[] = {"Bench Press", "Squat", "Dead Lift", "Curl", "Lat Pull", "Leg Press",
-                                 "Shoulder Press", "Row"};
+    "New shoes, no problems.", "Good company.", "Stiff at the start, better later."};
+const char *const Exercises[] = {
+    "Bench Press", "Squat", "Dead Lift", "Curl", "Lat Pull", "Leg Press", "Shoulder Press", "Row"};
 
-template <typename T, size_t N>
-const char *pick(QRandomGenerator &rng, const T (&list)[N])
+template <typename T, size_t N> const char *pick(QRandomGenerator &rng, const T (&list)[N])
 {
     return list[rng.bounded(int(N))];
 }
@@ -74,7 +73,8 @@ struct Duration
 Duration durationOf(double seconds)
 {
     const int whole = int(seconds);
-    Duration d{whole / 3600, (whole / 60) % 60, std::round((seconds - whole + whole % 60) * 100) / 100, 0};
+    Duration d {
+        whole / 3600, (whole / 60) % 60, std::round((seconds - whole + whole % 60) * 100) / 100, 0};
     d.total = float(d.hours * 3600 + d.minutes * 60 + d.seconds);
     return d;
 }
@@ -117,10 +117,12 @@ void WorkoutGenerator::fill(Database &db) const
         const double day = firstDay + std::floor(double(rng.bounded(quint32(days))));
         const double distance = sport.distanceKind == 0
             ? 0
-            : std::round(uniform(rng, sport.minDistance, sport.maxDistance) * (sport.distanceKind == 1 ? 0.01 : 10))
+            : std::round(uniform(rng, sport.minDistance, sport.maxDistance)
+                  * (sport.distanceKind == 1 ? 0.01 : 10))
                 / (sport.distanceKind == 1 ? 0.01 : 10);
-        const double seconds = sport.distanceKind == 0 ? uniform(rng, 0.5, 1.5) * sport.secondsPerUnit
-                                                       : distance * sport.secondsPerUnit * uniform(rng, 0.8, 1.3);
+        const double seconds = sport.distanceKind == 0
+            ? uniform(rng, 0.5, 1.5) * sport.secondsPerUnit
+            : distance * sport.secondsPerUnit * uniform(rng, 0.8, 1.3);
         const Duration d = durationOf(seconds);
 
         athlete->addNew();
@@ -140,7 +142,8 @@ void WorkoutGenerator::fill(Database &db) const
         athlete->setValue(QStringLiteral("Workout"), QString::fromLatin1(pick(rng, Sessions)));
         athlete->setValue(QStringLiteral("Comments"), QString::fromLatin1(pick(rng, Notes)));
         if (rng.bounded(4) == 0)
-            athlete->setValue(QStringLiteral("Weight"), float(std::round(uniform(rng, 60, 80) * 10) / 10));
+            athlete->setValue(
+                QStringLiteral("Weight"), float(std::round(uniform(rng, 60, 80) * 10) / 10));
         if (rng.bounded(3) == 0)
             athlete->setValue(QStringLiteral("Heart Rate"), 110 + rng.bounded(70));
         athlete->update();
@@ -150,7 +153,8 @@ void WorkoutGenerator::fill(Database &db) const
             for (int e = 0; e < count; ++e) {
                 sets->addNew();
                 sets->setValue(QStringLiteral("Workout No"), number);
-                sets->setValue(QStringLiteral("Exercise"), QString::fromLatin1(pick(rng, Exercises)));
+                sets->setValue(
+                    QStringLiteral("Exercise"), QString::fromLatin1(pick(rng, Exercises)));
                 sets->setValue(QStringLiteral("Sets"), 1 + rng.bounded(5));
                 sets->setValue(QStringLiteral("Reps"), 5 + rng.bounded(11));
                 sets->setValue(QStringLiteral("Weight"), float(5 * (4 + rng.bounded(30))));
@@ -164,7 +168,8 @@ void WorkoutGenerator::fill(Database &db) const
                 splits->addNew();
                 splits->setValue(QStringLiteral("Workout No"), number);
                 splits->setValue(QStringLiteral("Split"), QStringLiteral("Lap %1").arg(s + 1));
-                splits->setValue(QStringLiteral("Distance"), std::round(distance / count * 10000) / 10000);
+                splits->setValue(
+                    QStringLiteral("Distance"), std::round(distance / count * 10000) / 10000);
                 setDuration(*splits, part);
                 splits->setValue(QStringLiteral("Totaltime"), part.total);
                 splits->setValue(QStringLiteral("Heart Rate"), 120 + rng.bounded(60));
@@ -178,12 +183,16 @@ void WorkoutGenerator::fill(Database &db) const
     for (int t = 0; t < m_options.templates; ++t) {
         const SportShape &sport = Sports[t % 7];
         frequent->addNew();
-        frequent->setValue(QStringLiteral("Frequentrecord"), QStringLiteral("%1 %2").arg(QLatin1String(sport.name)).arg(t / 7 + 1));
+        frequent->setValue(QStringLiteral("Frequentrecord"),
+            QStringLiteral("%1 %2").arg(QLatin1String(sport.name)).arg(t / 7 + 1));
         frequent->setValue(QStringLiteral("Sport"), QString::fromLatin1(sport.name));
         frequent->setValue(QStringLiteral("Training"), true);
         frequent->setValue(QStringLiteral("Racing"), false);
-        frequent->setValue(QStringLiteral("Distance"), sport.distanceKind ? sport.minDistance * 2 : 0);
-        setDuration(*frequent, durationOf(sport.distanceKind ? sport.minDistance * 2 * sport.secondsPerUnit : sport.secondsPerUnit));
+        frequent->setValue(
+            QStringLiteral("Distance"), sport.distanceKind ? sport.minDistance * 2 : 0);
+        setDuration(*frequent,
+            durationOf(sport.distanceKind ? sport.minDistance * 2 * sport.secondsPerUnit
+                                          : sport.secondsPerUnit));
         frequent->setValue(QStringLiteral("Route"), QString::fromLatin1(Places[t % 10]));
         frequent->setValue(QStringLiteral("Workout"), QString::fromLatin1(Sessions[t % 10]));
         frequent->update();

@@ -22,7 +22,10 @@ public:
         bool metric = true;
     };
 
-    explicit WorkoutGenerator(Options options) : m_options(options) {}
+    explicit WorkoutGenerator(Options options)
+        : m_options(options)
+    {
+    }
 
     // Creates the file (it must not exist) and fills it.
     void createFile(const QString &path) const;

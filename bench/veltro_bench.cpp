@@ -1215,7 +1215,6 @@ QList<Figure> reopenGroup(const BenchFigures::Context &context)
 
 const BenchFigures::Group reopen("reopen", &reopenGroup);
 
-
 // "10k", "1m", "250000".
 int sizeFromText(QString text)
 {

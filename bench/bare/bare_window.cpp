@@ -23,10 +23,12 @@ class WorkoutRows : public QAbstractTableModel
 public:
     explicit WorkoutRows(const QString &path)
     {
-        if (path.isEmpty() || sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr))
+        if (path.isEmpty()
+            || sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr))
             return;
         sqlite3_stmt *keys = nullptr;
-        sqlite3_prepare_v2(m_db, "SELECT rowid FROM Athlete ORDER BY Date DESC, rowid", -1, &keys, nullptr);
+        sqlite3_prepare_v2(
+            m_db, "SELECT rowid FROM Athlete ORDER BY Date DESC, rowid", -1, &keys, nullptr);
         while (keys && sqlite3_step(keys) == SQLITE_ROW)
             m_keys.push_back(sqlite3_column_int64(keys, 0));
         sqlite3_finalize(keys);
@@ -38,8 +40,14 @@ public:
         sqlite3_finalize(m_row);
         sqlite3_close(m_db);
     }
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_keys.size()); }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_keys.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_columns;
+    }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DisplayRole || !m_row)
@@ -47,7 +55,8 @@ public:
         sqlite3_bind_int64(m_row, 1, m_keys[size_t(index.row())]);
         QVariant value;
         if (sqlite3_step(m_row) == SQLITE_ROW)
-            value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_row, index.column())));
+            value = QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(m_row, index.column())));
         sqlite3_reset(m_row);
         return value;
     }
@@ -68,7 +77,9 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare table"));
     for (const char *menu : {"&File", "&Edit", "&View", "&Help"})
-        window.menuBar()->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("&Close"), &window, &QWidget::close);
+        window.menuBar()
+            ->addMenu(QString::fromLatin1(menu))
+            ->addAction(QStringLiteral("&Close"), &window, &QWidget::close);
     auto *view = new QTableView(&window);
     WorkoutRows rows(args.size() > 1 ? args.at(1) : QString());
     view->setModel(&rows);
@@ -78,9 +89,10 @@ int main(int argc, char *argv[])
     const QString log = qEnvironmentVariable("VELTRO_MOVE_LOG");
     QFile trace(log);
     if (!log.isEmpty() && trace.open(QIODevice::Append | QIODevice::Unbuffered)) {
-        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, &window, [&trace] {
-            trace.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n');
-        });
+        QObject::connect(
+            view->selectionModel(), &QItemSelectionModel::currentRowChanged, &window, [&trace] {
+                trace.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n');
+            });
     }
     window.resize(800, 600);
     window.show();

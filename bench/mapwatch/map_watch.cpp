@@ -25,7 +25,8 @@ namespace {
 std::string windowName(xcb_connection_t *c, xcb_window_t w)
 {
     const auto atom = [c](const char *name) {
-        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), nullptr);
+        xcb_intern_atom_reply_t *r
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), nullptr);
         const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
         free(r);
         return a;
@@ -35,7 +36,8 @@ std::string windowName(xcb_connection_t *c, xcb_window_t w)
             c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
         if (!r)
             continue;
-        std::string name(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        std::string name(
+            static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
         free(r);
         if (!name.empty())
             return name;
@@ -69,7 +71,7 @@ int main(int argc, char *argv[])
     }
     const char *title = argv[1];
     int status = 1;
-    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+    pollfd fd {xcb_get_file_descriptor(c), POLLIN, 0};
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
         xcb_generic_event_t *e = xcb_poll_for_event(c);
         if (!e) {
@@ -79,8 +81,10 @@ int main(int argc, char *argv[])
         if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             const auto at = std::chrono::steady_clock::now();
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
-            if (!map->override_redirect && windowName(c, map->window).find(title) != std::string::npos) {
-                std::printf("%.1f\n", std::chrono::duration<double, std::milli>(at - start).count());
+            if (!map->override_redirect
+                && windowName(c, map->window).find(title) != std::string::npos) {
+                std::printf(
+                    "%.1f\n", std::chrono::duration<double, std::milli>(at - start).count());
                 status = 0;
                 free(e);
                 break;

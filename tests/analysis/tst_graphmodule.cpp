@@ -45,7 +45,8 @@ void TestGraphModule::aModuleThatCannotBeLoadedIsNamed()
             QStringLiteral("/nonexistent/veltro"));
         QFAIL("opened a graph without its module");
     } catch (const AppError &error) {
-        QVERIFY2(error.description().contains(QLatin1String("/nonexistent/veltro/veltro-graphs.so")),
+        QVERIFY2(
+            error.description().contains(QLatin1String("/nonexistent/veltro/veltro-graphs.so")),
             qPrintable(error.description()));
         QVERIFY(error.description().startsWith(QLatin1String("Veltro cannot show graphs")));
     }

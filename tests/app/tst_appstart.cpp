@@ -193,7 +193,8 @@ void TestAppStart::optionValuesOfAnEmptyStore()
     QVERIFY(!state.showHeartRate());
     QCOMPARE(state.scrollByAmount(), 7);
     QCOMPARE(state.defaultWeek(), QStringLiteral("Sunday"));
-    QVERIFY(state.autoCalcWeek() && state.autoCalcMonth() && state.autoCalcYear() && state.autoCalcAll());
+    QVERIFY(state.autoCalcWeek() && state.autoCalcMonth() && state.autoCalcYear()
+        && state.autoCalcAll());
     QCOMPARE(AppState::localeDecimalSeparator().size(), 1);
 }
 

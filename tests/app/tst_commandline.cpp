@@ -1,7 +1,7 @@
-#include "app/core/Strings.h"
 #include "app/core/CommandLine.h"
-#include "db/core/StartFile.h"
+#include "app/core/Strings.h"
 #include "db/core/Database.h"
+#include "db/core/StartFile.h"
 #include "db/core/WorkoutSchema.h"
 
 #include <QFile>

@@ -76,7 +76,7 @@ void TestStrings::namedTextReadsAsItsNumber()
     // A name column leaves the text as it stands.
     QCOMPARE(static_cast<int>(TextId::FileAlreadyExists), 2284);
     QCOMPARE(Strings::text(TextId::FileAlreadyExists),
-             QStringLiteral("File already exist please select a different name"));
+        QStringLiteral("File already exist please select a different name"));
 }
 
 // Whole ranges that other windows index into by arithmetic must have no gaps.

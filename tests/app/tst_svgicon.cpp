@@ -32,7 +32,8 @@ private:
 
 namespace {
 
-const QByteArray WideSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16" viewBox="0 0 32 16">
+const QByteArray WideSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16" viewBox="0 0 32 16">
 <rect x="0" y="0" width="16" height="16" fill="#ff0000"/></svg>)";
 
 } // namespace

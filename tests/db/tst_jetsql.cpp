@@ -20,18 +20,25 @@ void TestJetSql::translate_data()
                                << "SELECT * From Splits Where [Workout No] = 5";
     QTest::newRow("booleans") << "WHERE [Training] = True AND Racing = false"
                               << "WHERE [Training] = -1 AND Racing = 0";
-    QTest::newRow("boolean words in literals stay") << "WHERE Route = 'True'" << "WHERE Route = 'True'";
-    QTest::newRow("boolean words in names stay") << "SELECT [True] FROM t" << "SELECT [True] FROM t";
-    QTest::newRow("doubled quotes kept") << "WHERE Route = 'O''Brien''s'" << "WHERE Route = 'O''Brien''s'";
-    QTest::newRow("NUL in a literal")
-        << QString("WHERE Route = 'a'' b" + QString(QChar(0)) + "c'")
-        << "WHERE Route = ('a'' b' || char(0) || 'c')";
+    QTest::newRow("boolean words in literals stay") << "WHERE Route = 'True'"
+                                                    << "WHERE Route = 'True'";
+    QTest::newRow("boolean words in names stay") << "SELECT [True] FROM t"
+                                                 << "SELECT [True] FROM t";
+    QTest::newRow("doubled quotes kept") << "WHERE Route = 'O''Brien''s'"
+                                         << "WHERE Route = 'O''Brien''s'";
+    QTest::newRow("NUL in a literal") << QString("WHERE Route = 'a'' b" + QString(QChar(0)) + "c'")
+                                      << "WHERE Route = ('a'' b' || char(0) || 'c')";
     QTest::newRow("NUL in a double-quoted literal")
-        << QString("WHERE Route = \"x" + QString(QChar(0)) + "\"") << "WHERE Route = ('x' || char(0) || '')";
-    QTest::newRow("double-quoted text") << "WHERE Sport = \"Run\"\"s\"" << "WHERE Sport = 'Run\"s'";
-    QTest::newRow("date literal") << "WHERE Date = #1/1/2002#" << "WHERE Date = 37257";
-    QTest::newRow("date and time literal") << "WHERE Date >= #1/1/2002 6:00 PM#" << "WHERE Date >= 37257.75";
-    QTest::newRow("digit pattern untouched") << "WHERE Split like 'Lap #'" << "WHERE Split like 'Lap #'";
+        << QString("WHERE Route = \"x" + QString(QChar(0)) + "\"")
+        << "WHERE Route = ('x' || char(0) || '')";
+    QTest::newRow("double-quoted text") << "WHERE Sport = \"Run\"\"s\""
+                                        << "WHERE Sport = 'Run\"s'";
+    QTest::newRow("date literal") << "WHERE Date = #1/1/2002#"
+                                  << "WHERE Date = 37257";
+    QTest::newRow("date and time literal") << "WHERE Date >= #1/1/2002 6:00 PM#"
+                                           << "WHERE Date >= 37257.75";
+    QTest::newRow("digit pattern untouched") << "WHERE Split like 'Lap #'"
+                                             << "WHERE Split like 'Lap #'";
 }
 
 void TestJetSql::translate()

@@ -37,14 +37,16 @@ private Q_SLOTS:
 
 private:
     static double day(int d) { return DateSerial::fromDate(QDate(2002, 1, d)); }
-    QDate dateAt() const { return DateSerial::toDate(m_rs->value(QStringLiteral("Date")).toDouble()); }
+    QDate dateAt() const
+    {
+        return DateSerial::toDate(m_rs->value(QStringLiteral("Date")).toDouble());
+    }
 
     std::unique_ptr<WorkoutFixture> m_fixture;
     std::unique_ptr<Database> m_db;
     std::unique_ptr<Recordset> m_rs;
     QList<int> m_numbers; // Workout No of the days 3, 10, 1, 20, 10 (in that insertion order)
 };
-
 
 void TestRecordset::init()
 {
@@ -53,7 +55,8 @@ void TestRecordset::init()
     m_numbers.clear();
     for (int d : {3, 10, 1, 20, 10})
         m_numbers << WorkoutFixture::addWorkout(*m_db, QDate(2002, 1, d));
-    m_rs = m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    m_rs = m_db->openRecordset(
+        QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
 }
 
 void TestRecordset::cleanup()
@@ -70,9 +73,9 @@ void TestRecordset::newestFirst()
         days << dateAt().day();
         numbers << m_rs->value(QStringLiteral("Workout No")).toInt();
     }
-    QCOMPARE(days, (QList<int>{20, 10, 10, 3, 1}));
+    QCOMPARE(days, (QList<int> {20, 10, 10, 3, 1}));
     // Equal dates keep the order they were stored in.
-    QCOMPARE(numbers.mid(1, 2), (QList<int>{m_numbers[1], m_numbers[4]}));
+    QCOMPARE(numbers.mid(1, 2), (QList<int> {m_numbers[1], m_numbers[4]}));
     QCOMPARE(m_rs->recordCount(), 5);
 }
 
@@ -82,7 +85,8 @@ void TestRecordset::movesAndEnds()
     m_rs->movePrevious();
     QVERIFY(m_rs->bof());
     QVERIFY(!m_rs->eof());
-    QCOMPARE(errorNumberOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::NoCurrentRecord));
+    QCOMPARE(
+        errorNumberOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::NoCurrentRecord));
     QCOMPARE(errorNumberOf([&] { m_rs->movePrevious(); }), int(DbError::NoCurrentRecord));
     m_rs->moveNext();
     QCOMPARE(dateAt().day(), 20);
@@ -103,7 +107,8 @@ void TestRecordset::movesAndEnds()
 
 void TestRecordset::emptySet()
 {
-    auto rs = m_db->openRecordset(QStringLiteral("SELECT * FROM Athlete WHERE Sport = 'Rowing'"), RecordsetType::Dynaset);
+    auto rs = m_db->openRecordset(
+        QStringLiteral("SELECT * FROM Athlete WHERE Sport = 'Rowing'"), RecordsetType::Dynaset);
     QVERIFY(rs->bof());
     QVERIFY(rs->eof());
     QCOMPARE(rs->recordCount(), 0);
@@ -164,7 +169,8 @@ void TestRecordset::bookmarksAcrossMoves()
     m_rs->deleteRecord();
     m_rs->moveFirst();
     QCOMPARE(errorNumberOf([&] { m_rs->setBookmark(mark); }), int(DbError::InvalidBookmark));
-    QCOMPARE(errorNumberOf([&] { m_rs->setBookmark(QByteArray("x")); }), int(DbError::InvalidBookmark));
+    QCOMPARE(
+        errorNumberOf([&] { m_rs->setBookmark(QByteArray("x")); }), int(DbError::InvalidBookmark));
 }
 
 void TestRecordset::bookmarksAfterWrites_data()
@@ -282,7 +288,7 @@ void TestRecordset::addUpdateCancel()
     QCOMPARE(m_rs->value(QStringLiteral("Sport")).toString(), QStringLiteral("Cycling"));
     QCOMPARE(errorNumberOf([&] { m_rs->update(); }), int(DbError::UpdateWithoutEdit));
     QCOMPARE(errorNumberOf([&] { m_rs->setValue(QStringLiteral("Sport"), QStringLiteral("x")); }),
-             int(DbError::UpdateWithoutEdit));
+        int(DbError::UpdateWithoutEdit));
     // A counter number is never handed out twice, even after a delete.
     m_rs->deleteRecord();
     m_rs->addNew();
@@ -312,7 +318,8 @@ void TestRecordset::deleteStaysUntilMove()
     m_rs->moveFirst();
     m_rs->moveNext();
     m_rs->deleteRecord();
-    QCOMPARE(errorNumberOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::RecordDeleted));
+    QCOMPARE(
+        errorNumberOf([&] { m_rs->value(QStringLiteral("Date")); }), int(DbError::RecordDeleted));
     m_rs->moveNext();
     QCOMPARE(dateAt().day(), 10);
     QCOMPARE(m_rs->value(QStringLiteral("Workout No")).toInt(), m_numbers[4]);
@@ -342,11 +349,12 @@ void TestRecordset::cloneIsIndependent()
 
 void TestRecordset::dynasetWritesThrough()
 {
-    auto q = m_db->openRecordset(QStringLiteral("Select Athlete.* from Athlete Where (Athlete.Date Between %1 and %2)"
-                                                "Order by Athlete.Date Desc")
-                                     .arg(day(2))
-                                     .arg(day(12)),
-                                 RecordsetType::Dynaset);
+    auto q = m_db->openRecordset(
+        QStringLiteral("Select Athlete.* from Athlete Where (Athlete.Date Between %1 and %2)"
+                       "Order by Athlete.Date Desc")
+            .arg(day(2))
+            .arg(day(12)),
+        RecordsetType::Dynaset);
     QVERIFY(q->updatable());
     QCOMPARE(q->recordCount(), 3);
     q->moveLast();
@@ -364,7 +372,8 @@ void TestRecordset::dynasetWritesThrough()
     q->moveLast();
     QCOMPARE(DateSerial::toDate(q->value(QStringLiteral("Date")).toDouble()).day(), 28);
     // Seeking belongs to tables.
-    QCOMPARE(errorNumberOf([&] { q->setIndex(QStringLiteral("Date")); }), int(DbError::OperationNotSupported));
+    QCOMPARE(errorNumberOf([&] { q->setIndex(QStringLiteral("Date")); }),
+        int(DbError::OperationNotSupported));
 }
 
 void TestRecordset::whichQueriesCanWrite_data()
@@ -372,13 +381,17 @@ void TestRecordset::whichQueriesCanWrite_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<bool>("updatable");
     QTest::newRow("one table") << "SELECT * FROM Athlete" << true;
-    QTest::newRow("where and order") << "SELECT * FROM Athlete WHERE Sport = 'Running' ORDER BY Date DESC" << true;
+    QTest::newRow("where and order")
+        << "SELECT * FROM Athlete WHERE Sport = 'Running' ORDER BY Date DESC" << true;
     QTest::newRow("two sort columns") << "SELECT * FROM Athlete ORDER BY Date DESC, Sport" << true;
-    QTest::newRow("where, two sort columns") << "SELECT * FROM Athlete WHERE Distance > 1 ORDER BY Sport, Date" << true;
+    QTest::newRow("where, two sort columns")
+        << "SELECT * FROM Athlete WHERE Distance > 1 ORDER BY Sport, Date" << true;
     QTest::newRow("comma in a text") << "SELECT * FROM Athlete WHERE Comments = 'a, b'" << true;
     QTest::newRow("two tables") << "SELECT * FROM Athlete, Frequent" << false;
-    QTest::newRow("two tables, where") << "SELECT * FROM Athlete, Frequent WHERE Athlete.Sport = 'x'" << false;
-    QTest::newRow("two tables, order") << "SELECT * FROM Athlete, Frequent ORDER BY Athlete.Date, Frequent.Sport" << false;
+    QTest::newRow("two tables, where")
+        << "SELECT * FROM Athlete, Frequent WHERE Athlete.Sport = 'x'" << false;
+    QTest::newRow("two tables, order")
+        << "SELECT * FROM Athlete, Frequent ORDER BY Athlete.Date, Frequent.Sport" << false;
     QTest::newRow("grouped") << "SELECT Sport FROM Athlete GROUP BY Sport" << false;
     QTest::newRow("distinct") << "SELECT DISTINCT Sport FROM Athlete" << false;
 }
@@ -458,8 +471,9 @@ void TestRecordset::queryResultReadsTheRestWhenNeeded()
 
 void TestRecordset::snapshotIsReadOnly()
 {
-    auto s = m_db->openRecordset(QStringLiteral("SELECT [Date], Distance FROM Athlete ORDER BY [Date]"),
-                                 RecordsetType::Snapshot);
+    auto s = m_db->openRecordset(
+        QStringLiteral("SELECT [Date], Distance FROM Athlete ORDER BY [Date]"),
+        RecordsetType::Snapshot);
     QCOMPARE(s->recordCount(), 5);
     QCOMPARE(s->value(QStringLiteral("Distance")), QVariant(10.0));
     QCOMPARE(errorNumberOf([&] { s->edit(); }), int(DbError::ReadOnly));
@@ -469,9 +483,10 @@ void TestRecordset::snapshotIsReadOnly()
     s->findLast(QStringLiteral("[Date] = %1").arg(day(10)));
     QCOMPARE(s->absolutePosition(), 3);
     // A join can be read but not written.
-    auto join = m_db->openRecordset(QStringLiteral("SELECT Athlete.Date, Splits.Split FROM Athlete INNER JOIN Splits "
-                                                   "ON Athlete.[Workout No] = Splits.[Workout No]"),
-                                    RecordsetType::Dynaset);
+    auto join = m_db->openRecordset(
+        QStringLiteral("SELECT Athlete.Date, Splits.Split FROM Athlete INNER JOIN Splits "
+                       "ON Athlete.[Workout No] = Splits.[Workout No]"),
+        RecordsetType::Dynaset);
     QVERIFY(!join->updatable());
 }
 
@@ -483,18 +498,23 @@ void TestRecordset::valuesTyped()
     m_rs->setValue(QStringLiteral("Racing"), true);
     m_rs->setValue(QStringLiteral("Weight"), 70.3);
     m_rs->setValue(QStringLiteral("Timesec"), QStringLiteral("5.5"));
-    QCOMPARE(errorNumberOf([&] { m_rs->setValue(QStringLiteral("Timehour"), 40000); }), int(DbError::NumericOverflow));
-    QCOMPARE(errorNumberOf([&] { m_rs->setValue(QStringLiteral("Timehour"), QStringLiteral("abc")); }),
-             int(DbError::TypeMismatch));
+    QCOMPARE(errorNumberOf([&] { m_rs->setValue(QStringLiteral("Timehour"), 40000); }),
+        int(DbError::NumericOverflow));
+    QCOMPARE(
+        errorNumberOf([&] { m_rs->setValue(QStringLiteral("Timehour"), QStringLiteral("abc")); }),
+        int(DbError::TypeMismatch));
     m_rs->update();
     QCOMPARE(m_rs->value(QStringLiteral("Distance")), QVariant(10.1235));
     QCOMPARE(m_rs->value(QStringLiteral("Racing")), QVariant(true));
     QCOMPARE(m_rs->value(QStringLiteral("Weight")), QVariant(70.3f));
     QCOMPARE(m_rs->value(QStringLiteral("Timesec")), QVariant(5.5));
     QCOMPARE(m_rs->value(QStringLiteral("Timehour")), QVariant());
-    QCOMPARE(errorNumberOf([&] { m_rs->value(QStringLiteral("Nope")); }), int(DbError::ItemNotFound));
+    QCOMPARE(
+        errorNumberOf([&] { m_rs->value(QStringLiteral("Nope")); }), int(DbError::ItemNotFound));
     // Booleans are -1 and 0 in the file.
-    auto raw = m_db->openRecordset(QStringLiteral("SELECT Racing + 0 AS r FROM Athlete WHERE Racing"), RecordsetType::Snapshot);
+    auto raw
+        = m_db->openRecordset(QStringLiteral("SELECT Racing + 0 AS r FROM Athlete WHERE Racing"),
+            RecordsetType::Snapshot);
     QCOMPARE(raw->value(QStringLiteral("r")).toInt(), -1);
 }
 

@@ -32,7 +32,8 @@ void TestDetailGridModel::rowsFollowTheRecordSet()
     WorkoutFixture fixture;
     auto db = fixture.open();
     const int workout = WorkoutFixture::addWorkout(*db, QDate(2003, 5, 1));
-    const Sport sport(QStringLiteral("Sport"), DistanceKind::Long, PaceKind::PerUnit, splitType, {});
+    const Sport sport(
+        QStringLiteral("Sport"), DistanceKind::Long, PaceKind::PerUnit, splitType, {});
     const DetailLayout layout = DetailLayout::forSport(sport);
     QCOMPARE(layout.nameField, nameField);
     int nameColumn = 0;

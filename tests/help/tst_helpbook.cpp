@@ -1,5 +1,5 @@
-#include "help/core/HelpBook.h"
 #include "analysis/core/GraphCommandLayout.h"
+#include "help/core/HelpBook.h"
 #include "help/core/HelpContext.h"
 #include "mainwin/core/MainCommandLayout.h"
 
@@ -151,7 +151,8 @@ void TestHelpBook::searchNeedsEveryWord()
 void TestHelpBook::everyMenuCommandIsFoundBySearch_data()
 {
     QTest::addColumn<QString>("words");
-    for (const CommandLayout &layout : {MainCommandLayout::designed(), GraphCommandLayout::designed()}) {
+    for (const CommandLayout &layout :
+        {MainCommandLayout::designed(), GraphCommandLayout::designed()}) {
         for (const BandDef &band : layout.bands) {
             if (band.kind != BandKind::Popup)
                 continue;

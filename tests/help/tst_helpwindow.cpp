@@ -1,9 +1,9 @@
-#include "winutil/ui/DesktopPlatform.h"
 #include "app/core/Strings.h"
 #include "help/core/HelpBook.h"
 #include "help/core/HelpContext.h"
 #include "help/ui/ContextHelp.h"
 #include "help/ui/HelpWindow.h"
+#include "winutil/ui/DesktopPlatform.h"
 
 #include "ScriptedPlatform.h"
 

@@ -21,8 +21,8 @@ const QRegularExpression &bareNumber()
 // The text of a source file without its comments.
 QString codeOf(const QString &path)
 {
-    static const QRegularExpression comment(QStringLiteral("//[^\n]*|/\\*.*?\\*/"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression comment(
+        QStringLiteral("//[^\n]*|/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

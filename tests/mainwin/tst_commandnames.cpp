@@ -56,7 +56,8 @@ QString codeOf(const QString &path)
 QSet<QString> knownNames()
 {
     QSet<QString> names {QLatin1String(SportMenus::AllSportsGraph)};
-    for (const CommandLayout &layout : {MainCommandLayout::designed(), GraphCommandLayout::designed()}) {
+    for (const CommandLayout &layout :
+        {MainCommandLayout::designed(), GraphCommandLayout::designed()}) {
         for (const ToolDef &tool : layout.tools)
             names.insert(tool.name);
         for (const BandDef &band : layout.bands)
@@ -149,7 +150,8 @@ void TestCommandNames::everyToolAndBandHasADefinedName()
         if (DefiningFiles.contains(use.file))
             defined.insert(use.name);
     QStringList undefined;
-    for (const CommandLayout &layout : {MainCommandLayout::designed(), GraphCommandLayout::designed()}) {
+    for (const CommandLayout &layout :
+        {MainCommandLayout::designed(), GraphCommandLayout::designed()}) {
         for (const ToolDef &tool : layout.tools)
             if (!defined.contains(tool.name))
                 undefined << tool.name;

@@ -1,7 +1,7 @@
 #include "ErrorNumber.h"
 #include "WorkoutFixture.h"
-#include "db/core/DbError.h"
 #include "db/core/DataControl.h"
+#include "db/core/DbError.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,7 +23,10 @@ private Q_SLOTS:
     void closingDatabaseReleasesFile();
 
 private:
-    int day() const { return DateSerial::toDate(m_data->value(QStringLiteral("Date")).toDouble()).day(); }
+    int day() const
+    {
+        return DateSerial::toDate(m_data->value(QStringLiteral("Date")).toDouble()).day();
+    }
 
     std::unique_ptr<WorkoutFixture> m_fixture;
     std::unique_ptr<Database> m_db;
@@ -41,11 +44,13 @@ void TestDataControl::init()
     m_data = std::make_unique<DataControl>();
     m_asked.clear();
     m_refuse = false;
-    connect(m_data.get(), &DataControl::validate, this, [this](DataControl::Action action, bool save, bool *cancel) {
-        m_asked.append({int(action), save});
-        *cancel = m_refuse;
-    });
-    m_data->setRecordset(m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+    connect(m_data.get(), &DataControl::validate, this,
+        [this](DataControl::Action action, bool save, bool *cancel) {
+            m_asked.append({int(action), save});
+            *cancel = m_refuse;
+        });
+    m_data->setRecordset(m_db->openRecordset(
+        QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
 }
 
 void TestDataControl::cleanup()
@@ -66,8 +71,9 @@ void TestDataControl::movesRaiseValidateThenReposition()
     m_data->move(-1);
     QCOMPARE(day(), 3);
     QCOMPARE(moved.count(), 4);
-    QCOMPARE(m_asked, (QList<QPair<int, bool>>{{DataControl::MoveNext, false}, {DataControl::MoveLast, false},
-                                               {DataControl::MovePrevious, false}, {DataControl::MovePrevious, false}}));
+    QCOMPARE(m_asked,
+        (QList<QPair<int, bool>> {{DataControl::MoveNext, false}, {DataControl::MoveLast, false},
+            {DataControl::MovePrevious, false}, {DataControl::MovePrevious, false}}));
 }
 
 void TestDataControl::refusedValidationKeepsRecord()
@@ -135,7 +141,8 @@ void TestDataControl::closeStoresPending()
     m_data->setValue(QStringLiteral("Comments"), QStringLiteral("late"));
     m_data->close();
     QVERIFY(!m_data->hasRecordset());
-    auto rs = m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    auto rs = m_db->openRecordset(
+        QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
     QCOMPARE(rs->value(QStringLiteral("Comments")).toString(), QStringLiteral("late"));
 }
 
@@ -145,7 +152,8 @@ void TestDataControl::closingDatabaseReleasesFile()
     m_db.reset();
     DataControl owner;
     owner.setDatabase(m_fixture->open());
-    owner.setRecordset(owner.database()->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table));
+    owner.setRecordset(
+        owner.database()->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table));
     QVERIFY(owner.hasRecords());
     owner.closeDatabase();
     QVERIFY(!owner.hasRecordset() && !owner.database());

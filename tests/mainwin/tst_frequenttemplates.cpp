@@ -21,11 +21,21 @@ void TestFrequentTemplates::timeParts_data()
     QTest::addColumn<QVariant>("storedHours");
     QTest::addColumn<QVariant>("storedMinutes");
     QTest::addColumn<QVariant>("storedSeconds");
-    QTest::newRow("1:00:00") << "1" << "0" << "0" << QVariant(1) << QVariant(0) << QVariant(0.0);
-    QTest::newRow("0:00:00") << "0" << "0" << "0" << QVariant() << QVariant() << QVariant();
-    QTest::newRow("0:05:00") << "0" << "5" << "0" << QVariant() << QVariant(5) << QVariant(0.0);
-    QTest::newRow("0:00:30.5") << "0" << "0" << "30.5" << QVariant() << QVariant() << QVariant(30.5);
-    QTest::newRow("empty boxes") << "" << "" << "" << QVariant() << QVariant() << QVariant();
+    QTest::newRow("1:00:00") << "1"
+                             << "0"
+                             << "0" << QVariant(1) << QVariant(0) << QVariant(0.0);
+    QTest::newRow("0:00:00") << "0"
+                             << "0"
+                             << "0" << QVariant() << QVariant() << QVariant();
+    QTest::newRow("0:05:00") << "0"
+                             << "5"
+                             << "0" << QVariant() << QVariant(5) << QVariant(0.0);
+    QTest::newRow("0:00:30.5") << "0"
+                               << "0"
+                               << "30.5" << QVariant() << QVariant() << QVariant(30.5);
+    QTest::newRow("empty boxes") << ""
+                                 << ""
+                                 << "" << QVariant() << QVariant() << QVariant();
 }
 
 void TestFrequentTemplates::timeParts()
@@ -61,10 +71,10 @@ void TestFrequentTemplates::namesIgnoreCase()
     QVERIFY(templates.add(QStringLiteral("long run"), b));
     QVERIFY(templates.add(QStringLiteral("Intervals"), b));
     QVERIFY(!templates.add(QStringLiteral("LONG RUN"), b));
-    QCOMPARE(templates.names(), (QStringList{"Intervals", "long run"}));
+    QCOMPARE(templates.names(), (QStringList {"Intervals", "long run"}));
     QVERIFY(templates.remove(QStringLiteral("Long Run")));
     QVERIFY(!templates.remove(QStringLiteral("Long Run")));
-    QCOMPARE(templates.names(), QStringList{"Intervals"});
+    QCOMPARE(templates.names(), QStringList {"Intervals"});
 }
 
 void TestFrequentTemplates::emptyBoxesStoreNothing()

@@ -2,8 +2,8 @@
 #include "app/core/Strings.h"
 #include "db/core/DataControl.h"
 #include "db/core/SqlStatement.h"
-#include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordEditor.h"
+#include "mainwin/ui/RecordGridView.h"
 #include "mainwin/ui/RecordNavigator.h"
 #include "mainwin/ui/RecordPanel.h"
 

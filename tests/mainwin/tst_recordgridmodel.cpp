@@ -26,7 +26,8 @@ void TestRecordGridModel::rowsFollowTheRecordSet()
     QCOMPARE(model.rowCount(), 0);
     for (int d : {1, 2})
         WorkoutFixture::addWorkout(*db, QDate(2002, 1, d));
-    data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+    data.setRecordset(
+        db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.displayText(0, 0), QStringLiteral("1/2/2002"));
     data.addNew();
@@ -46,15 +47,18 @@ void TestRecordGridModel::headersAndFormats()
     WorkoutFixture f;
     auto db = f.open();
     WorkoutFixture::addWorkout(*db, QDate(2002, 1, 1), QStringLiteral("Running"), 10.5, 7);
-    db->execute(QStringLiteral("UPDATE Athlete SET Timesec = 5.5, Racing = True, Training = False"));
+    db->execute(
+        QStringLiteral("UPDATE Athlete SET Timesec = 5.5, Racing = True, Training = False"));
     DataControl data;
-    data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+    data.setRecordset(
+        db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
     RecordGridModel model(&data);
     QStringList headers;
     for (int c = 0; c < model.columnCount(); ++c)
         headers << model.headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{"Date", "Sport", "Distance", "Training", "Competition", "Hr(s)", "Min(s)",
-                                   "Sec(s)", "Pace", "Location", "Workout", "Comments", "Weight", "Heart Rate"}));
+    QCOMPARE(headers,
+        (QStringList {"Date", "Sport", "Distance", "Training", "Competition", "Hr(s)", "Min(s)",
+            "Sec(s)", "Pace", "Location", "Workout", "Comments", "Weight", "Heart Rate"}));
     QCOMPARE(model.displayText(0, 2), QStringLiteral("10.5"));
     QCOMPARE(model.displayText(0, 6), QStringLiteral("07"));
     QCOMPARE(model.displayText(0, 7), QStringLiteral("05.50"));
@@ -71,11 +75,16 @@ void TestRecordGridModel::numberTexts_data()
     QTest::addColumn<double>("weight");
     QTest::addColumn<QString>("distanceText");
     QTest::addColumn<QString>("weightText");
-    QTest::newRow("whole") << 40.0 << 160.0 << "40" << "160";
-    QTest::newRow("small whole") << 3.0 << 99.0 << "3" << "99";
-    QTest::newRow("yards") << 2000.0 << 163.5 << "2000" << "163.5";
-    QTest::newRow("more decimals than shown") << 6.2137 << 160.3103 << "6.21" << "160.31";
-    QTest::newRow("rounds up to whole") << 4.999 << 159.999 << "5" << "160";
+    QTest::newRow("whole") << 40.0 << 160.0 << "40"
+                           << "160";
+    QTest::newRow("small whole") << 3.0 << 99.0 << "3"
+                                 << "99";
+    QTest::newRow("yards") << 2000.0 << 163.5 << "2000"
+                           << "163.5";
+    QTest::newRow("more decimals than shown") << 6.2137 << 160.3103 << "6.21"
+                                              << "160.31";
+    QTest::newRow("rounds up to whole") << 4.999 << 159.999 << "5"
+                                        << "160";
 }
 
 void TestRecordGridModel::numberTexts()
@@ -87,7 +96,8 @@ void TestRecordGridModel::numberTexts()
     WorkoutFixture::addWorkout(*db, QDate(2002, 1, 1), QStringLiteral("Running"), distance, 7);
     db->execute(QStringLiteral("UPDATE Athlete SET Weight = %1").arg(weight, 0, 'f', 4));
     DataControl data;
-    data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+    data.setRecordset(
+        db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
     RecordGridModel model(&data);
     QTEST(model.displayText(0, 2), "distanceText");
     QTEST(model.displayText(0, 12), "weightText");
@@ -100,7 +110,8 @@ void TestRecordGridModel::readingRowsKeepsCurrentRecord()
     for (int d = 1; d <= 300; ++d)
         WorkoutFixture::addWorkout(*db, QDate(2001, 1, 1).addDays(d));
     DataControl data;
-    data.setRecordset(db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+    data.setRecordset(
+        db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
     data.move(5);
     RecordGridModel model(&data);
     for (int r = model.rowCount() - 1; r >= 0; r -= 7)

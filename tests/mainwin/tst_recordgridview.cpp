@@ -31,12 +31,14 @@ void TestRecordGridView::init()
     m_fixture = std::make_unique<WorkoutFixture>();
     m_db = m_fixture->open();
     for (int d = 1; d <= 30; ++d)
-        WorkoutFixture::addWorkout(*m_db, QDate(2002, 1, d), d % 2 ? QStringLiteral("Running") : QStringLiteral("Cycling"),
-                                   d, 30 + d);
+        WorkoutFixture::addWorkout(*m_db, QDate(2002, 1, d),
+            d % 2 ? QStringLiteral("Running") : QStringLiteral("Cycling"), d, 30 + d);
     m_data = std::make_unique<DataControl>();
     m_refuse = false;
-    connect(m_data.get(), &DataControl::validate, this, [this](DataControl::Action, bool, bool *cancel) { *cancel = m_refuse; });
-    m_data->setRecordset(m_db->openRecordset(QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
+    connect(m_data.get(), &DataControl::validate, this,
+        [this](DataControl::Action, bool, bool *cancel) { *cancel = m_refuse; });
+    m_data->setRecordset(m_db->openRecordset(
+        QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date")));
     m_view = std::make_unique<RecordGridView>(m_data.get());
     m_view->resize(900, 400);
     m_view->show();

@@ -27,16 +27,26 @@ void TestRecordRules::numeric_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<bool>("numeric");
     QTest::addColumn<double>("value");
-    QTest::newRow("integer") << "12" << "." << true << 12.0;
-    QTest::newRow("decimal") << "59.99" << "." << true << 59.99;
-    QTest::newRow("locale comma") << "12,5" << "," << true << 12.5;
-    QTest::newRow("full stop under comma locale") << "12.5" << "," << true << 12.5;
-    QTest::newRow("blanks and sign") << " -3 " << "." << true << -3.0;
-    QTest::newRow("empty") << "" << "." << false << 0.0;
-    QTest::newRow("letters") << "12a" << "." << false << 0.0;
-    QTest::newRow("two points") << "1.2.3" << "." << false << 0.0;
-    QTest::newRow("exponent") << "1e3" << "." << false << 0.0;
-    QTest::newRow("point only") << "." << "." << false << 0.0;
+    QTest::newRow("integer") << "12"
+                             << "." << true << 12.0;
+    QTest::newRow("decimal") << "59.99"
+                             << "." << true << 59.99;
+    QTest::newRow("locale comma") << "12,5"
+                                  << "," << true << 12.5;
+    QTest::newRow("full stop under comma locale") << "12.5"
+                                                  << "," << true << 12.5;
+    QTest::newRow("blanks and sign") << " -3 "
+                                     << "." << true << -3.0;
+    QTest::newRow("empty") << ""
+                           << "." << false << 0.0;
+    QTest::newRow("letters") << "12a"
+                             << "." << false << 0.0;
+    QTest::newRow("two points") << "1.2.3"
+                                << "." << false << 0.0;
+    QTest::newRow("exponent") << "1e3"
+                              << "." << false << 0.0;
+    QTest::newRow("point only") << "."
+                                << "." << false << 0.0;
 }
 
 void TestRecordRules::numeric()
@@ -145,26 +155,46 @@ void TestRecordRules::keys_data()
     QTest::addColumn<QString>("replaced"); // "-" when the text stays
     const RecordField D = RecordField::Distance, H = RecordField::Hours, S = RecordField::Seconds,
                       T = RecordField::Location, R = RecordField::HeartRate;
-    QTest::newRow("digit") << D << "5" << "1" << true << 2 << true << "-";
-    QTest::newRow("first point") << D << "." << "1" << true << 2 << true << "-";
-    QTest::newRow("second point") << D << "." << "1.5" << true << 2 << false << "-";
-    QTest::newRow("backspace passes") << H << "\b" << "1" << true << 2 << true << "-";
-    QTest::newRow("hours point refused") << H << "." << "1" << true << 2 << false << "-";
-    QTest::newRow("heart rate letter refused") << R << "a" << "1" << true << 2 << false << "-";
-    QTest::newRow("seconds point") << S << "." << "5" << true << 2 << true << "-";
-    QTest::newRow("seconds letter") << S << "K" << "5" << true << 2 << false << "-";
-    QTest::newRow("lower-case unit key refused") << D << "k" << "12.5" << false << 2 << false << "-";
-    QTest::newRow("English long, K") << D << "K" << "12.5" << false << 2 << false << "7.77";
-    QTest::newRow("metric short, M") << D << "M" << "1" << true << 1 << false << "1609.34";
-    QTest::newRow("empty, K") << D << "K" << "" << false << 2 << false << "0.00";
-    QTest::newRow("English, Y refused") << D << "Y" << "10" << false << 2 << false << "-";
-    QTest::newRow("metric, K refused") << D << "K" << "10" << true << 2 << false << "-";
-    QTest::newRow("metric short, Y") << D << "Y" << "100" << true << 1 << false << "91.44";
-    QTest::newRow("metric long, M") << D << "M" << "10" << true << 2 << false << "16.09";
-    QTest::newRow("English short, M metres") << D << "M" << "100" << false << 1 << false << "109.36";
-    QTest::newRow("English long, M metres") << D << "M" << "1000" << false << 2 << false << "0.62";
-    QTest::newRow("English short, K") << D << "K" << "2" << false << 1 << false << "2187.23";
-    QTest::newRow("text box any key") << T << "x" << "" << true << 2 << true << "-";
+    QTest::newRow("digit") << D << "5"
+                           << "1" << true << 2 << true << "-";
+    QTest::newRow("first point") << D << "."
+                                 << "1" << true << 2 << true << "-";
+    QTest::newRow("second point") << D << "."
+                                  << "1.5" << true << 2 << false << "-";
+    QTest::newRow("backspace passes") << H << "\b"
+                                      << "1" << true << 2 << true << "-";
+    QTest::newRow("hours point refused") << H << "."
+                                         << "1" << true << 2 << false << "-";
+    QTest::newRow("heart rate letter refused") << R << "a"
+                                               << "1" << true << 2 << false << "-";
+    QTest::newRow("seconds point") << S << "."
+                                   << "5" << true << 2 << true << "-";
+    QTest::newRow("seconds letter") << S << "K"
+                                    << "5" << true << 2 << false << "-";
+    QTest::newRow("lower-case unit key refused") << D << "k"
+                                                 << "12.5" << false << 2 << false << "-";
+    QTest::newRow("English long, K") << D << "K"
+                                     << "12.5" << false << 2 << false << "7.77";
+    QTest::newRow("metric short, M") << D << "M"
+                                     << "1" << true << 1 << false << "1609.34";
+    QTest::newRow("empty, K") << D << "K"
+                              << "" << false << 2 << false << "0.00";
+    QTest::newRow("English, Y refused") << D << "Y"
+                                        << "10" << false << 2 << false << "-";
+    QTest::newRow("metric, K refused") << D << "K"
+                                       << "10" << true << 2 << false << "-";
+    QTest::newRow("metric short, Y") << D << "Y"
+                                     << "100" << true << 1 << false << "91.44";
+    QTest::newRow("metric long, M") << D << "M"
+                                    << "10" << true << 2 << false << "16.09";
+    QTest::newRow("English short, M metres") << D << "M"
+                                             << "100" << false << 1 << false << "109.36";
+    QTest::newRow("English long, M metres") << D << "M"
+                                            << "1000" << false << 2 << false << "0.62";
+    QTest::newRow("English short, K") << D << "K"
+                                      << "2" << false << 1 << false << "2187.23";
+    QTest::newRow("text box any key") << T << "x"
+                                      << "" << true << 2 << true << "-";
 }
 
 void TestRecordRules::keys()

@@ -60,10 +60,12 @@ void TestWholeDateText::agreesWithThePatternsItReplaces()
     const auto byPattern = [&](const QString &text) {
         QRegularExpressionMatch match = monthFirst.match(text);
         if (match.hasMatch())
-            return QDate(match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
+            return QDate(
+                match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
         match = yearFirst.match(text);
         if (match.hasMatch())
-            return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+            return QDate(
+                match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
         return QDate();
     };
     const QStringList numbers = {"", "1", "12", "123", "2024", "20245"};

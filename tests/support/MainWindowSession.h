@@ -6,8 +6,8 @@
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutSchema.h"
-#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/MainWindow.h"
+#include "winutil/ui/CommandBar.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -77,7 +77,7 @@ static MsgResult defaultAnswer(MessageStyle style)
 MsgResult ScriptedPlatform::messageBox(
     QWidget *owner, const QString &text, MessageStyle style, const QString &caption)
 {
-    messages.append(Message{text, style, caption, owner});
+    messages.append(Message {text, style, caption, owner});
     return m_messageAnswers.isEmpty() ? defaultAnswer(style) : m_messageAnswers.dequeue();
 }
 
@@ -107,8 +107,8 @@ std::optional<QFont> ScriptedPlatform::chooseFont(QWidget *, const QFont &)
     return m_fontAnswers.isEmpty() ? std::nullopt : m_fontAnswers.dequeue();
 }
 
-std::optional<QString> ScriptedPlatform::inputBox(QWidget *, const QString &prompt,
-                                                 const QString &title)
+std::optional<QString> ScriptedPlatform::inputBox(
+    QWidget *, const QString &prompt, const QString &title)
 {
     inputRequests.append({prompt, title});
     return m_inputAnswers.isEmpty() ? std::nullopt : m_inputAnswers.dequeue();
@@ -120,7 +120,8 @@ std::optional<PrintSetup> ScriptedPlatform::choosePrinter(QWidget *, const Print
     return m_printerAnswers.isEmpty() ? std::nullopt : m_printerAnswers.dequeue();
 }
 
-ScriptedPlatform::PrintJob ScriptedPlatform::render(const PrintSetup &setup, PrintDocument &document)
+ScriptedPlatform::PrintJob ScriptedPlatform::render(
+    const PrintSetup &setup, PrintDocument &document)
 {
     PrintJob job;
     job.setup = setup;
@@ -161,17 +162,18 @@ bool ScriptedPlatform::printPreview(QWidget *, PrintDocument &document)
     return previewPrints;
 }
 
-std::optional<QString> ScriptedPlatform::chooseFolder(QWidget *, const QString &title, const QString &)
+std::optional<QString> ScriptedPlatform::chooseFolder(
+    QWidget *, const QString &title, const QString &)
 {
     folderRequests.append(title);
     return m_folderAnswers.isEmpty() ? std::nullopt : m_folderAnswers.dequeue();
 }
 
-bool ScriptedPlatform::showHelp(QWidget *, const QString &helpFile, HelpCommand command,
-                                const QString &key)
+bool ScriptedPlatform::showHelp(
+    QWidget *, const QString &helpFile, HelpCommand command, const QString &key)
 {
-    helpRequests.append(helpFile + QLatin1Char('|') + QString::number(int(command))
-                        + QLatin1Char('|') + key);
+    helpRequests.append(
+        helpFile + QLatin1Char('|') + QString::number(int(command)) + QLatin1Char('|') + key);
     return true;
 }
 
@@ -183,7 +185,7 @@ bool ScriptedPlatform::openUrl(const QString &url)
 
 bool ScriptedPlatform::startProgram(const QString &program, const QStringList &arguments)
 {
-    startedPrograms.append(QStringList{program} + arguments);
+    startedPrograms.append(QStringList {program} + arguments);
     return programsStart;
 }
 

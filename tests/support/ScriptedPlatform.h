@@ -79,20 +79,20 @@ public:
     std::optional<FileDialogResult> saveFile(const FileDialogRequest &request) override;
     std::optional<qint32> chooseColor(QWidget *owner, qint32 initial) override;
     std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) override;
-    std::optional<QString> inputBox(QWidget *owner, const QString &prompt,
-                                    const QString &title) override;
+    std::optional<QString> inputBox(
+        QWidget *owner, const QString &prompt, const QString &title) override;
     std::optional<PrintSetup> choosePrinter(QWidget *owner, const PrintSetup &initial) override;
     bool print(QWidget *owner, const PrintSetup &setup, PrintDocument &document) override;
     bool printPreview(QWidget *owner, PrintDocument &document) override;
-    std::optional<QString> chooseFolder(QWidget *owner, const QString &title,
-                                        const QString &initialDir) override;
+    std::optional<QString> chooseFolder(
+        QWidget *owner, const QString &title, const QString &initialDir) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     void setClipboardImage(const QImage &image) override { clipboardImageValue = image; }
     // Keeps each type's bytes and the image; answers clipboardTakes.
     bool setClipboardData(QMimeData *data) override;
-    bool showHelp(QWidget *owner, const QString &helpFile, HelpCommand command,
-                  const QString &key) override;
+    bool showHelp(
+        QWidget *owner, const QString &helpFile, HelpCommand command, const QString &key) override;
     bool openUrl(const QString &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     void beep() override { ++beeps; }

@@ -20,8 +20,8 @@ public:
     std::unique_ptr<Database> open() const { return Database::open(path()); }
 
     // Adds one workout and returns its Workout No.
-    static int addWorkout(Database &db, const QDate &date, const QString &sport = QStringLiteral("Running"),
-                          double distance = 10, int minutes = 45)
+    static int addWorkout(Database &db, const QDate &date,
+        const QString &sport = QStringLiteral("Running"), double distance = 10, int minutes = 45)
     {
         auto rs = db.openRecordset(QStringLiteral("Athlete"), RecordsetType::Table);
         rs->addNew();

@@ -81,7 +81,8 @@ std::string literalOf(const std::string &raw)
         if (c == '\\' || c == '"')
             out += '\\';
         if (static_cast<unsigned char>(c) < 0x20) {
-            const char octal[] = {'\\', char('0' + ((c >> 6) & 7)), char('0' + ((c >> 3) & 7)), char('0' + (c & 7)), 0};
+            const char octal[] = {'\\', char('0' + ((c >> 6) & 7)), char('0' + ((c >> 3) & 7)),
+                char('0' + (c & 7)), 0};
             out += octal;
             continue;
         }

@@ -3,7 +3,8 @@
 #include "analysis/core/RecordDates.h"
 #include "app/core/AppState.h"
 
-SportGraphOptions SportGraphOptions::fromState(const AppState &state, const RecordDates &dates, int sport)
+SportGraphOptions SportGraphOptions::fromState(
+    const AppState &state, const RecordDates &dates, int sport)
 {
     SportGraphOptions options;
     options.currentDate = dates.current;

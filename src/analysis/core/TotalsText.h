@@ -38,6 +38,6 @@ public:
     static std::optional<QString> distance(TotalsPeriod period, const PeriodTotals &totals,
         const Sport *sport, bool metric, QChar decimalSeparator = u'.');
     // The pace formatter may throw AppError (an overflow, say).
-    static std::optional<QString> pace(const PeriodTotals &totals, const Sport *sport, bool metric,
-        QChar decimalSeparator = u'.');
+    static std::optional<QString> pace(
+        const PeriodTotals &totals, const Sport *sport, bool metric, QChar decimalSeparator = u'.');
 };

@@ -21,7 +21,9 @@ public:
     static constexpr int PrinterError = 482;
 
     AppError(int number, QString description)
-        : m_number(number), m_description(std::move(description)), m_utf8(m_description.toUtf8())
+        : m_number(number)
+        , m_description(std::move(description))
+        , m_utf8(m_description.toUtf8())
     {
     }
 
@@ -30,7 +32,10 @@ public:
     bool isCancel() const noexcept { return m_number == CancelPressed; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
-    static AppError cancelPressed() { return AppError(CancelPressed, QStringLiteral("Cancel Pressed")); }
+    static AppError cancelPressed()
+    {
+        return AppError(CancelPressed, QStringLiteral("Cancel Pressed"));
+    }
 
     // The run-time errors the program's own arithmetic and collections raise,
     // each with its number above and its text from the string table.

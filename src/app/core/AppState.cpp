@@ -15,7 +15,8 @@ void AppState::loadSettings(const Settings &settings, bool otherInstanceRunning)
 {
     using K = SettingsKey;
     m_autoload = settings.boolean(K::Autoload);
-    m_dataFileName = m_autoload && !otherInstanceRunning ? settings.text(K::LastDataName) : QString();
+    m_dataFileName
+        = m_autoload && !otherInstanceRunning ? settings.text(K::LastDataName) : QString();
     m_showToolTips = settings.boolean(K::ToolTips);
     m_defaultWeek = settings.text(K::DefaultWeek);
     m_defaultGraphPeriod = settings.integer(K::DefaultGraphPeriod);

@@ -77,7 +77,8 @@ QString formatPace100(Currency distance, float seconds, bool metric)
     const Currency time = Currency::fromDouble(seconds);
     const Currency hundreds = Currency::fromDouble(divide(distance.toDouble(), 100));
     const Currency perUnit = Currency::fromDouble(divide(time.toDouble(), hundreds.toDouble()));
-    return fitting(minutesAndSeconds(perUnit) + Strings::text(metric ? TextId::PaceMinPer100m : TextId::PaceMinPer100yd));
+    return fitting(minutesAndSeconds(perUnit)
+        + Strings::text(metric ? TextId::PaceMinPer100m : TextId::PaceMinPer100yd));
 }
 
 QString sportPace(Currency distance, float seconds, int distanceKind, int paceKind, bool metric,

@@ -39,7 +39,8 @@ QString Strings::text(int number)
     if (!entry)
         return QString();
     // The texts live as long as the program: no copy is needed.
-    return QString::fromRawData(reinterpret_cast<const QChar *>(entry->text.data()), qsizetype(entry->text.size()));
+    return QString::fromRawData(
+        reinterpret_cast<const QChar *>(entry->text.data()), qsizetype(entry->text.size()));
 }
 
 bool Strings::contains(int number)

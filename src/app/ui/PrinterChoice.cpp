@@ -55,7 +55,8 @@ PrintSetup PrinterChoice::readBack(const QPrinter &printer, const PrintSetup &in
     if (printer.collateCopies())
         chosen.flags |= PrintFlag::Collate;
     chosen.printerName = printer.printerName();
-    chosen.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    chosen.outputFile
+        = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     return chosen;
 }
 

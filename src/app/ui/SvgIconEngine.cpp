@@ -12,8 +12,8 @@ namespace {
 
 quint64 drawnKey(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
-    return quint64(quint32(size.width()) & 0xFFFFFF) << 40 | quint64(quint32(size.height()) & 0xFFFFFF) << 16
-        | quint64(mode) << 8 | quint64(state);
+    return quint64(quint32(size.width()) & 0xFFFFFF) << 40
+        | quint64(quint32(size.height()) & 0xFFFFFF) << 16 | quint64(mode) << 8 | quint64(state);
 }
 
 } // namespace
@@ -28,7 +28,8 @@ QIcon SvgIconEngine::icon(const QString &path)
     return QIcon(new SvgIconEngine(path));
 }
 
-void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+void SvgIconEngine::paint(
+    QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QPixmap drawn = pixmap(rect.size() * ratio, mode, state);

@@ -182,8 +182,7 @@ void DataControl::finishMove()
     Q_EMIT reposition();
 }
 
-template <typename Move>
-void DataControl::moveWith(Action action, Move move)
+template <typename Move> void DataControl::moveWith(Action action, Move move)
 {
     leave(action);
     if (m_recordset->editMode() != EditMode::None)

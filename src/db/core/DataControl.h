@@ -78,17 +78,17 @@ public:
     void findLast(const QString &criteria);
 
     void addNew();
-    void updateRecord();  // stores the pending record (validation first)
-    void cancelUpdate();  // drops what is pending without asking
-    void deleteRecord();  // validation first, then the row goes
+    void updateRecord(); // stores the pending record (validation first)
+    void cancelUpdate(); // drops what is pending without asking
+    void deleteRecord(); // validation first, then the row goes
     void updateControls(); // drops typed changes and shows the stored record again
-    void refresh();        // the record set's rows in order again; first record current
-    void requery();        // every row read again from the file; first record current
+    void refresh(); // the record set's rows in order again; first record current
+    void requery(); // every row read again from the file; first record current
     // Takes back the newest store or delete of the history and reads the rows
     // again; a workout that came back becomes current. Throws what the engine
     // raised, with the file and the history as they were.
     ChangeHistory::Undone undoLastChange();
-    void close();          // validation, store what is pending, then detach the record set
+    void close(); // validation, store what is pending, then detach the record set
 
 Q_SIGNALS:
     // Before the current record is left, stored, deleted or closed. `save` is
@@ -111,8 +111,7 @@ private:
     void rememberStore(bool added, const WorkoutImage &before);
     qint64 currentNumber() const;
     void finishMove();
-    template <typename Move>
-    void moveWith(Action action, Move move);
+    template <typename Move> void moveWith(Action action, Move move);
 
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Recordset> m_recordset;

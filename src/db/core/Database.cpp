@@ -32,7 +32,8 @@ constexpr char WorkingSuffix[] = ".compacting";
 sqlite3 *openHandle(const EngineFileName &name, const QString &path, int flags)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(name.name().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc
+        = sqlite3_open_v2(name.name().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         DbError::raise(DbError::FileNotFound, {path});

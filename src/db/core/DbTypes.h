@@ -11,9 +11,9 @@
 
 enum class DataType {
     Boolean, // stored -1 / 0
-    Byte,    // 0..255
+    Byte, // 0..255
     Integer, // 16-bit
-    Long,    // 32-bit
+    Long, // 32-bit
     Currency, // four decimal places
     Single,
     Double,
@@ -26,11 +26,11 @@ struct FieldDef
 {
     QString name;
     DataType type = DataType::Text;
-    int size = 0;               // characters, Text only; 0 means the maximum, 255
+    int size = 0; // characters, Text only; 0 means the maximum, 255
     bool autoIncrement = false; // Long only: the table's counter
     bool required = false;
     bool allowZeroLength = false; // Text and Memo: "" may be stored (else it is stored as null)
-    QVariant defaultValue;        // invalid when there is none
+    QVariant defaultValue; // invalid when there is none
 
     int declaredSize() const; // the size a caller sees: Text 1..255, fixed sizes for the others
 
@@ -67,7 +67,7 @@ struct TableDef
     QList<IndexDef> indexes;
 
     const FieldDef *field(const QString &fieldName) const; // case-insensitive; null when absent
-    int fieldIndex(const QString &fieldName) const;        // -1 when absent
+    int fieldIndex(const QString &fieldName) const; // -1 when absent
     const IndexDef *index(const QString &indexName) const;
 };
 
@@ -76,15 +76,15 @@ struct TableDef
 struct RelationDef
 {
     QString name;
-    QString table;        // the primary ("one") side
-    QString field;        // its key field
+    QString table; // the primary ("one") side
+    QString field; // its key field
     QString foreignTable; // the "many" side
     QString foreignField;
     bool cascadeDelete = false;
 };
 
 enum class RecordsetType {
-    Table,   // a whole table, optionally in the order of one of its indexes; seekable
+    Table, // a whole table, optionally in the order of one of its indexes; seekable
     Dynaset, // an updatable query result
     Snapshot // a read-only query result
 };

@@ -68,7 +68,8 @@ QString columnDefinition(const FieldDef &field)
         break;
     case DataType::Text: {
         const int size = field.declaredSize();
-        def += (field.allowZeroLength ? QStringLiteral("TEXT(%1)") : QStringLiteral("VARCHAR(%1)")).arg(size);
+        def += (field.allowZeroLength ? QStringLiteral("TEXT(%1)") : QStringLiteral("VARCHAR(%1)"))
+                   .arg(size);
         def += QStringLiteral(" COLLATE NOCASE CHECK (length(%1) <= %2)").arg(col).arg(size);
         break;
     }
@@ -83,7 +84,7 @@ QString columnDefinition(const FieldDef &field)
 }
 
 FieldDef fieldFromColumn(const QString &name, const QString &declaredType, bool notNull,
-                         const QString &defaultSql, bool primaryKey, bool autoIncrement)
+    const QString &defaultSql, bool primaryKey, bool autoIncrement)
 {
     static const QRegularExpression sized(QStringLiteral(R"(^\s*(\w+)\s*(?:\(\s*(\d+)\s*\))?)"));
     const QRegularExpressionMatch m = sized.match(declaredType);
@@ -120,7 +121,8 @@ FieldDef fieldFromColumn(const QString &name, const QString &declaredType, bool 
     if (!defaultSql.isEmpty()) {
         QString d = defaultSql.trimmed();
         if (d.startsWith(QLatin1Char('\'')))
-            f.defaultValue = d.mid(1, d.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+            f.defaultValue
+                = d.mid(1, d.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
         else if (f.type == DataType::Boolean)
             f.defaultValue = d.toDouble() != 0;
         else

@@ -21,7 +21,7 @@ QString columnDefinition(const FieldDef &field);
 
 // The field as read back from PRAGMA table_xinfo's type, notnull, default and pk.
 FieldDef fieldFromColumn(const QString &name, const QString &declaredType, bool notNull,
-                         const QString &defaultSql, bool primaryKey, bool autoIncrement);
+    const QString &defaultSql, bool primaryKey, bool autoIncrement);
 
 QString quoteName(const QString &name); // "name" with inner quotes doubled
 

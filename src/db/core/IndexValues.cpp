@@ -69,7 +69,8 @@ int IndexValues::compare(size_t i, const QVariant &key) const
         return bool(m_null[i]) == keyNull ? 0 : (m_null[i] ? -1 : 1);
     if (m_text) {
         const QByteArray x = m_texts[i].toUtf8(), y = key.toString().toUtf8();
-        return SqlFunctions::compareNoCase(x.constData(), int(x.size()), y.constData(), int(y.size()));
+        return SqlFunctions::compareNoCase(
+            x.constData(), int(x.size()), y.constData(), int(y.size()));
     }
     const double x = m_numbers[i], y = key.toDouble();
     return x < y ? -1 : (x > y ? 1 : 0);

@@ -21,7 +21,7 @@ LikePattern::LikePattern(const QString &pattern, QChar escape)
     const char32_t esc = escape.isNull() ? 0 : escape.unicode();
     for (size_t i = 0; i < p.size(); ++i) {
         const char32_t c = p[i];
-        Token t{Token::Literal};
+        Token t {Token::Literal};
         if (esc && c == esc && i + 1 < p.size()) {
             t.ch = fold(p[++i]);
         } else if (c == U'*') {
@@ -33,7 +33,7 @@ LikePattern::LikePattern(const QString &pattern, QChar escape)
         } else if (c == U'#') {
             t.kind = Token::Digit;
         } else if (c == U'[' && p.find(U']', i + 1) != std::u32string::npos
-                   && p.find(U']', i + 1) > i + 1) {
+            && p.find(U']', i + 1) > i + 1) {
             const size_t close = p.find(U']', i + 1);
             size_t j = i + 1;
             t.kind = Token::Set;

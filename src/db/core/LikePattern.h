@@ -15,7 +15,10 @@ public:
 
     bool matches(const QString &text) const;
 
-    static bool match(const QString &pattern, const QString &text) { return LikePattern(pattern).matches(text); }
+    static bool match(const QString &pattern, const QString &text)
+    {
+        return LikePattern(pattern).matches(text);
+    }
 
 private:
     struct Range

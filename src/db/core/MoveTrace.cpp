@@ -12,7 +12,8 @@ void MoveTrace::attachIfAsked(DataControl *data)
 }
 
 MoveTrace::MoveTrace(DataControl *data, const QString &path)
-    : QObject(data), m_file(path)
+    : QObject(data)
+    , m_file(path)
 {
     if (m_file.open(QIODevice::Append | QIODevice::Unbuffered))
         connect(data, &DataControl::reposition, this, &MoveTrace::note);

@@ -57,18 +57,21 @@ QString updatableBaseTable(const QString &query, int *selectEnd)
 {
     const QString sql = withoutLiteralText(query);
     static const QRegularExpression re(
-        QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b)(?:.*?)\s+FROM\s+(\[[^\]]+\]|"[^"]+"|\w+)\s*(?:$|WHERE\b|ORDER\b))"),
+        QStringLiteral(
+            R"(^\s*SELECT\s+(?!DISTINCT\b)(?:.*?)\s+FROM\s+(\[[^\]]+\]|"[^"]+"|\w+)\s*(?:$|WHERE\b|ORDER\b))"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression blocked(QStringLiteral(R"(\b(JOIN|GROUP\s+BY|UNION|DISTINCT)\b|,\s*\w+\s*(WHERE|ORDER|$))"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression blocked(
+        QStringLiteral(R"(\b(JOIN|GROUP\s+BY|UNION|DISTINCT)\b|,\s*\w+\s*(WHERE|ORDER|$))"),
+        QRegularExpression::CaseInsensitiveOption);
     // The commas of a sort order list columns, never tables.
-    static const QRegularExpression orderBy(QStringLiteral(R"(\bORDER\s+BY\b)"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression orderBy(
+        QStringLiteral(R"(\bORDER\s+BY\b)"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = re.match(sql);
     const qsizetype order = sql.lastIndexOf(orderBy);
     if (!m.hasMatch() || blocked.match(order >= 0 ? sql.left(order) : sql).hasMatch())
         return QString();
-    static const QRegularExpression select(QStringLiteral(R"(^\s*SELECT\s+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression select(
+        QStringLiteral(R"(^\s*SELECT\s+)"), QRegularExpression::CaseInsensitiveOption);
     *selectEnd = int(select.match(sql).capturedEnd());
     QString table = m.captured(1);
     if (table.startsWith(QLatin1Char('[')) || table.startsWith(QLatin1Char('"')))
@@ -79,14 +82,15 @@ QString updatableBaseTable(const QString &query, int *selectEnd)
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<Connection> connection, RecordsetType type)
-    : m_connection(std::move(connection)), m_type(type)
+    : m_connection(std::move(connection))
+    , m_type(type)
 {
 }
 
 Recordset::~Recordset() = default;
 
-std::unique_ptr<Recordset> Recordset::open(std::shared_ptr<Connection> connection, const QString &source,
-                                           RecordsetType type, const QString &index)
+std::unique_ptr<Recordset> Recordset::open(std::shared_ptr<Connection> connection,
+    const QString &source, RecordsetType type, const QString &index)
 {
     std::unique_ptr<Recordset> rs(new Recordset(std::move(connection), type));
     if (type == RecordsetType::Table)
@@ -140,12 +144,13 @@ void Recordset::loadKeys()
         const QString col = DeclaredType::quoteName(m_fields.at(m_indexColumn).name);
         sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1 %3, rowid")
                   .arg(col, DeclaredType::quoteName(m_table),
-                       m_indexDescending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+                      m_indexDescending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
     } else if (!m_querySql.isEmpty()) {
         readQueryKeys(true);
         return;
     } else {
-        sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(DeclaredType::quoteName(m_table));
+        sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid")
+                  .arg(DeclaredType::quoteName(m_table));
     }
     SqlStatement s(m_connection->db(), sql);
     sqlite3_stmt *stmt = s.handle();
@@ -207,7 +212,8 @@ void Recordset::openQuery(const QString &sql)
 {
     const QString translated = JetSql::translate(sql);
     int selectEnd = 0;
-    const QString base = m_type == RecordsetType::Dynaset ? updatableBaseTable(translated, &selectEnd) : QString();
+    const QString base
+        = m_type == RecordsetType::Dynaset ? updatableBaseTable(translated, &selectEnd) : QString();
     if (base.isEmpty()) {
         m_type = RecordsetType::Snapshot;
         loadSnapshot(translated);
@@ -217,8 +223,8 @@ void Recordset::openQuery(const QString &sql)
     m_table = def.name;
     setColumns(def.fields);
     m_cache = std::make_unique<RowCache>(m_connection.get(), m_table, m_fields);
-    m_querySql = translated.left(selectEnd) + DeclaredType::quoteName(m_table) + QStringLiteral(".rowid, ")
-        + translated.mid(selectEnd);
+    m_querySql = translated.left(selectEnd) + DeclaredType::quoteName(m_table)
+        + QStringLiteral(".rowid, ") + translated.mid(selectEnd);
     loadKeys();
 }
 
@@ -233,8 +239,9 @@ void Recordset::loadSnapshot(const QString &sql)
     QList<FieldDef> fields;
     for (int c = 0; c < columns; ++c) {
         const char *decl = sqlite3_column_decltype(stmt, c);
-        FieldDef f = DeclaredType::fieldFromColumn(s.columnName(c), decl ? QString::fromUtf8(decl) : QStringLiteral("DOUBLE"),
-                                                   false, QString(), false, false);
+        FieldDef f = DeclaredType::fieldFromColumn(s.columnName(c),
+            decl ? QString::fromUtf8(decl) : QStringLiteral("DOUBLE"), false, QString(), false,
+            false);
         if (!decl)
             f.type = DataType::Double; // computed column: keep what SQLite gives
         fields << f;
@@ -250,9 +257,9 @@ void Recordset::loadSnapshot(const QString &sql)
             else if (!sqlite3_column_decltype(stmt, c) && storage == SQLITE_INTEGER)
                 row[size_t(c)] = QVariant(qint64(sqlite3_column_int64(stmt, c)));
             else
-                row[size_t(c)] = RowCache::convert(fields.at(c).type, storage, sqlite3_column_int64(stmt, c),
-                                                   sqlite3_column_double(stmt, c),
-                                                   storage == SQLITE_TEXT ? s.text(c) : QString());
+                row[size_t(c)] = RowCache::convert(fields.at(c).type, storage,
+                    sqlite3_column_int64(stmt, c), sqlite3_column_double(stmt, c),
+                    storage == SQLITE_TEXT ? s.text(c) : QString());
         }
         m_keys.push_back(qint64(m_snapshotRows.size()));
         m_snapshotRows.push_back(std::move(row));
@@ -525,9 +532,10 @@ std::vector<bool> Recordset::matchingPositions(const QString &criteria) const
     std::vector<bool> match(m_keys.size(), false);
     if (m_type == RecordsetType::Snapshot) {
         // Number the result rows in their order and filter them by the condition.
-        SqlStatement s(m_connection->db(), QStringLiteral("SELECT __n FROM (SELECT row_number() OVER () - 1 AS __n, * "
-                                                          "FROM (%1)) WHERE %2")
-                                               .arg(m_querySql, condition));
+        SqlStatement s(m_connection->db(),
+            QStringLiteral("SELECT __n FROM (SELECT row_number() OVER () - 1 AS __n, * "
+                           "FROM (%1)) WHERE %2")
+                .arg(m_querySql, condition));
         while (s.step()) {
             const qint64 n = s.int64(0);
             if (n >= 0 && n < qint64(match.size()))
@@ -535,8 +543,9 @@ std::vector<bool> Recordset::matchingPositions(const QString &criteria) const
         }
         return match;
     }
-    SqlStatement s(m_connection->db(), QStringLiteral("SELECT rowid FROM %1 WHERE %2")
-                                           .arg(DeclaredType::quoteName(m_table), condition));
+    SqlStatement s(m_connection->db(),
+        QStringLiteral("SELECT rowid FROM %1 WHERE %2")
+            .arg(DeclaredType::quoteName(m_table), condition));
     std::unordered_set<qint64> rows;
     while (s.step())
         rows.insert(s.int64(0));
@@ -639,7 +648,9 @@ void Recordset::seek(const QString &comparison, const QVariant &rawKey)
     const int n = int(m_keys.size());
     const int lower = boundary(key, false);
     const int upper = boundary(key, true);
-    auto runStart = [&](int pos) { return pos < 0 || pos >= n ? -1 : boundary(m_indexValues.at(size_t(pos)), false); };
+    auto runStart = [&](int pos) {
+        return pos < 0 || pos >= n ? -1 : boundary(m_indexValues.at(size_t(pos)), false);
+    };
     const QString op = comparison.trimmed();
     const bool desc = m_indexDescending;
     int found = -1;
@@ -769,9 +780,10 @@ void Recordset::requireUpdatable() const
 qint64 Recordset::nextCounter() const
 {
     // The counter never hands out a number twice, even after deletes.
-    SqlStatement &s = m_connection->cached(QStringLiteral(
-        "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0), "
-        "coalesce((SELECT max(rowid) FROM %1), 0)) + 1").arg(DeclaredType::quoteName(m_table)));
+    SqlStatement &s = m_connection->cached(
+        QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0), "
+                       "coalesce((SELECT max(rowid) FROM %1), 0)) + 1")
+            .arg(DeclaredType::quoteName(m_table)));
     s.bindText(1, m_table);
     s.step();
     const qint64 next = s.int64(0);
@@ -863,9 +875,10 @@ void Recordset::insertRow()
         marks << QLatin1Char('?') + QString::number(cols.size() + 1);
         cols.push_back(c);
     }
-    SqlStatement &s = m_connection->cached(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                               .arg(DeclaredType::quoteName(m_table), names.join(QLatin1String(", ")),
-                                                    marks.join(QLatin1String(", "))));
+    SqlStatement &s = m_connection->cached(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(DeclaredType::quoteName(m_table), names.join(QLatin1String(", ")),
+                marks.join(QLatin1String(", "))));
     for (size_t i = 0; i < cols.size(); ++i)
         s.bind(int(i) + 1, m_buffer[size_t(cols[i])]);
     s.exec();
@@ -901,7 +914,8 @@ void Recordset::updateRow()
     for (int c = 0; c < m_fields.size(); ++c) {
         if (!m_changed[size_t(c)])
             continue;
-        sets << DeclaredType::quoteName(m_fields.at(c).name) + QStringLiteral(" = ?") + QString::number(cols.size() + 1);
+        sets << DeclaredType::quoteName(m_fields.at(c).name) + QStringLiteral(" = ?")
+                + QString::number(cols.size() + 1);
         cols.push_back(c);
     }
     const qint64 key = m_keys[size_t(m_position)];
@@ -909,9 +923,10 @@ void Recordset::updateRow()
     m_hasLastModified = true;
     if (cols.empty())
         return;
-    SqlStatement &s = m_connection->cached(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                               .arg(DeclaredType::quoteName(m_table), sets.join(QLatin1String(", ")))
-                                               .arg(cols.size() + 1));
+    SqlStatement &s = m_connection->cached(
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+            .arg(DeclaredType::quoteName(m_table), sets.join(QLatin1String(", ")))
+            .arg(cols.size() + 1));
     for (size_t i = 0; i < cols.size(); ++i)
         s.bind(int(i) + 1, m_buffer[size_t(cols[i])]);
     s.bindInt64(int(cols.size()) + 1, key);
@@ -937,7 +952,8 @@ void Recordset::deleteRecord()
     requireCurrent();
     leaveEdit();
     const qint64 key = m_keys[size_t(m_position)];
-    SqlStatement &s = m_connection->cached(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(DeclaredType::quoteName(m_table)));
+    SqlStatement &s = m_connection->cached(
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(DeclaredType::quoteName(m_table)));
     s.bindInt64(1, key);
     s.exec();
     m_connection->noteChange(m_table);

@@ -37,8 +37,8 @@ public:
     Recordset &operator=(const Recordset &) = delete;
 
     // A table set may name its index at once, which saves reading the keys twice.
-    static std::unique_ptr<Recordset> open(std::shared_ptr<Connection> connection, const QString &source,
-                                           RecordsetType type, const QString &index = QString());
+    static std::unique_ptr<Recordset> open(std::shared_ptr<Connection> connection,
+        const QString &source, RecordsetType type, const QString &index = QString());
 
     RecordsetType type() const { return m_type; }
     bool updatable() const { return !m_table.isEmpty() && m_type != RecordsetType::Snapshot; }
@@ -131,8 +131,8 @@ private:
 
     std::shared_ptr<Connection> m_connection;
     RecordsetType m_type;
-    QString m_table;     // base table; empty for a read-only result not tied to one table
-    QString m_querySql;  // for requery of query results
+    QString m_table; // base table; empty for a read-only result not tied to one table
+    QString m_querySql; // for requery of query results
     QList<FieldDef> m_fields;
     QHash<QString, int> m_columnByName; // lower-case name -> column
     QHash<QString, int> m_columnByExactName;

@@ -56,7 +56,7 @@ private:
         std::vector<Cell> cells; // BlockSize rows of m_fields.size() cells
         std::vector<char> present; // the row exists
         std::vector<char> loaded; // the slot was fetched
-        std::vector<char> whole;  // with every field
+        std::vector<char> whole; // with every field
         quint64 columnsVersion = 0; // the fields fetched: m_columnsVersion at the time
         QByteArray arena; // the UTF-8 bytes of every text in the block
     };

@@ -13,7 +13,8 @@ namespace {
 
 int collateNoCase(void *, int aLength, const void *a, int bLength, const void *b)
 {
-    return compareNoCase(static_cast<const char *>(a), aLength, static_cast<const char *>(b), bLength);
+    return compareNoCase(
+        static_cast<const char *>(a), aLength, static_cast<const char *>(b), bLength);
 }
 
 QString argText(sqlite3_value *value)
@@ -43,10 +44,12 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     }
     if (!cache) {
         cache = new LikePattern(argText(argv[0]), escape);
-        sqlite3_set_auxdata(context, 0, cache, [](void *p) { delete static_cast<LikePattern *>(p); });
+        sqlite3_set_auxdata(
+            context, 0, cache, [](void *p) { delete static_cast<LikePattern *>(p); });
         cache = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0));
         if (!cache) { // SQLite may drop auxdata at once; then match without caching
-            sqlite3_result_int(context, LikePattern(argText(argv[0]), escape).matches(argText(argv[1])));
+            sqlite3_result_int(
+                context, LikePattern(argText(argv[0]), escape).matches(argText(argv[1])));
             return;
         }
     }
@@ -81,13 +84,15 @@ int compareNoCase(const char *a, int aLength, const char *b, int bLength)
 
 void install(sqlite3 *db)
 {
-    SqlStatement::check(db, sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr,
-                                                        collateNoCase, nullptr));
+    SqlStatement::check(db,
+        sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, collateNoCase, nullptr));
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    SqlStatement::check(db, sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction,
-                                                       nullptr, nullptr, nullptr));
-    SqlStatement::check(db, sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction,
-                                                       nullptr, nullptr, nullptr));
+    SqlStatement::check(db,
+        sqlite3_create_function_v2(
+            db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr));
+    SqlStatement::check(db,
+        sqlite3_create_function_v2(
+            db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr, nullptr));
 }
 
 } // namespace SqlFunctions

@@ -18,7 +18,8 @@ SqlStatement::SqlStatement(sqlite3 *db, const QString &sql)
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         if (message.startsWith(QLatin1String("no such table")))
             DbError::raise(DbError::TableNotFound, {message.section(QLatin1String(": "), 1)});
-        DbError::raise(DbError::SyntaxError, {sql + QLatin1String(" (") + message + QLatin1Char(')')});
+        DbError::raise(
+            DbError::SyntaxError, {sql + QLatin1String(" (") + message + QLatin1Char(')')});
     }
 }
 
@@ -28,7 +29,8 @@ SqlStatement::~SqlStatement()
 }
 
 SqlStatement::SqlStatement(SqlStatement &&other) noexcept
-    : m_db(other.m_db), m_stmt(other.m_stmt)
+    : m_db(other.m_db)
+    , m_stmt(other.m_stmt)
 {
     other.m_stmt = nullptr;
 }
@@ -87,12 +89,14 @@ void SqlStatement::bindDouble(int index, double value)
 void SqlStatement::bindText(int index, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    check(m_db, sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+    check(m_db,
+        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
 }
 
 void SqlStatement::bindBytes(int index, const QByteArray &text)
 {
-    check(m_db, sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT));
+    check(m_db,
+        sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT));
 }
 
 void SqlStatement::bindNull(int index)
@@ -120,8 +124,7 @@ void SqlStatement::reset()
 
 void SqlStatement::exec()
 {
-    while (step()) {
-    }
+    while (step()) { }
     sqlite3_reset(m_stmt);
 }
 
@@ -174,7 +177,8 @@ namespace {
 
 QString fileOf(sqlite3 *db)
 {
-    return EngineFileName::displayPath(FileName::decode(QByteArray(sqlite3_db_filename(db, "main"))));
+    return EngineFileName::displayPath(
+        FileName::decode(QByteArray(sqlite3_db_filename(db, "main"))));
 }
 
 bool writesStopped(sqlite3 *db)

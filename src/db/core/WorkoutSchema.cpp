@@ -16,7 +16,7 @@ IndexDef workoutNoIndex(bool primary)
 {
     IndexDef ix;
     ix.name = QStringLiteral("Workout_No");
-    ix.fields = {IndexField{QStringLiteral("Workout No"), false}};
+    ix.fields = {IndexField {QStringLiteral("Workout No"), false}};
     ix.primary = primary;
     ix.unique = primary;
     ix.required = primary;
@@ -29,7 +29,7 @@ IndexDef nameIndex(const QString &field)
 {
     IndexDef ix;
     ix.name = field;
-    ix.fields = {IndexField{field, false}};
+    ix.fields = {IndexField {field, false}};
     return ix;
 }
 
@@ -59,25 +59,21 @@ TableDef athlete()
     training.defaultValue = true;
     FieldDef racing = FieldDef::of(QStringLiteral("Racing"), DataType::Boolean);
     racing.defaultValue = false;
-    t.fields = {workoutNo,
-                date,
-                FieldDef::of(QStringLiteral("Sport"), DataType::Text, 15),
-                training,
-                racing,
-                FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
-                FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
-                FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
-                FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
-                FieldDef::of(QStringLiteral("Totaltime"), DataType::Single),
-                zeroLength(FieldDef::of(QStringLiteral("Pace"), DataType::Text, 9)),
-                zeroLength(FieldDef::of(QStringLiteral("Route"), DataType::Text, 0)),
-                zeroLength(FieldDef::of(QStringLiteral("Workout"), DataType::Text, 0)),
-                zeroLength(FieldDef::of(QStringLiteral("Comments"), DataType::Memo)),
-                FieldDef::of(QStringLiteral("Weight"), DataType::Single),
-                FieldDef::of(QStringLiteral("Heart Rate"), DataType::Integer)};
+    t.fields = {workoutNo, date, FieldDef::of(QStringLiteral("Sport"), DataType::Text, 15),
+        training, racing, FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
+        FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
+        FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
+        FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
+        FieldDef::of(QStringLiteral("Totaltime"), DataType::Single),
+        zeroLength(FieldDef::of(QStringLiteral("Pace"), DataType::Text, 9)),
+        zeroLength(FieldDef::of(QStringLiteral("Route"), DataType::Text, 0)),
+        zeroLength(FieldDef::of(QStringLiteral("Workout"), DataType::Text, 0)),
+        zeroLength(FieldDef::of(QStringLiteral("Comments"), DataType::Memo)),
+        FieldDef::of(QStringLiteral("Weight"), DataType::Single),
+        FieldDef::of(QStringLiteral("Heart Rate"), DataType::Integer)};
     IndexDef byDate;
     byDate.name = QStringLiteral("Date");
-    byDate.fields = {IndexField{QStringLiteral("Date"), true}};
+    byDate.fields = {IndexField {QStringLiteral("Date"), true}};
     byDate.required = true;
     t.indexes = {byDate, workoutNoIndex(true)};
     return t;
@@ -89,20 +85,19 @@ TableDef frequent()
     t.name = QStringLiteral("Frequent");
     FieldDef name = FieldDef::of(QStringLiteral("Frequentrecord"), DataType::Text, 15);
     name.required = true;
-    t.fields = {name,
-                FieldDef::of(QStringLiteral("Sport"), DataType::Text, 15),
-                FieldDef::of(QStringLiteral("Training"), DataType::Boolean),
-                FieldDef::of(QStringLiteral("Racing"), DataType::Boolean),
-                FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
-                FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
-                FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
-                FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
-                zeroLength(FieldDef::of(QStringLiteral("Route"), DataType::Text, 0)),
-                zeroLength(FieldDef::of(QStringLiteral("Workout"), DataType::Text, 0)),
-                zeroLength(FieldDef::of(QStringLiteral("Comments"), DataType::Memo))};
+    t.fields = {name, FieldDef::of(QStringLiteral("Sport"), DataType::Text, 15),
+        FieldDef::of(QStringLiteral("Training"), DataType::Boolean),
+        FieldDef::of(QStringLiteral("Racing"), DataType::Boolean),
+        FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
+        FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
+        FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
+        FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
+        zeroLength(FieldDef::of(QStringLiteral("Route"), DataType::Text, 0)),
+        zeroLength(FieldDef::of(QStringLiteral("Workout"), DataType::Text, 0)),
+        zeroLength(FieldDef::of(QStringLiteral("Comments"), DataType::Memo))};
     IndexDef byName;
     byName.name = QStringLiteral("Frequentrecord");
-    byName.fields = {IndexField{QStringLiteral("Frequentrecord"), false}};
+    byName.fields = {IndexField {QStringLiteral("Frequentrecord"), false}};
     byName.primary = byName.unique = byName.required = true;
     t.indexes = {byName};
     return t;
@@ -113,13 +108,13 @@ TableDef splits()
     TableDef t;
     t.name = QStringLiteral("Splits");
     t.fields = {FieldDef::of(QStringLiteral("Workout No"), DataType::Long),
-                zeroLength(FieldDef::of(QStringLiteral("Split"), DataType::Text, 30)),
-                FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
-                FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
-                FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
-                FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
-                FieldDef::of(QStringLiteral("Totaltime"), DataType::Single),
-                FieldDef::of(QStringLiteral("Heart Rate"), DataType::Byte)};
+        zeroLength(FieldDef::of(QStringLiteral("Split"), DataType::Text, 30)),
+        FieldDef::of(QStringLiteral("Distance"), DataType::Currency),
+        FieldDef::of(QStringLiteral("Timehour"), DataType::Integer),
+        FieldDef::of(QStringLiteral("Timeminute"), DataType::Integer),
+        FieldDef::of(QStringLiteral("Timesec"), DataType::Currency),
+        FieldDef::of(QStringLiteral("Totaltime"), DataType::Single),
+        FieldDef::of(QStringLiteral("Heart Rate"), DataType::Byte)};
     t.indexes = {workoutNoIndex(false), nameIndex(QStringLiteral("Split"))};
     return t;
 }
@@ -129,11 +124,11 @@ TableDef splitsW()
     TableDef t;
     t.name = QStringLiteral("SplitsW");
     t.fields = {FieldDef::of(QStringLiteral("Workout No"), DataType::Long),
-                zeroLength(FieldDef::of(QStringLiteral("Exercise"), DataType::Text, 30)),
-                FieldDef::of(QStringLiteral("Sets"), DataType::Byte),
-                FieldDef::of(QStringLiteral("Reps"), DataType::Byte),
-                FieldDef::of(QStringLiteral("Weight"), DataType::Single),
-                FieldDef::of(QStringLiteral("Size"), DataType::Single)};
+        zeroLength(FieldDef::of(QStringLiteral("Exercise"), DataType::Text, 30)),
+        FieldDef::of(QStringLiteral("Sets"), DataType::Byte),
+        FieldDef::of(QStringLiteral("Reps"), DataType::Byte),
+        FieldDef::of(QStringLiteral("Weight"), DataType::Single),
+        FieldDef::of(QStringLiteral("Size"), DataType::Single)};
     t.indexes = {workoutNoIndex(false), nameIndex(QStringLiteral("Exercise"))};
     return t;
 }

@@ -38,8 +38,8 @@ DatabaseCommands::DatabaseCommands(DatabaseHost &host)
 QString DatabaseCommands::chooseFile(
     int title, const QString &defaultExt, FileDialogFlags flags, bool save) const
 {
-    return DatabaseFileDialog::choose(m_host.ownerWindow(), m_host.appDir(), title, defaultExt, flags,
-        save ? DatabaseFileDialog::Kind::Save : DatabaseFileDialog::Kind::Open);
+    return DatabaseFileDialog::choose(m_host.ownerWindow(), m_host.appDir(), title, defaultExt,
+        flags, save ? DatabaseFileDialog::Kind::Save : DatabaseFileDialog::Kind::Open);
 }
 
 void DatabaseCommands::appendFromDatabase()
@@ -47,9 +47,9 @@ void DatabaseCommands::appendFromDatabase()
     if (!m_host.commitPendingChanges())
         return;
     try {
-        const QString SourceFileName = chooseFile(int(TextId::DatabaseAppendTitle),
-            Strings::text(TextId::DatabaseExtension),
-            FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, false);
+        const QString SourceFileName
+            = chooseFile(int(TextId::DatabaseAppendTitle), Strings::text(TextId::DatabaseExtension),
+                FileDialogFlag::HideReadOnly | FileDialogFlag::CreatePrompt, false);
         {
             AppendProgressDialog progress(
                 m_host, SourceFileName, m_host.dataFileName(), m_host.ownerWindow());

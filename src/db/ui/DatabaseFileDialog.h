@@ -14,6 +14,6 @@ class DatabaseFileDialog
 public:
     enum class Kind { Open, Save };
 
-    static QString choose(QWidget *owner, const QString &folder, int title, const QString &defaultExt,
-        FileDialogFlags flags, Kind kind);
+    static QString choose(QWidget *owner, const QString &folder, int title,
+        const QString &defaultExt, FileDialogFlags flags, Kind kind);
 };

@@ -28,8 +28,8 @@ DetailValidation::Result DetailValidation::check(const Input &input)
     const QChar sep = input.decimalSeparator;
     Result result;
     if (NumericText::isNumeric(input.minutes, sep) && wholeValue(input.minutes, sep) > MaxMinutes)
-        fail(result, Minutes,
-            Strings::text(TextId::MinutesTooLarge) + Strings::text(TextId::Sixty));
+        fail(
+            result, Minutes, Strings::text(TextId::MinutesTooLarge) + Strings::text(TextId::Sixty));
     if (!input.distance.isEmpty() && !NumericText::isNumeric(input.distance, sep))
         fail(result, Distance, Strings::text(TextId::DistanceNotNumeric));
     if (!input.seconds.isEmpty()) {
@@ -37,8 +37,7 @@ DetailValidation::Result DetailValidation::check(const Input &input)
             fail(result, Seconds, Strings::text(TextId::SecondsNotNumeric));
         else if (NumericText::value(input.seconds, sep) >= 60)
             fail(result, Seconds,
-                Strings::text(TextId::SecondsTooLarge)
-                    + Strings::text(TextId::Sixty));
+                Strings::text(TextId::SecondsTooLarge) + Strings::text(TextId::Sixty));
     }
     if (NumericText::isNumeric(input.heartRate, sep)
         && wholeValue(input.heartRate, sep) > MaxHeartRate)

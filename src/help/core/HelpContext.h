@@ -69,7 +69,6 @@ enum class HelpContext : int {
     ImportWindow = 950,
     ImportFromDevice = 951,
 
-
     // Personal records, strength progress, training load and their options.
     RecordsWindow = 960,
     StrengthWindow = 961,

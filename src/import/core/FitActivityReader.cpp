@@ -349,7 +349,8 @@ Activity FitActivityReader::fromSession(qsizetype index) const
     }
     a.metres = session.metres.value_or(lapMetres);
     a.seconds = session.timer.value_or(session.elapsed.value_or(lapSeconds));
-    a.heartRate = session.heartRate > 0 ? session.heartRate : ActivityLap::weightedHeartRate(a.laps);
+    a.heartRate
+        = session.heartRate > 0 ? session.heartRate : ActivityLap::weightedHeartRate(a.laps);
     if (session.sport) {
         const QString sport = FitProfileNames::sport(int(*session.sport));
         if (session.subSport && *session.subSport != GenericSubSport)

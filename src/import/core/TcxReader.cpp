@@ -48,8 +48,7 @@ void TcxReader::readActivities(GuardedXmlReader &xml, QList<Activity> &activitie
         if (name == QLatin1String("Activity")) {
             checkRoom(activities.size(), ActivityLimits::Activities);
             activities.append(readActivity(xml));
-        }
-        else if (name == QLatin1String("MultiSportSession") || name == QLatin1String("FirstSport")
+        } else if (name == QLatin1String("MultiSportSession") || name == QLatin1String("FirstSport")
             || name == QLatin1String("NextSport"))
             readActivities(xml, activities);
         else

@@ -75,8 +75,8 @@ CommandInfo importFolderCommand()
 }
 
 // The windows of records, strength and training load, after Totals.
-CommandInfo insightCommand(const char *name, TextId caption, TextId toolTip, TextId description,
-    const char *icon)
+CommandInfo insightCommand(
+    const char *name, TextId caption, TextId toolTip, TextId description, const char *icon)
 {
     CommandInfo info {name};
     info.caption = int(caption);

@@ -1,9 +1,9 @@
 #include "mainwin/core/FrequentTemplates.h"
 
 #include "app/core/Currency.h"
+#include "app/core/NumericText.h"
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
-#include "app/core/NumericText.h"
 
 #include <cmath>
 
@@ -43,16 +43,19 @@ bool FrequentTemplates::add(const QString &name, const Boxes &b)
     rs->setValue(QStringLiteral("Training"), b.training);
     rs->setValue(QStringLiteral("Racing"), b.racing);
     if (!b.distance.isEmpty() && number(b.distance) > 0)
-        rs->setValue(QStringLiteral("Distance"), Currency::fromDouble(number(b.distance)).toDouble());
+        rs->setValue(
+            QStringLiteral("Distance"), Currency::fromDouble(number(b.distance)).toDouble());
     // A time keeps its zero parts only below a part that was stored: 1:00:00
     // stores all three, 0:05:00 minutes and seconds, 0:00:00 nothing.
     const bool hours = !b.hours.isEmpty() && whole(b.hours) > 0;
     if (hours)
         rs->setValue(QStringLiteral("Timehour"), whole(b.hours));
-    const bool minutes = !b.minutes.isEmpty() && (whole(b.minutes) > 0 || (whole(b.minutes) == 0 && hours));
+    const bool minutes
+        = !b.minutes.isEmpty() && (whole(b.minutes) > 0 || (whole(b.minutes) == 0 && hours));
     if (minutes)
         rs->setValue(QStringLiteral("Timeminute"), whole(b.minutes));
-    if (!b.seconds.isEmpty() && (hours || number(b.seconds) > 0 || (number(b.seconds) == 0 && minutes)))
+    if (!b.seconds.isEmpty()
+        && (hours || number(b.seconds) > 0 || (number(b.seconds) == 0 && minutes)))
         rs->setValue(QStringLiteral("Timesec"), Currency::fromDouble(number(b.seconds)).toDouble());
     if (!b.route.isEmpty())
         rs->setValue(QStringLiteral("Route"), b.route);

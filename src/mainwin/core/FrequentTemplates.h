@@ -27,10 +27,14 @@ public:
     struct Template
     {
         QString name;
-        QVariant sport, training, racing, distance, hours, minutes, seconds, route, workout, comments;
+        QVariant sport, training, racing, distance, hours, minutes, seconds, route, workout,
+            comments;
     };
 
-    explicit FrequentTemplates(Database &db) : m_db(db) {}
+    explicit FrequentTemplates(Database &db)
+        : m_db(db)
+    {
+    }
 
     QStringList names() const; // in the index's order
     // False when a template of that name (in any letter case) exists already.

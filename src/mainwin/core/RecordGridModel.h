@@ -15,8 +15,8 @@ public:
     struct Column
     {
         const char *field;
-        int group;         // index of the column group (its caption follows GridFirstGroupCaption)
-        int captionText;   // string-table number of the column caption; 0: the group's caption
+        int group; // index of the column group (its caption follows GridFirstGroupCaption)
+        int captionText; // string-table number of the column caption; 0: the group's caption
         const char *format; // display pattern; empty for the stored text
     };
     static const QList<Column> &columns();
@@ -33,7 +33,8 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // Texts longer than this show only their start.
     static constexpr int CellTextLength = 1024;
@@ -43,8 +44,8 @@ public:
     bool changingRows() const { return m_changingRows; }
 
 public Q_SLOTS:
-    void reload();           // the record set was replaced or re-read
-    void currentChanged();   // the current record moved
+    void reload(); // the record set was replaced or re-read
+    void currentChanged(); // the current record moved
 
 private:
     QVariant fieldValue(int row, int column) const;

@@ -52,7 +52,8 @@ RecordKeyFilter::Result RecordKeyFilter::filter(
     return refused();
 }
 
-RecordKeyFilter::Result RecordKeyFilter::convertDistance(QChar key, const QString &text, const Context &c)
+RecordKeyFilter::Result RecordKeyFilter::convertDistance(
+    QChar key, const QString &text, const Context &c)
 {
     // The key names the unit the box's value was given in; the value is turned
     // into the current sport's unit.
@@ -62,7 +63,8 @@ RecordKeyFilter::Result RecordKeyFilter::convertDistance(QChar key, const QStrin
     if (key == u'Y' && c.metric)
         factor = shortUnit ? 0.9144 : 0.0009144;
     else if (key == u'M')
-        factor = c.metric ? (shortUnit ? 1609.344 : 1.609344) : (shortUnit ? 1.0936133 : 0.000621371);
+        factor
+            = c.metric ? (shortUnit ? 1609.344 : 1.609344) : (shortUnit ? 1.0936133 : 0.000621371);
     else if (key == u'K' && !c.metric)
         factor = shortUnit ? 1093.6133 : 0.621371;
     else

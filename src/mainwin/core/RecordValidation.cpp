@@ -1,7 +1,7 @@
 #include "mainwin/core/RecordValidation.h"
 
-#include "app/core/Strings.h"
 #include "app/core/NumericText.h"
+#include "app/core/Strings.h"
 
 #include <cmath>
 
@@ -18,8 +18,10 @@ RecordValidation::Result RecordValidation::check(const Input &in)
         r.resetDateToToday = true;
     }
     // Minutes are taken to the nearest whole number, ties to even, as stored.
-    if (NumericText::isNumeric(in.minutes, sep) && std::nearbyint(NumericText::value(in.minutes, sep)) > 59)
-        fail(Strings::text(TextId::MinutesTooLarge) + Strings::text(TextId::Sixty), RecordField::Minutes);
+    if (NumericText::isNumeric(in.minutes, sep)
+        && std::nearbyint(NumericText::value(in.minutes, sep)) > 59)
+        fail(Strings::text(TextId::MinutesTooLarge) + Strings::text(TextId::Sixty),
+            RecordField::Minutes);
     if (!in.weight.isEmpty() && !NumericText::isNumeric(in.weight, sep))
         fail(Strings::text(TextId::WeightNotNumeric), RecordField::Weight);
     if (!in.distance.isEmpty() && !NumericText::isNumeric(in.distance, sep)) {
@@ -32,7 +34,8 @@ RecordValidation::Result RecordValidation::check(const Input &in)
         if (!NumericText::isNumeric(in.seconds, sep))
             fail(Strings::text(TextId::SecondsNotNumeric), RecordField::Seconds);
         else if (NumericText::value(in.seconds, sep) >= 60)
-            fail(Strings::text(TextId::SecondsTooLarge) + Strings::text(TextId::Sixty), RecordField::Seconds);
+            fail(Strings::text(TextId::SecondsTooLarge) + Strings::text(TextId::Sixty),
+                RecordField::Seconds);
     }
     return r;
 }

@@ -14,7 +14,8 @@ QStringList noRecordOff()
 {
     return {N::Delete, N::Cancel, N::Details, N::Bookmark, N::ReturnToBookmark, N::FindByDate,
         N::QueryByExample, N::EndQueryByExample, N::Totals, N::PersonalRecords, N::Strength,
-        N::TrainingLoad, N::InsightMenu, N::GraphMenu, N::GraphDefault, N::Report, N::Templates, N::SportMenu};
+        N::TrainingLoad, N::InsightMenu, N::GraphMenu, N::GraphDefault, N::Report, N::Templates,
+        N::SportMenu};
 }
 
 QList<StateTable::Row> buildTable()

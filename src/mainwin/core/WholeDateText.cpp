@@ -97,7 +97,8 @@ bool WholeDateText::endsWithAWord()
 char32_t WholeDateText::codePointAt(qsizetype position, qsizetype *length) const
 {
     const QChar first = m_text[position];
-    if (first.isHighSurrogate() && position + 1 < m_text.size() && m_text[position + 1].isLowSurrogate()) {
+    if (first.isHighSurrogate() && position + 1 < m_text.size()
+        && m_text[position + 1].isLowSurrogate()) {
         *length = 2;
         return QChar::surrogateToUcs4(first, m_text[position + 1]);
     }

@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 
 GridPage::GridPage(DataControl *data, QWidget *parent)
-    : QWidget(parent), m_data(data)
+    : QWidget(parent)
+    , m_data(data)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

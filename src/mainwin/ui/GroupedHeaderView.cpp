@@ -11,7 +11,8 @@ GroupedHeaderView::GroupedHeaderView(QWidget *parent)
     setDefaultAlignment(Qt::AlignCenter);
 }
 
-void GroupedHeaderView::setGroups(std::function<int(int)> groupOf, std::function<QString(int)> groupCaption)
+void GroupedHeaderView::setGroups(
+    std::function<int(int)> groupOf, std::function<QString(int)> groupCaption)
 {
     m_groupOf = std::move(groupOf);
     m_groupCaption = std::move(groupCaption);
@@ -97,7 +98,8 @@ void GroupedHeaderView::paintSection(QPainter *painter, const QRect &rect, int l
     // Lower row: the column's own caption.
     QStyleOptionHeader column;
     initStyleOption(&column);
-    column.rect = QRect(rect.left(), rect.top() + rowHeight, rect.width(), rect.height() - rowHeight);
+    column.rect
+        = QRect(rect.left(), rect.top() + rowHeight, rect.width(), rect.height() - rowHeight);
     column.section = logicalIndex;
     column.text = model()->headerData(logicalIndex, orientation()).toString();
     column.textAlignment = Qt::AlignCenter;

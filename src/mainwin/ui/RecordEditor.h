@@ -27,7 +27,6 @@ public:
         CommandBar &bar, WindowStates &states, QWidget &window);
     ~RecordEditor() override;
 
-
     bool commitPendingChanges();
     bool saveRecord();
     void loadRecordIntoView();

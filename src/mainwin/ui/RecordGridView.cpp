@@ -1,23 +1,25 @@
 #include "mainwin/ui/RecordGridView.h"
 
 #include "app/core/AppError.h"
+#include "db/core/DataControl.h"
 #include "db/core/DbError.h"
 #include "db/core/Recordset.h"
-#include "db/core/DataControl.h"
 #include "mainwin/core/RecordGridModel.h"
 #include "mainwin/ui/GroupedHeaderView.h"
 
 #include <QScreen>
 
 RecordGridView::RecordGridView(DataControl *data, QWidget *parent)
-    : QTableView(parent), m_data(data), m_model(new RecordGridModel(data, this))
+    : QTableView(parent)
+    , m_data(data)
+    , m_model(new RecordGridModel(data, this))
 {
     setObjectName(QStringLiteral("dbgVelt"));
     auto *header = new GroupedHeaderView(this);
     setHorizontalHeader(header);
     setModel(m_model);
     header->setGroups([](int column) { return RecordGridModel::columns().at(column).group; },
-                      [](int group) { return RecordGridModel::groupCaption(group); });
+        [](int group) { return RecordGridModel::groupCaption(group); });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -28,20 +30,20 @@ RecordGridView::RecordGridView(DataControl *data, QWidget *parent)
     header->setSectionResizeMode(QHeaderView::Interactive);
     // Widths from typical contents: reading rows to measure them would not
     // scale to a large database.
-    static const char *const samples[] = {"12/30/2000", "Swimming", "99999.99", "Training", "Competition",
-                                          "Hr(s)", "Min(s)", "Sec(s)", "10:00 MPHM", "City Park Loop",
-                                          "Long steady run with hills", "Comments and notes", "Weight",
-                                          "Heart Rate"};
+    static const char *const samples[] = {"12/30/2000", "Swimming", "99999.99", "Training",
+        "Competition", "Hr(s)", "Min(s)", "Sec(s)", "10:00 MPHM", "City Park Loop",
+        "Long steady run with hills", "Comments and notes", "Weight", "Heart Rate"};
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const int text = fontMetrics().horizontalAdvance(QString::fromLatin1(samples[c]));
-        const int caption = fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString());
+        const int caption
+            = fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString());
         header->resizeSection(c, qMax(text, caption) + 24);
     }
 
     connect(m_data, &DataControl::reposition, this, &RecordGridView::followDataControl);
     connect(m_model, &QAbstractItemModel::modelReset, this, &RecordGridView::followDataControl);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { rowChosen(current); });
+        [this](const QModelIndex &current) { rowChosen(current); });
     followDataControl();
 }
 
@@ -64,7 +66,8 @@ void RecordGridView::followDataControl()
     m_following = true;
     if (row >= 0 && row < m_model->rowCount()) {
         const QModelIndex target = m_model->index(row, qMax(0, currentIndex().column()));
-        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(
+            target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(target);
     } else {
         selectionModel()->clearSelection();

@@ -1,8 +1,8 @@
 #include "mainwin/ui/SportMenuTools.h"
 
 #include "mainwin/core/CommandTable.h"
-#include "winutil/ui/CommandBar.h"
 #include "sports/core/LoadedSports.h"
+#include "winutil/ui/CommandBar.h"
 
 void SportMenuTools::apply(CommandBar *bar, const LoadedSports &loaded)
 {

@@ -1,8 +1,8 @@
 #include "mainwin/ui/StatusHelp.h"
 
 #include "app/core/Strings.h"
-#include "winutil/ui/CommandBar.h"
 #include "mainwin/ui/RecordPanel.h"
+#include "winutil/ui/CommandBar.h"
 
 #include <QAbstractScrollArea>
 #include <QDateEdit>
@@ -35,7 +35,8 @@ void StatusHelp::watchRecordView(RecordPanel *panel, QTabWidget *tabs)
     panel->workoutTypeGroup()->setMouseTracking(true);
     watch(panel, RecordViewSentence);
     for (RecordField field : RecordFields::TextBoxes)
-        watch(panel->fieldEdit(field), int(TextId::StatusFirstBoxHelp) + RecordFields::boxIndex(field));
+        watch(panel->fieldEdit(field),
+            int(TextId::StatusFirstBoxHelp) + RecordFields::boxIndex(field));
     for (int i = 0; i < RecordLabels::Count; ++i)
         watch(panel->fieldLabel(RecordLabel(i)), OtherLabel);
     watch(panel->fieldLabel(RecordLabel::Pace), int(TextId::StatusPaceHelp));

@@ -47,7 +47,8 @@ void ToolbarLayouts::writeDesignedLayout()
 {
     if (!m_designToWrite)
         return;
-    CommandBarFile::writeLayout(path(LayoutFile), *m_designToWrite, CommandBarFile::Content::Layout);
+    CommandBarFile::writeLayout(
+        path(LayoutFile), *m_designToWrite, CommandBarFile::Content::Layout);
     m_designToWrite.reset();
 }
 

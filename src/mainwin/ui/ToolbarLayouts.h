@@ -15,7 +15,8 @@ class WindowStates;
 
 // The main window's command-bar layout files in the application folder: the
 // designed layout ("VtLayout.tb2"), taken at start when the file is missing,
-// written once the window shows, and read back by "Use the Default Toolbars"; the user's changes to the toolbars
+// written once the window shows, and read back by "Use the Default Toolbars"; the user's changes to
+// the toolbars
 // ("VtUserChanges.tb2"), read at start and written when a customisation ends
 // with changes; and the menu usage ("VtMenuUsage.tb2"), read at start and
 // written when the window closes.

@@ -68,7 +68,8 @@ void AboutDialog::buildControls()
 
     m_logo = new QLabel;
     m_logo->setObjectName(QStringLiteral("imgVT2002"));
-    m_logo->setPixmap(SvgIconEngine::icon(QStringLiteral(":/icons/misc/veltro-logo.svg")).pixmap(LogoSize));
+    m_logo->setPixmap(
+        SvgIconEngine::icon(QStringLiteral(":/icons/misc/veltro-logo.svg")).pixmap(LogoSize));
     m_picture = new QLabel;
     m_picture->setObjectName(QStringLiteral("imgAbout"));
     m_picture->setFixedSize(PictureSize, PictureSize);

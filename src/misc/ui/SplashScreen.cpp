@@ -39,7 +39,8 @@ void SplashScreen::buildControls()
 
     auto *logo = new QLabel;
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(SvgIconEngine::icon(QStringLiteral(":/icons/misc/veltro-logo.svg")).pixmap(LogoSize));
+    logo->setPixmap(
+        SvgIconEngine::icon(QStringLiteral(":/icons/misc/veltro-logo.svg")).pixmap(LogoSize));
     logo->setAlignment(Qt::AlignCenter);
 
     m_moto = new QLabel;

@@ -1,8 +1,8 @@
 #include "query/core/QueryBuilder.h"
 
+#include "app/core/NumericText.h"
 #include "db/core/DateSerial.h"
 #include "db/core/JetSql.h"
-#include "app/core/NumericText.h"
 #include "query/core/QueryNumber.h"
 
 namespace {

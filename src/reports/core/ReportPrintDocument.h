@@ -24,7 +24,6 @@ public:
     bool hasNextPage() override;
     void paintNextPage(QPainter &painter) override;
 
-
 private:
     ReportRun &m_run;
     ReportProgress *m_progress;

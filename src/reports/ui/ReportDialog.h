@@ -37,7 +37,8 @@ public:
     enum class Destination { Window, Printer, File };
 
     ReportDialog(Database &database, const Recordset &workouts, const Settings &settings,
-        const SportList &sports, Platform &platform, const QString &appDir, QWidget *owner = nullptr);
+        const SportList &sports, Platform &platform, const QString &appDir,
+        QWidget *owner = nullptr);
     ~ReportDialog() override;
 
     QComboBox *templateList() const { return m_templates; }

@@ -2,9 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QStyle>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolBar>
 
 CommandTool::CommandTool(int id, const QString &name, Kind kind, QObject *parent)

@@ -32,7 +32,6 @@ public:
 
     void stretch();
 
-
 private:
     QRectF startGeometry(QWidget *child) const;
     QRectF scaled(QWidget *child, QRectF g, double fx, double fy) const;

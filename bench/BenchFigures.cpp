@@ -64,4 +64,16 @@ double median(const Round &round, int rounds)
     return middle(a);
 }
 
+double best(const std::function<void()> &work, int rounds)
+{
+    double fastest = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        fastest = std::min(fastest, t.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
+
 } // namespace BenchFigures

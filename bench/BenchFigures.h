@@ -81,4 +81,7 @@ Timing interleaved(const Round &ours, const Round &bare, int rounds);
 // One side alone: the median of its rounds.
 double median(const Round &round, int rounds);
 
+// The fastest of `rounds` timings of the work, in milliseconds.
+double best(const std::function<void()> &work, int rounds);
+
 } // namespace BenchFigures

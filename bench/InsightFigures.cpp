@@ -1,4 +1,5 @@
 #include "InsightFigures.h"
+#include "BenchFigures.h"
 
 #include "app/core/Settings.h"
 #include "db/core/Database.h"
@@ -21,14 +22,7 @@ volatile double g_insightSink; // keeps the reads from being dropped
 
 double bestMs(const std::function<void()> &work)
 {
-    double best = 1e300;
-    for (int i = 0; i < Rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchFigures::best(work, Rounds);
 }
 
 // Every column the windows read, summed so that nothing is skipped.

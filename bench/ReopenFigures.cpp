@@ -1,4 +1,5 @@
 #include "ReopenFigures.h"
+#include "BenchFigures.h"
 
 #include "db/core/DataControl.h"
 #include "db/core/Database.h"
@@ -19,14 +20,7 @@ constexpr int Rounds = 5;
 
 double bestMs(const std::function<void()> &work)
 {
-    double best = 1e300;
-    for (int i = 0; i < Rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchFigures::best(work, Rounds);
 }
 
 volatile double g_sink;

@@ -38,28 +38,6 @@ SportList sportList()
 constexpr int Running = 2;
 constexpr int Track = 8;
 
-void addSplit(Database &db, int workout, double distance, double seconds)
-{
-    auto rs = db.openRecordset(QStringLiteral("Splits"), RecordsetType::Table);
-    rs->addNew();
-    rs->setValue(QStringLiteral("Workout No"), workout);
-    rs->setValue(QStringLiteral("Distance"), distance);
-    rs->setValue(QStringLiteral("Totaltime"), seconds);
-    rs->update();
-}
-
-void addSet(Database &db, int workout, const QString &exercise, int sets, int reps, double weight)
-{
-    auto rs = db.openRecordset(QStringLiteral("SplitsW"), RecordsetType::Table);
-    rs->addNew();
-    rs->setValue(QStringLiteral("Workout No"), workout);
-    rs->setValue(QStringLiteral("Exercise"), exercise);
-    rs->setValue(QStringLiteral("Sets"), sets);
-    rs->setValue(QStringLiteral("Reps"), reps);
-    rs->setValue(QStringLiteral("Weight"), weight);
-    rs->update();
-}
-
 const PersonalRecord *findRecord(const QList<PersonalRecord> &records, const QString &label)
 {
     for (const PersonalRecord &record : records) {
@@ -181,8 +159,8 @@ void InsightTest::recordsFromWorkoutsAndSplits()
 {
     const int long15
         = addWorkoutRow(*m_db, {QDate(2024, 5, 1), QStringLiteral("Running"), 15.0, 4200.0});
-    addSplit(*m_db, long15, 10.0, 41 * 60 + 32);
-    addSplit(*m_db, long15, 5.0, 1408.0);
+    WorkoutFixture::addSplit(*m_db, long15, 10.0, 41 * 60 + 32);
+    WorkoutFixture::addSplit(*m_db, long15, 5.0, 1408.0);
     const int tenK
         = addWorkoutRow(*m_db, {QDate(2025, 3, 2), QStringLiteral(" Running "), 10.0, 2700.0});
     addWorkoutRow(*m_db, {QDate(2025, 4, 2), QStringLiteral("Running"), 5.0, 1500.0});
@@ -270,7 +248,8 @@ void InsightTest::newRecordsAnnounceOnlyWhatIsBeaten()
 
     const int faster
         = addWorkoutRow(*m_db, {QDate(2025, 2, 1), QStringLiteral("Running"), 6.0, 1200.0});
-    addSplit(*m_db, faster, 10.0, 41 * 60 + 32); // a split faster than any 10 km yet
+    WorkoutFixture::addSplit(
+        *m_db, faster, 10.0, 41 * 60 + 32); // a split faster than any 10 km yet
     const QStringList phrases
         = NewRecords::of(*m_db, m_sports, true, OneRepMaxFormula::Epley, faster);
     QCOMPARE(phrases,
@@ -281,9 +260,9 @@ void InsightTest::newRecordsAnnounceOnlyWhatIsBeaten()
         QStringLiteral("New records: 10 km in 41:32, ")));
 
     const int lift = addWorkoutRow(*m_db, {QDate(2025, 2, 2), QStringLiteral("Weights")});
-    addSet(*m_db, lift, QStringLiteral("Bench Press"), 3, 5, 90);
+    WorkoutFixture::addSet(*m_db, lift, QStringLiteral("Bench Press"), 3, 5, 90);
     const int heavier = addWorkoutRow(*m_db, {QDate(2025, 2, 9), QStringLiteral("Weights")});
-    addSet(*m_db, heavier, QStringLiteral(" bench press"), 3, 5, 100);
+    WorkoutFixture::addSet(*m_db, heavier, QStringLiteral(" bench press"), 3, 5, 100);
     QCOMPARE(NewRecords::of(*m_db, m_sports, true, OneRepMaxFormula::Epley, heavier),
         QStringList {QStringLiteral("Bench Press 1RM 116.7")});
 }
@@ -322,12 +301,13 @@ void InsightTest::exercisesAreOneWhateverTheirCaseAndBlanks()
 {
     // Two Mondays apart: 2025-03-03 and 2025-03-10; weeks start on Monday.
     const int monday = addWorkoutRow(*m_db, {QDate(2025, 3, 3), QStringLiteral("Weights")});
-    addSet(*m_db, monday, QStringLiteral("Bench Press"), 3, 5, 100);
-    addSet(*m_db, monday, QStringLiteral("Squat"), 2, 3, 140);
+    WorkoutFixture::addSet(*m_db, monday, QStringLiteral("Bench Press"), 3, 5, 100);
+    WorkoutFixture::addSet(*m_db, monday, QStringLiteral("Squat"), 2, 3, 140);
     const int wednesday = addWorkoutRow(*m_db, {QDate(2025, 3, 5), QStringLiteral("Weights")});
-    addSet(*m_db, wednesday, QStringLiteral(" bench press"), 0, 1, 110); // no sets: one
+    WorkoutFixture::addSet(
+        *m_db, wednesday, QStringLiteral(" bench press"), 0, 1, 110); // no sets: one
     const int next = addWorkoutRow(*m_db, {QDate(2025, 3, 10), QStringLiteral("Weights")});
-    addSet(*m_db, next, QStringLiteral("BENCH PRESS "), 5, 5, 80);
+    WorkoutFixture::addSet(*m_db, next, QStringLiteral("BENCH PRESS "), 5, 5, 80);
 
     auto table = tableOn(*m_db, QDate(2025, 3, 10));
     VisibleWorkouts visible(*m_db, *table, m_sports);

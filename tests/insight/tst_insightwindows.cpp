@@ -1,5 +1,6 @@
 #include "../analysis/WorkoutRows.h"
 #include "EditingSession.h"
+#include "WorkoutFixture.h"
 #include "analysis/ui/GraphChart.h"
 #include "analysis/ui/GraphWindow.h"
 #include "db/core/DataControl.h"
@@ -61,18 +62,6 @@ template <typename T> T *child(QObject &window, const QString &name)
     return widget;
 }
 
-void addSet(Database &db, int workout, const QString &exercise, int sets, int reps, double weight)
-{
-    auto rs = db.openRecordset(QStringLiteral("SplitsW"), RecordsetType::Table);
-    rs->addNew();
-    rs->setValue(QStringLiteral("Workout No"), workout);
-    rs->setValue(QStringLiteral("Exercise"), exercise);
-    rs->setValue(QStringLiteral("Sets"), sets);
-    rs->setValue(QStringLiteral("Reps"), reps);
-    rs->setValue(QStringLiteral("Weight"), weight);
-    rs->update();
-}
-
 QLineEdit *box(MainWindow &window, RecordField field)
 {
     return qobject_cast<QLineEdit *>(window.recordPanel()->fieldEdit(field));
@@ -97,9 +86,9 @@ QString TestInsightWindows::workouts()
         {{QDate(2025, 1, 5), QStringLiteral("Running"), 10.0, 2492.0},
             {QDate(2025, 2, 5), QStringLiteral("Running"), 10.0, 2700.0}});
     const int first = addWorkoutRow(*db, {QDate(2025, 2, 10), QStringLiteral("Weights")});
-    addSet(*db, first, QStringLiteral("Bench Press"), 3, 5, 100);
+    WorkoutFixture::addSet(*db, first, QStringLiteral("Bench Press"), 3, 5, 100);
     const int second = addWorkoutRow(*db, {QDate(2025, 2, 17), QStringLiteral("Weights")});
-    addSet(*db, second, QStringLiteral(" bench press"), 3, 5, 102.5);
+    WorkoutFixture::addSet(*db, second, QStringLiteral(" bench press"), 3, 5, 102.5);
     db->close();
     return path;
 }

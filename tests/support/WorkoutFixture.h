@@ -35,6 +35,29 @@ public:
         return number;
     }
 
+    // Adds a split (distance, time) or a weight set to a workout.
+    static void addSplit(Database &db, int workout, double distance, double seconds)
+    {
+        auto rs = db.openRecordset(QStringLiteral("Splits"), RecordsetType::Table);
+        rs->addNew();
+        rs->setValue(QStringLiteral("Workout No"), workout);
+        rs->setValue(QStringLiteral("Distance"), distance);
+        rs->setValue(QStringLiteral("Totaltime"), seconds);
+        rs->update();
+    }
+    static void addSet(
+        Database &db, int workout, const QString &exercise, int sets, int reps, double weight)
+    {
+        auto rs = db.openRecordset(QStringLiteral("SplitsW"), RecordsetType::Table);
+        rs->addNew();
+        rs->setValue(QStringLiteral("Workout No"), workout);
+        rs->setValue(QStringLiteral("Exercise"), exercise);
+        rs->setValue(QStringLiteral("Sets"), sets);
+        rs->setValue(QStringLiteral("Reps"), reps);
+        rs->setValue(QStringLiteral("Weight"), weight);
+        rs->update();
+    }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -101,14 +101,7 @@ public:
 
     void addSet(int workout, const QString &exercise, int sets, int reps, double weight)
     {
-        auto rs = m_db->openRecordset(QStringLiteral("SplitsW"), RecordsetType::Table);
-        rs->addNew();
-        rs->setValue(QStringLiteral("Workout No"), workout);
-        rs->setValue(QStringLiteral("Exercise"), exercise);
-        rs->setValue(QStringLiteral("Sets"), sets);
-        rs->setValue(QStringLiteral("Reps"), reps);
-        rs->setValue(QStringLiteral("Weight"), weight);
-        rs->update();
+        WorkoutFixture::addSet(*m_db, workout, exercise, sets, reps, weight);
     }
 
     // The main window's record sets: the table newest first, or a query's result.

@@ -78,7 +78,7 @@ void ChangeHistory::takeBack(Database &db, const Entry &entry)
                 .arg(DeclaredType::quoteName(QStringLiteral("Athlete"))));
         remove.bindInt64(1, entry.number);
         remove.exec();
-        db.noteChange(QString());
+        db.noteChange();
         break;
     }
     }

@@ -11,8 +11,8 @@ struct sqlite3;
 
 // What a database and its record sets share: the SQLite handle, the table
 // definitions read from the file, prepared statements worth keeping, and a
-// change count per table so that record sets know when their cached rows
-// may be stale.
+// count of writes so that record sets know when their cached rows may be
+// stale.
 class Connection
 {
 public:
@@ -36,12 +36,8 @@ public:
     // A statement kept for reuse; reset before it is handed out again.
     SqlStatement &cached(const QString &sql);
 
-    quint64 changeCount(const QString &table) const { return m_changes.value(table.toLower()); }
-    void noteChange(const QString &table)
-    {
-        ++m_changes[table.toLower()];
-        ++m_allChanges;
-    }
+    // Rows were written: what record sets read before is stale.
+    void noteChange() { ++m_allChanges; }
     quint64 allChanges() const { return m_allChanges; }
 
 private:
@@ -54,7 +50,6 @@ private:
     std::unique_ptr<EngineFileName> m_engineName;
     QHash<QString, TableDef> m_tables; // by lower-case name
     QHash<QString, std::shared_ptr<SqlStatement>> m_statements;
-    QHash<QString, quint64> m_changes;
     quint64 m_allChanges = 0;
     bool m_markOnClose = false;
 };

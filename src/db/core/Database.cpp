@@ -197,9 +197,9 @@ sqlite3 *Database::handle() const
     return m_connection->db();
 }
 
-void Database::noteChange(const QString &table)
+void Database::noteChange()
 {
-    m_connection->noteChange(table);
+    m_connection->noteChange();
 }
 
 void Database::createTable(const TableDef &table)
@@ -348,7 +348,7 @@ int Database::execute(const QString &sql)
     SqlStatement s(handle(), JetSql::translate(sql));
     s.exec();
     // Any table may have changed: make every record set re-read its rows.
-    m_connection->noteChange(QString());
+    m_connection->noteChange();
     return sqlite3_changes(handle());
 }
 
@@ -372,7 +372,7 @@ void Database::rollbackTransaction()
     if (sqlite3_get_autocommit(handle()))
         DbError::raise(DbError::TransactionNotStarted);
     SqlStatement::execute(handle(), QStringLiteral("ROLLBACK"));
-    m_connection->noteChange(QString());
+    m_connection->noteChange();
 }
 
 void Database::compact(const QString &source, const QString &destination)

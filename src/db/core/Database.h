@@ -65,9 +65,8 @@ public:
     static RepairReport repair(const QString &path);
 
     sqlite3 *handle() const; // for the engine's own helpers and benchmarks
-    // Rows of the table (of every table, when empty) were written through the
-    // handle: record sets read them again.
-    void noteChange(const QString &table);
+    // Rows were written through the handle: record sets read them again.
+    void noteChange();
 
 private:
     enum class Opening {

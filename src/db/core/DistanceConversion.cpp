@@ -131,7 +131,7 @@ void DistanceConversion::convert(
         db.rollbackTransaction();
         throw;
     }
-    db.noteChange(QString());
+    db.noteChange();
 }
 
 void DistanceConversion::convertAll(

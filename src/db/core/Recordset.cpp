@@ -106,11 +106,31 @@ void Recordset::setColumns(const QList<FieldDef> &fields)
 {
     m_fields = fields;
     m_columnByName.clear();
-    m_columnByExactName.clear();
+    size_t slots = 16;
+    while (slots < 2 * size_t(m_fields.size()) + 1)
+        slots *= 2;
+    m_columnBySpelling.assign(slots, -1);
     for (int i = 0; i < m_fields.size(); ++i) {
         m_columnByName.insert(m_fields.at(i).name.toLower(), i);
-        m_columnByExactName.insert(m_fields.at(i).name, i);
+        // Of two fields spelt alike, the later one answers.
+        const size_t mask = slots - 1;
+        size_t at = spellingSlot(m_fields.at(i).name) & mask;
+        while (m_columnBySpelling[at] >= 0
+            && m_fields.at(m_columnBySpelling[at]).name != m_fields.at(i).name)
+            at = (at + 1) & mask;
+        m_columnBySpelling[at] = i;
     }
+}
+
+// A slot from the length and three letters of a name, which tell the fields
+// of a table apart nearly always; names that share a slot take the next free one.
+size_t Recordset::spellingSlot(QStringView name)
+{
+    const size_t n = size_t(name.size());
+    if (n == 0)
+        return 0;
+    return n * 31 + name.front().unicode() * 7u + name[qsizetype(n / 2)].unicode() * 3u
+        + name.back().unicode();
 }
 
 void Recordset::openTable(const QString &table, const QString &index)
@@ -676,9 +696,12 @@ void Recordset::seek(const QString &comparison, const QVariant &rawKey)
 int Recordset::column(const QString &field) const
 {
     // Names as the table spells them are the common case and need no folding.
-    const auto exact = m_columnByExactName.constFind(field);
-    if (exact != m_columnByExactName.constEnd())
-        return *exact;
+    const size_t mask = m_columnBySpelling.size() - 1;
+    for (size_t at = spellingSlot(field) & mask; m_columnBySpelling[at] >= 0;
+         at = (at + 1) & mask) {
+        if (m_fields.at(m_columnBySpelling[at]).name == field)
+            return m_columnBySpelling[at];
+    }
     auto it = m_columnByName.constFind(field.toLower());
     if (it == m_columnByName.constEnd()) {
         // "Athlete.Date" and "[Date]" name the same field.
@@ -728,8 +751,9 @@ QVariant Recordset::storedValue(int position, int col) const
 {
     if (m_type == RecordsetType::Snapshot)
         return m_snapshotRows[size_t(m_keys[size_t(position)])][size_t(col)];
-    QVariant value;
-    if (!m_cache->value(m_keys, position, col, &value))
+    bool exists = false;
+    QVariant value = m_cache->value(m_keys, position, col, &exists);
+    if (!exists)
         DbError::raise(DbError::RecordDeleted);
     return value;
 }
@@ -883,7 +907,7 @@ void Recordset::insertRow()
         s.bind(int(i) + 1, m_buffer[size_t(cols[i])]);
     s.exec();
     const qint64 key = sqlite3_last_insert_rowid(m_connection->db());
-    m_connection->noteChange(m_table);
+    m_connection->noteChange();
 
     // The new row joins the set at its place in the index (or at the end); the
     // current record stays the one that was current before.
@@ -931,7 +955,7 @@ void Recordset::updateRow()
         s.bind(int(i) + 1, m_buffer[size_t(cols[i])]);
     s.bindInt64(int(cols.size()) + 1, key);
     s.exec();
-    m_connection->noteChange(m_table);
+    m_connection->noteChange();
     // A changed index value moves the row to its new place; the current record follows it.
     if (m_indexColumn >= 0 && m_changed[size_t(m_indexColumn)]) {
         const QVariant v = m_buffer[size_t(m_indexColumn)];
@@ -956,7 +980,7 @@ void Recordset::deleteRecord()
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(DeclaredType::quoteName(m_table)));
     s.bindInt64(1, key);
     s.exec();
-    m_connection->noteChange(m_table);
+    m_connection->noteChange();
     m_keys.erase(m_keys.begin() + m_position);
     m_positionByKey.clear();
     if (m_indexColumn >= 0)

@@ -114,6 +114,7 @@ private:
     void loadSnapshot(const QString &sql);
     void setColumns(const QList<FieldDef> &fields);
     int column(const QString &field) const; // throws ItemNotFound
+    static size_t spellingSlot(QStringView name);
     QVariant storedValue(int position, int column) const;
     void requireCurrent() const;
     void requireUpdatable() const;
@@ -135,7 +136,9 @@ private:
     QString m_querySql; // for requery of query results
     QList<FieldDef> m_fields;
     QHash<QString, int> m_columnByName; // lower-case name -> column
-    QHash<QString, int> m_columnByExactName;
+    // Columns by the name as the table spells it, in the slot spellingSlot()
+    // gives (or a later one); -1 marks a free slot, and one is always free.
+    std::vector<int> m_columnBySpelling = std::vector<int>(16, -1);
 
     // Order: row keys (rowids) for table and updatable sets; row numbers for snapshots.
     // Filled lazily by an updatable query result, hence mutable.

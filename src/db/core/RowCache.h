@@ -2,9 +2,10 @@
 
 #include "db/core/DbTypes.h"
 
-#include <QByteArray>
-#include <QHash>
 #include <QVariant>
+#include <array>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class Connection;
@@ -25,8 +26,9 @@ public:
 
     // False when the row at this position no longer exists in the table.
     bool exists(const std::vector<qint64> &keys, int position);
-    // False, and nothing read, when the row no longer exists.
-    bool value(const std::vector<qint64> &keys, int position, int column, QVariant *value);
+    // The value of a field of the row at a position; *exists false, and
+    // nothing read, when the row no longer exists.
+    QVariant value(const std::vector<qint64> &keys, int position, int column, bool *exists);
     // The set's rows run in the order of this column's index (a column of
     // -1: in no index order); values holds the index value of every position.
     void setOrder(int column, bool descending, const IndexValues *values);
@@ -42,27 +44,43 @@ private:
     static constexpr int BlockSize = 64;
     static constexpr int MaxBlocks = 256;
 
+    // One field of one row as SQLite stored it; a text is a stretch of the
+    // block's arena.
     struct Cell
     {
-        int storage = 0; // SQLite's fundamental type; 0 for a missing row
-        qint64 i = 0;
-        double d = 0;
-        int offset = 0;
-        int length = 0;
+        int storage; // SQLite's fundamental type
+        int length; // bytes of a text
+        union {
+            qint64 i;
+            double d;
+            qint64 offset; // of a text in the arena
+        };
     };
+    // A bit per slot of a block.
+    using SlotBits = quint64;
+    static_assert(BlockSize <= 64);
+    static SlotBits bit(int slot) { return SlotBits(1) << slot; }
+
     struct Block
     {
         quint64 stamp = 0;
-        std::vector<Cell> cells; // BlockSize rows of m_fields.size() cells
-        std::vector<char> present; // the row exists
-        std::vector<char> loaded; // the slot was fetched
-        std::vector<char> whole; // with every field
         quint64 columnsVersion = 0; // the fields fetched: m_columnsVersion at the time
-        QByteArray arena; // the UTF-8 bytes of every text in the block
+        SlotBits present = 0; // the row exists
+        SlotBits loaded = 0; // the slot was fetched
+        SlotBits whole = 0; // with every field
+        // Rows read with the wanted fields: BlockSize rows of the fields of
+        // m_fetched, in its order.
+        std::vector<Cell> cells;
+        // Rows read with every field, m_fields.size() cells each; wholeRow
+        // gives the row of a slot.
+        std::vector<Cell> wholeCells;
+        std::array<qint8, BlockSize> wholeRow {};
+        std::string arena; // the UTF-8 bytes of every text in the block
     };
 
     const Block &block(const std::vector<qint64> &keys, int position);
     Block &slotFor(int number);
+    void renew(Block &block) const;
     void want(int column)
     {
         if (!m_wanted[size_t(column)])
@@ -73,7 +91,10 @@ private:
     void fetch(Block &block, const std::vector<qint64> &keys, int first, int count);
     void fetchOne(Block &block, qint64 key, int slot);
     bool fetchRange(Block &block, const std::vector<qint64> &keys, int first, int count);
-    void store(Block &block, int slot, sqlite3_stmt *statement, const std::vector<int> &columns);
+    void store(Block &block, int slot, sqlite3_stmt *statement);
+    void storeWhole(Block &block, int slot, sqlite3_stmt *statement);
+    static void storeCell(Block &block, Cell &cell, sqlite3_stmt *statement, int at);
+    const Cell &cell(const Block &block, int slot, int column) const;
 
     Connection *m_connection;
     QString m_table;
@@ -86,11 +107,11 @@ private:
     const IndexValues *m_order = nullptr;
     std::vector<char> m_wanted; // by column: asked for, so fetched
     std::vector<int> m_fetched; // the wanted columns, in order
-    std::vector<int> m_allColumns;
+    std::vector<int> m_fetchedAt; // by column: its place in m_fetched, or -1
     quint64 m_builtVersion = 0; // m_columnsVersion of the block statements
     quint64 m_columnsVersion = 1; // grows with every field added to m_wanted
     int m_lastPosition = -2;
-    QHash<int, Block> m_blocks;
+    std::unordered_map<int, Block> m_blocks;
     // The block read last, which a walk and the fields of one record ask for
     // again and again; null after the blocks changed.
     Block *m_lastBlock = nullptr;

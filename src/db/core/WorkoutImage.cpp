@@ -132,7 +132,7 @@ void WorkoutImage::writeWorkout(Database &db) const
     update.exec();
     if (sqlite3_changes(db.handle()) == 0)
         insertRow(db, WorkoutTable, m_workout);
-    db.noteChange(WorkoutTable);
+    db.noteChange();
 }
 
 void WorkoutImage::insertWhole(Database &db) const
@@ -144,7 +144,7 @@ void WorkoutImage::insertWhole(Database &db) const
         insertRow(db, SplitTable, row);
     for (const Row &row : m_sets)
         insertRow(db, SetTable, row);
-    db.noteChange(QString());
+    db.noteChange();
 }
 
 void WorkoutImage::insertRow(Database &db, const QString &table, const Row &row)

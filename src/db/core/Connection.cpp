@@ -56,10 +56,9 @@ bool Connection::writesStopped() const
     return stopped;
 }
 
-void Connection::ensureOpen() const
+void Connection::raiseClosed()
 {
-    if (!m_db)
-        DbError::raise(DbError::ObjectClosed);
+    DbError::raise(DbError::ObjectClosed);
 }
 
 SqlStatement &Connection::cached(const QString &sql)

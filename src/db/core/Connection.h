@@ -24,7 +24,11 @@ public:
     const QString &path() const { return m_path; }
     bool isOpen() const { return m_db != nullptr; }
     void close();
-    void ensureOpen() const; // throws ObjectClosed
+    void ensureOpen() const // throws ObjectClosed
+    {
+        if (!m_db)
+            raiseClosed();
+    }
     // The file was found sound when opened, or made here: a close that saw
     // no damage marks it checked (see CheckedFiles).
     void markCheckedOnClose() { m_markOnClose = true; }
@@ -41,6 +45,7 @@ public:
     quint64 allChanges() const { return m_allChanges; }
 
 private:
+    [[noreturn]] static void raiseClosed();
     TableDef readTable(const QString &name);
     bool writesStopped() const;
     QString fileStamp() const;

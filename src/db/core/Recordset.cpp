@@ -751,11 +751,7 @@ QVariant Recordset::storedValue(int position, int col) const
 {
     if (m_type == RecordsetType::Snapshot)
         return m_snapshotRows[size_t(m_keys[size_t(position)])][size_t(col)];
-    bool exists = false;
-    QVariant value = m_cache->value(m_keys, position, col, &exists);
-    if (!exists)
-        DbError::raise(DbError::RecordDeleted);
-    return value;
+    return m_cache->value(m_keys, position, col);
 }
 
 QVariant Recordset::valueAt(int position, const QString &field) const

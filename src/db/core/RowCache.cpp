@@ -1,6 +1,7 @@
 #include "db/core/RowCache.h"
 
 #include "db/core/Connection.h"
+#include "db/core/DbError.h"
 #include "db/core/DeclaredType.h"
 #include "db/core/IndexValues.h"
 
@@ -68,14 +69,13 @@ bool RowCache::exists(const std::vector<qint64> &keys, int position)
     return block(keys, position).present & bit(position % BlockSize);
 }
 
-QVariant RowCache::value(const std::vector<qint64> &keys, int position, int column, bool *exists)
+QVariant RowCache::value(const std::vector<qint64> &keys, int position, int column)
 {
     want(column);
     const Block &b = block(keys, position);
     const int slot = position % BlockSize;
-    *exists = b.present & bit(slot);
-    if (!*exists)
-        return QVariant();
+    if (!(b.present & bit(slot)))
+        DbError::raise(DbError::RecordDeleted);
     const Cell &c = cell(b, slot, column);
     const DataType type = m_fields.at(column).type;
     if (c.storage == SQLITE_TEXT)

@@ -26,9 +26,9 @@ public:
 
     // False when the row at this position no longer exists in the table.
     bool exists(const std::vector<qint64> &keys, int position);
-    // The value of a field of the row at a position; *exists false, and
-    // nothing read, when the row no longer exists.
-    QVariant value(const std::vector<qint64> &keys, int position, int column, bool *exists);
+    // The value of a field of the row at a position; throws RecordDeleted,
+    // and reads nothing, when the row no longer exists.
+    QVariant value(const std::vector<qint64> &keys, int position, int column);
     // The set's rows run in the order of this column's index (a column of
     // -1: in no index order); values holds the index value of every position.
     void setOrder(int column, bool descending, const IndexValues *values);

@@ -34,6 +34,9 @@ private Q_SLOTS:
     void valuesTyped();
     void closedDatabase();
     void walkReadsRowsChangedBehindItsBack();
+    void readsMixingJumpsWalksAndNewFields();
+    void fieldNamesInAnySpelling_data();
+    void fieldNamesInAnySpelling();
 
 private:
     static double day(int d) { return DateSerial::fromDate(QDate(2002, 1, d)); }
@@ -566,6 +569,88 @@ void TestRecordset::walkReadsRowsChangedBehindItsBack()
     QCOMPARE(after.at(70), QString::number(DbError::RecordDeleted));
     for (int i : {1, 69, 71, 154})
         QCOMPARE(after.at(i), before.at(i));
+}
+
+// Rows read alone (a jump), rows read a block at a time (a walk) and fields
+// asked for the first time in the middle of either, against the same rows
+// read in one query.
+void TestRecordset::readsMixingJumpsWalksAndNewFields()
+{
+    const QStringList sports {
+        QStringLiteral("Cycling"), QStringLiteral("Swimming"), QStringLiteral("Rowing")};
+    for (int i = 0; i < 200; ++i)
+        WorkoutFixture::addWorkout(
+            *m_db, QDate(2004, 1, 1).addDays(i / 2), sports.at(i % 3), 5 + i, i % 60);
+    m_rs = m_db->openRecordset(
+        QStringLiteral("Athlete"), RecordsetType::Table, QStringLiteral("Date"));
+    auto oracle = m_db->openRecordset(
+        QStringLiteral("SELECT * FROM Athlete ORDER BY Date DESC, [Workout No]"),
+        RecordsetType::Snapshot);
+    const auto check = [&](const QStringList &fields) {
+        const int at = m_rs->absolutePosition();
+        oracle->setAbsolutePosition(at);
+        for (const QString &f : fields)
+            QVERIFY2(m_rs->value(f) == oracle->value(f),
+                qPrintable(QStringLiteral("%1 at %2").arg(f).arg(at)));
+    };
+    const QStringList all {QStringLiteral("Workout No"), QStringLiteral("Date"),
+        QStringLiteral("Sport"), QStringLiteral("Distance"), QStringLiteral("Timeminute"),
+        QStringLiteral("Route")};
+    m_rs->setAbsolutePosition(70);
+    check({QStringLiteral("Sport")});
+    m_rs->moveNext();
+    check({QStringLiteral("Distance")});
+    m_rs->moveNext();
+    check({QStringLiteral("Timeminute"), QStringLiteral("Sport")});
+    m_rs->move(-2);
+    check(all);
+    m_rs->moveNext();
+    check(all);
+    for (int at : {130, 150, 130}) {
+        m_rs->setAbsolutePosition(at);
+        check(all);
+    }
+    m_rs->setAbsolutePosition(131);
+    check(all + QStringList {QStringLiteral("Totaltime")});
+    m_rs->setAbsolutePosition(150);
+    check(all + QStringList {QStringLiteral("Totaltime")});
+    for (m_rs->moveFirst(); !m_rs->eof(); m_rs->moveNext())
+        check(all);
+    for (m_rs->moveLast(); !m_rs->bof(); m_rs->movePrevious())
+        check(all);
+}
+
+void TestRecordset::fieldNamesInAnySpelling_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("as spelt") << QStringLiteral("Timeminute") << QStringLiteral("Timeminute");
+    QTest::newRow("built at run time")
+        << QStringLiteral("Time") + QStringLiteral("minute") << QStringLiteral("Timeminute");
+    QTest::newRow("lower case") << QStringLiteral("timeminute") << QStringLiteral("Timeminute");
+    QTest::newRow("brackets") << QStringLiteral("[Timeminute]") << QStringLiteral("Timeminute");
+    QTest::newRow("table name") << QStringLiteral("Athlete.Timeminute")
+                                << QStringLiteral("Timeminute");
+    QTest::newRow("with a space") << QStringLiteral("heart rate") << QStringLiteral("Heart Rate");
+    QTest::newRow("one letter short") << QStringLiteral("Timeminut") << QString();
+    QTest::newRow("one letter more") << QStringLiteral("Timeminutes") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestRecordset::fieldNamesInAnySpelling()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    m_rs->moveFirst();
+    m_rs->edit();
+    m_rs->setValue(QStringLiteral("Heart Rate"), 150);
+    m_rs->update();
+    if (field.isEmpty()) {
+        QCOMPARE(errorNumberOf([&] { m_rs->value(name); }), int(DbError::ItemNotFound));
+        return;
+    }
+    QCOMPARE(m_rs->value(name), m_rs->value(field));
+    QCOMPARE(m_rs->field(name).name, field);
 }
 
 QTEST_GUILESS_MAIN(TestRecordset)

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 #include <unordered_set>
 
@@ -699,7 +700,10 @@ int Recordset::column(const QString &field) const
     const size_t mask = m_columnBySpelling.size() - 1;
     for (size_t at = spellingSlot(field) & mask; m_columnBySpelling[at] >= 0;
          at = (at + 1) & mask) {
-        if (m_fields.at(m_columnBySpelling[at]).name == field)
+        const QString &name = m_fields.at(m_columnBySpelling[at]).name;
+        if (name.size() == field.size()
+            && std::memcmp(name.constData(), field.constData(), size_t(name.size()) * sizeof(QChar))
+                == 0)
             return m_columnBySpelling[at];
     }
     auto it = m_columnByName.constFind(field.toLower());

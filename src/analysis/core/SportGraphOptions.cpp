@@ -4,12 +4,12 @@
 #include "app/core/AppState.h"
 
 SportGraphOptions SportGraphOptions::fromState(
-    const AppState &state, const RecordDates &dates, int sport)
+    const AppState &state, const RecordDates &dates, const SportChoice &sport)
 {
     SportGraphOptions options;
     options.currentDate = dates.current;
     options.oldestDate = dates.oldest;
-    options.graphSport = sport;
+    options.sport = sport;
     options.defaultGraphPeriod = state.defaultGraphPeriod();
     options.graphYear = state.graphYear();
     options.weekStart = WeekStarts::fromSetting(state.defaultWeek());

@@ -2,7 +2,7 @@
 
 #include "app/core/AppState.h"
 
-TotalsOptions TotalsOptions::fromState(const AppState &state)
+TotalsOptions TotalsOptions::fromState(const AppState &state, QuerySortOrder queryOrder)
 {
     TotalsOptions options;
     options.defaultSport = state.defaultSport();
@@ -11,6 +11,6 @@ TotalsOptions TotalsOptions::fromState(const AppState &state)
     options.weekStart = WeekStarts::fromSetting(state.defaultWeek());
     options.metric = state.metric();
     options.decimalSeparator = state.decimalPoint();
-    options.queryOrder = state.queryOrder();
+    options.queryOrder = queryOrder;
     return options;
 }

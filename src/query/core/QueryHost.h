@@ -28,7 +28,7 @@ public:
     // Reopens the whole workout table in date order and sets DatabaseOpen
     // from the outcome.
     virtual void showWholeTable() = 0;
-    // The shared QueryOrder that tells totals and find how the record source
-    // is ordered.
+    // The order of the query the window shows (Date for the whole table),
+    // which its totals read.
     virtual void setQueryOrder(QuerySortOrder order) = 0;
 };

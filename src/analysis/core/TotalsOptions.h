@@ -24,7 +24,7 @@ struct TotalsOptions
     WeekStart weekStart = WeekStart::Sunday; // DefaultWeek
     bool metric = false;
     QChar decimalSeparator = u'.';
-    // The order of the main window's query; Date while it shows the table.
+    // The order the main window's query dialog chose last.
     QuerySortOrder queryOrder = QuerySortOrder::Date;
 
     // The week, month and year walks need the record set newest first: a

@@ -13,7 +13,10 @@
 class MainSession
 {
 public:
-    // Date while the whole table is shown.
+    // The order the query dialog chose last; Date again when a query ends or
+    // the dialog is cancelled. A query that matched nothing leaves the whole
+    // table shown with the order chosen, so it tells the order of the
+    // record set only while that is a query result.
     QuerySortOrder queryOrder() const { return m_queryOrder; }
     void setQueryOrder(QuerySortOrder order) { m_queryOrder = order; }
 

@@ -22,9 +22,9 @@ class SportList;
 // Opens the windows that work on the main record set: totals, the sport and
 // field graphs, the details, query by example, reports and import. Each gets
 // the open database, the record set, the option values and the session
-// values it reads, never the main window. Each first commits the pending edit and does nothing when
-// that is refused; errors are shown by their description in a warning box
-// and leave the main window as it was.
+// values it reads, never the main window. Each first commits the pending
+// edit and does nothing when that is refused; errors are shown by their
+// description in a warning box and leave the main window as it was.
 class FeatureWindows
 {
 public:

@@ -295,7 +295,7 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
     QCOMPARE(bandTools(*window, "mnuGraph").size(), 12);
 
     // Opening the Sport menu checks the current record's sport only.
-    window->state().setCurrentSport(8);
+    window->session().setCurrentSport(8);
     Q_EMIT window->commandBar()->band("mnuSport")->menu()->aboutToShow();
     for (int i = 0; i < 9; ++i)
         QCOMPARE(window->commandBar()->band("mnuSport")->tool(i)->isChecked(), i == 7);
@@ -308,9 +308,9 @@ void TestMainWindow::sportAndGraphCommandsSetTheirState()
     session.store().write("Sports", "User8", "Rowing");
     auto window = session.start();
     click(*window, "abSrunning");
-    QCOMPARE(window->state().currentSport(), 2);
+    QCOMPARE(window->session().currentSport(), 2);
     click(*window, "s8");
-    QCOMPARE(window->state().currentSport(), 8);
+    QCOMPARE(window->session().currentSport(), 8);
     const MainSession &graphs = window->session();
     click(*window, "gAllsports");
     QCOMPARE(graphs.lastGraph(), GraphRequest::sportGraph(SportChoice::allSports()));

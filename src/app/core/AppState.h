@@ -31,10 +31,7 @@ public:
     int recentFileCount() const { return m_recentFileCount; }
     void setRecentFileCount(int value) { m_recentFileCount = value; }
 
-    // The current record's sport and the default graph sport, as 1-based
-    // positions of the sport list.
-    int currentSport() const { return m_currentSport; }
-    void setCurrentSport(int value) { m_currentSport = value; }
+    // The default graph sport, as a 1-based position of the sport list.
     int defaultSport() const { return m_defaultSport; }
     void setDefaultSport(int value) { m_defaultSport = value; }
 
@@ -66,11 +63,6 @@ public:
     bool autoCalcAll() const { return m_autoCalcAll; }
     void setAutoCalcAll(bool value) { m_autoCalcAll = value; }
 
-    // Set by a failed validation of the current record, cleared by a passed
-    // one.
-    bool recordInvalid() const { return m_recordInvalid; }
-    void setRecordInvalid(bool value) { m_recordInvalid = value; }
-
     // The separator this locale writes in 0.1.
     static QString localeDecimalSeparator();
     // DecimalSeparator as one character; "." before it is known.
@@ -87,7 +79,6 @@ private:
     QString m_dataFileName;
     bool m_databaseOpen = false;
     int m_recentFileCount = 0;
-    int m_currentSport = 0;
     // Option values start as the key table's defaults, until loadSettings().
     int m_defaultSport = Settings::defaultInteger(SettingsKey::DefaultSport);
     bool m_autoload = Settings::defaultBoolean(SettingsKey::Autoload);
@@ -103,5 +94,4 @@ private:
     bool m_autoCalcMonth = Settings::defaultBoolean(SettingsKey::AutoCalcMonth);
     bool m_autoCalcYear = Settings::defaultBoolean(SettingsKey::AutoCalcYear);
     bool m_autoCalcAll = Settings::defaultBoolean(SettingsKey::AutoCalcAll);
-    bool m_recordInvalid = false;
 };

@@ -99,7 +99,7 @@ void FeatureWindows::showPersonalRecords()
 {
     showInsight([this] {
         auto dialog = std::make_unique<PersonalRecordsDialog>(*m_data.database(),
-            *m_data.recordset(), m_sports, m_state.metric(), m_state.currentSport(), &m_owner);
+            *m_data.recordset(), m_sports, m_state.metric(), m_session.currentSport(), &m_owner);
         QObject::connect(dialog.get(), &PersonalRecordsDialog::workoutChosen, dialog.get(),
             [this](qint64 workout) { makeCurrent(workout); });
         return dialog;
@@ -410,7 +410,7 @@ DetailsContext FeatureWindows::detailsContext() const
     context.database = m_data.database();
     context.workoutNumber = m_data.value(QStringLiteral("Workout No")).toLongLong();
     context.workoutDate = m_data.value(QStringLiteral("Date")).toDouble();
-    context.sport = m_sports.item(m_state.currentSport());
+    context.sport = m_sports.item(m_session.currentSport());
     context.metric = m_state.metric();
     context.decimalSeparator = m_state.decimalPoint();
     context.graphWholeYear = m_state.graphYear();

@@ -122,8 +122,8 @@ void MainWindow::buildHelpers()
         *m_panel, *m_data, m_state, m_session, *m_sports, *m_bar, *m_states, *this);
     m_navigator
         = new RecordNavigator(*m_data, m_state, m_session, *m_bar, *m_states, *m_editor, *this);
-    m_files = std::make_unique<DatabaseFiles>(*this, m_state, *m_data, *m_editor, m_recent,
-        DatabaseFiles::Views {*m_bar, *m_panel, *m_grid, *m_states, *m_recentMenu});
+    m_files = std::make_unique<DatabaseFiles>(*this, m_state, m_session, *m_data, *m_editor,
+        m_recent, DatabaseFiles::Views {*m_bar, *m_panel, *m_grid, *m_states, *m_recentMenu});
     m_layouts = std::make_unique<ToolbarLayouts>(*m_bar, m_state,
         ToolbarLayouts::RunTimeTools {m_recent, *m_recentMenu, *m_sports}, *m_files, *m_states);
     m_host = std::make_unique<MainDatabaseHost>(*this, m_state, *m_data, *m_editor, *m_files);
@@ -133,8 +133,8 @@ void MainWindow::buildHelpers()
     m_features = std::make_unique<FeatureWindows>(*this,
         FeatureWindows::Records {*m_data, *m_editor, *m_files}, m_sports->list(), m_state,
         m_session, *m_queryHost);
-    m_dispatcher
-        = std::make_unique<CommandDispatcher>(*m_bar, *this, m_state, *m_editor, *m_features);
+    m_dispatcher = std::make_unique<CommandDispatcher>(
+        *m_bar, *this, m_state, m_session, *m_editor, *m_features);
 }
 
 void MainWindow::wireHelpers()
@@ -443,7 +443,8 @@ void MainWindow::showOptions()
 
 void MainWindow::showTemplates()
 {
-    TemplatesDialog dialog(TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()},
+    TemplatesDialog dialog(TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list(),
+                               m_session.currentSport()},
         m_states->frequentTemplates(), this);
     connect(&dialog, &TemplatesDialog::templatesChanged, m_states.get(),
         &WindowStates::setFrequentTemplates);

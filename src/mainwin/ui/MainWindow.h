@@ -37,11 +37,12 @@ class ToolbarLayouts;
 class WindowSizeLimits;
 class WindowStates;
 
-// The main window. It owns the application state, its session (the query
-// order, the last graph, the bookmarks), the command bar, the tab
-// strip with the record view and the grid, the data control with the one
-// open workout database, and the helpers that do the work; it only builds
-// and wires them. Each helper receives the parts it uses:
+// The main window. It owns the application state, its session (the current
+// record's sport and validity, the query order, the last graph, the
+// bookmarks), the command bar, the tab strip with the record view and the
+// grid, the data control with the one open workout database, and the
+// helpers that do the work; it only builds and wires them. Each helper
+// receives the parts it uses:
 //  - WindowStates: the rows of the state table on the bar, panel and grid;
 //  - RecordEditor: loading, validating, storing and deleting the record;
 //  - RecordNavigator: the moves, the bookmark, find by date, repositioning;

@@ -61,7 +61,7 @@ RecordEditor::RecordEditor(RecordPanel &panel, DataControl &data, AppState &stat
     , m_states(states)
     , m_window(window)
 {
-    m_binding = new RecordBinding(&panel, &data, state, sports.list(), this);
+    m_binding = new RecordBinding(&panel, &data, state, session, sports.list(), this);
     connect(&data, &DataControl::validate, this, &RecordEditor::validate);
     connect(m_binding, &RecordBinding::timeOrDistanceChanged, this, &RecordEditor::showRecordPace);
     connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
@@ -86,7 +86,7 @@ int RecordEditor::sportOf(const QString &storedName) const
 
 QString RecordEditor::currentSportName() const
 {
-    const int sport = m_state.currentSport();
+    const int sport = m_session.currentSport();
     const SportList &sports = m_sports.list();
     return sport >= 1 && sport <= sports.count() ? sports.item(sport).sportName() : QString();
 }
@@ -109,7 +109,7 @@ void RecordEditor::loadRecordIntoView()
     m_loadingRecord = true;
     // The window may have moved the record set itself (past the end, say).
     m_binding->showValues();
-    m_state.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
+    m_session.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
     const bool training = data->value(field("Training")).toBool();
     showWorkoutType(training, !training);
     rememberShownChoice();
@@ -119,7 +119,7 @@ void RecordEditor::loadRecordIntoView()
 
 void RecordEditor::rememberShownChoice()
 {
-    m_loadedSport = m_state.currentSport();
+    m_loadedSport = m_session.currentSport();
     m_loadedTraining = m_panel.workoutTypeButton(0)->isChecked();
     m_chosenSport.clear();
 }
@@ -128,7 +128,7 @@ void RecordEditor::chooseSport(int position)
 {
     if (position < 1 || position > m_sports.list().count())
         return;
-    m_state.setCurrentSport(position);
+    m_session.setCurrentSport(position);
     m_chosenSport = currentSportName();
     selectSportImage();
 }
@@ -140,12 +140,12 @@ void RecordEditor::sportsReloaded()
         return;
     const QString chosen = m_chosenSport;
     m_loadedSport = sportOf(m_data.value(field("Sport")).toString());
-    m_state.setCurrentSport(m_loadedSport);
+    m_session.setCurrentSport(m_loadedSport);
     m_chosenSport.clear();
     const SportList &sports = m_sports.list();
     for (int i = 1; !chosen.isEmpty() && i <= sports.count(); ++i) {
         if (sports.item(i).sportName() == chosen) {
-            m_state.setCurrentSport(i);
+            m_session.setCurrentSport(i);
             m_chosenSport = chosen;
         }
     }
@@ -157,7 +157,7 @@ void RecordEditor::sportsReloaded()
 
 void RecordEditor::selectSportImage()
 {
-    const int current = m_state.currentSport();
+    const int current = m_session.currentSport();
     const SportList &sports = m_sports.list();
     if (current < 1 || current > sports.count())
         return;
@@ -187,7 +187,7 @@ void RecordEditor::selectSportImage()
 
 void RecordEditor::showRecordPace()
 {
-    const int current = m_state.currentSport();
+    const int current = m_session.currentSport();
     const SportList &sports = m_sports.list();
     if (current < 1 || current > sports.count())
         return;
@@ -203,31 +203,30 @@ void RecordEditor::showRecordPace()
 
 void RecordEditor::pictureClicked(Qt::MouseButton button)
 {
-    AppState &state = m_state;
     const int count = m_sports.list().count();
     if (count == 0 || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
+    const int current = m_session.currentSport();
     if (button == Qt::LeftButton)
-        chooseSport(state.currentSport() >= count ? 1 : state.currentSport() + 1);
+        chooseSport(current >= count ? 1 : current + 1);
     else
-        chooseSport(state.currentSport() <= 1 ? count : state.currentSport() - 1);
+        chooseSport(current <= 1 ? count : current - 1);
 }
 
 // ---- Validation
 
 void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 {
-    AppState &state = m_state;
     DataControl *data = &m_data;
     // A date still being typed is read first; the box refuses one that is no
     // date with its own message, and the record stays.
     if (!commitDateTyping()) {
-        state.setRecordInvalid(true);
+        m_session.setRecordInvalid(true);
         *cancel = true;
         return;
     }
     if (action != DataControl::Update && !save && data->editMode() != EditMode::Adding) {
-        state.setRecordInvalid(false);
+        m_session.setRecordInvalid(false);
         return;
     }
     RecordPanel *panel = &m_panel;
@@ -244,7 +243,7 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
         panel->setBoxText(RecordField::Distance, QString());
     if (result.resetDateToToday)
         m_binding->setDate(QDate::currentDate());
-    state.setRecordInvalid(!result.passed());
+    m_session.setRecordInvalid(!result.passed());
     if (result.passed())
         return;
     *cancel = true;
@@ -264,7 +263,7 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 // A sport is stored only by the user's choice, and only under its name.
 bool RecordEditor::sportChanged() const
 {
-    return m_state.currentSport() != m_loadedSport && !currentSportName().isEmpty();
+    return m_session.currentSport() != m_loadedSport && !currentSportName().isEmpty();
 }
 
 bool RecordEditor::typeChanged() const
@@ -323,7 +322,7 @@ bool RecordEditor::commitPendingChanges()
         if (!commitDateTyping())
             return false;
         if (data->editMode() == EditMode::Adding) {
-            if (!saveRecord() || m_state.recordInvalid())
+            if (!saveRecord() || m_session.recordInvalid())
                 return false;
             enableTool(CommandName::Save, false);
             enableTool(CommandName::Insert, true);
@@ -410,7 +409,7 @@ void RecordEditor::startNewRecord()
     if (hadRecords && records->recordCount() > 1)
         data->moveLast();
     data->addNew();
-    state.setCurrentSport(state.defaultSport());
+    m_session.setCurrentSport(state.defaultSport());
     data->setValue(field("Sport"), currentSportName());
     data->setValue(field("Training"), true);
     rememberShownChoice();
@@ -431,7 +430,6 @@ void RecordEditor::startNewRecord()
 void RecordEditor::cancelChanges()
 {
     DataControl *data = &m_data;
-    AppState &state = m_state;
     try {
         if (!data->recordset())
             return;
@@ -444,7 +442,7 @@ void RecordEditor::cancelChanges()
         if (data->hasRecords()) {
             if (!m_session.insertOrigin().isEmpty())
                 data->setBookmark(m_session.insertOrigin());
-            state.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
+            m_session.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
             selectSportImage();
             enableTool(CommandName::Insert, true);
             enableTool(CommandName::Delete, true);
@@ -585,8 +583,7 @@ void RecordEditor::fillFromTemplate(const QString &name)
     // template's values.
     if (data->editMode() != EditMode::Adding)
         return;
-    AppState &state = m_state;
-    state.setCurrentSport(sportOf(found->sport.toString()));
+    m_session.setCurrentSport(sportOf(found->sport.toString()));
     selectSportImage();
     data->setValue(field("Sport"), currentSportName());
     RecordPanel *panel = &m_panel;

@@ -216,7 +216,8 @@ void MainWindow::setCommandActions()
         {CommandName::TrainingLoad, run(features, &FeatureWindows::showTrainingLoad)},
         {CommandName::Report, run(features, &FeatureWindows::showReport)},
         {CommandName::GraphDefault,
-            [this, features](CommandTool *) { features->showSportGraph(m_state.defaultSport()); }},
+            [this, features](
+                CommandTool *) { features->showSportGraph(m_state.options().defaultSport); }},
         {CommandName::HelpContents, [this](CommandTool *) { showHelpTopic(true); }},
         {CommandName::HelpSearch, [this](CommandTool *) { showHelpTopic(false); }},
         {CommandName::Support, openPage(SettingsKey::SupportPage)},
@@ -328,13 +329,13 @@ void MainWindow::loadWindowSteps()
     m_state.loadSettings(Settings::current(), m_instance->otherInstanceRunning());
     if (!m_startFile.isEmpty())
         useStartFile();
-    m_bar->setDisplayToolTips(m_state.showToolTips());
+    m_bar->setDisplayToolTips(m_state.options().showToolTips);
     m_files->loadRecentFiles();
     m_sports->load();
     m_state.setDatabaseOpen(false);
     m_states->showNoDatabaseState();
     m_layout->setSizeLimits();
-    m_layout->showOptionalFields(m_state.showWeight(), m_state.showHeartRate());
+    m_layout->showOptionalFields(m_state.options().showWeight, m_state.options().showHeartRate);
     m_layout->place(Settings::current());
 }
 

@@ -255,7 +255,7 @@ bool RecordBinding::filterKey(RecordField field, QEvent *event)
         return false;
     RecordKeyFilter::Context context;
     context.decimalSeparator = decimalSeparator();
-    context.metric = m_state.metric();
+    context.metric = m_state.options().metric;
     if (m_state.currentSport() >= 1 && m_state.currentSport() <= m_sports.count())
         context.lengthUnit = m_sports.item(m_state.currentSport()).distanceKind();
     const RecordKeyFilter::Result result

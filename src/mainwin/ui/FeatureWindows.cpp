@@ -219,7 +219,7 @@ void FeatureWindows::showReport()
     if (!commit() || !hasCurrentRecord())
         return;
     try {
-        ReportDialog dialog(*m_data.database(), *m_data.recordset(), Settings::current(), m_sports,
+        ReportDialog dialog(*m_data.database(), *m_data.recordset(), m_state.options(), m_sports,
             Platform::instance(), m_state.appDir(), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {

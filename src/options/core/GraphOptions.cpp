@@ -22,7 +22,9 @@ void GraphOptions::load(
     const Settings &settings, const OptionSettings &current, OptionSettings &working)
 {
     const int period = current.defaultGraphPeriod;
-    working.defaultGraphPeriod = period >= 0 && period <= LastPeriod ? period : 0;
+    working.defaultGraphPeriod = period >= 0 && period <= LastPeriod
+        ? period
+        : Settings::defaultInteger(SettingsKey::DefaultGraphPeriod);
     working.graphYear = current.graphYear;
     m_unsoundPeriod = storedOtherwise(
         settings, SettingsKey::DefaultGraphPeriod, -1, QString::number(working.defaultGraphPeriod));

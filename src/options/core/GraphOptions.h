@@ -19,7 +19,7 @@ public:
     GraphStyles styles;
 
     // Reads the styles, and sets the working period and span from the
-    // application's; a period outside 0 … 2 loads as weekly.
+    // application's; a period outside 0 … 2 loads as its default.
     void load(const Settings &settings, const OptionSettings &current, OptionSettings &working);
     // Removes every stored "Graph" value at once and takes the defaults as
     // both working and loaded values; the period and span stay.

@@ -7,10 +7,13 @@
 
 namespace {
 
-int overrideIndex(int stored)
+// An override index outside the options reads as the key's default.
+int overrideIndex(const Settings &settings, SettingsKey key)
 {
-    return stored >= OptionValues::Auto && stored <= OptionValues::Off ? stored
-                                                                       : OptionValues::Auto;
+    const int stored = settings.integer(key);
+    return stored >= OptionValues::Auto && stored <= OptionValues::Off
+        ? stored
+        : Settings::defaultInteger(key);
 }
 
 // Whether a number lies in the key's range of the key table.
@@ -45,9 +48,8 @@ void OptionValues::load(const Settings &settings, const OptionSettings &current)
     options.defaultWeek = current.defaultWeek == mondayText() ? mondayText() : sundayText();
     maximize = settings.boolean(SettingsKey::Maximize);
     showTip = m_loadedShowTip = settings.boolean(SettingsKey::ShowTipsAtStartup);
-    driverOverride = m_loadedDriverOverride = overrideIndex(settings.integer(SettingsKey::DOver));
-    clippingOverride = m_loadedClippingOverride
-        = overrideIndex(settings.integer(SettingsKey::COver));
+    driverOverride = m_loadedDriverOverride = overrideIndex(settings, SettingsKey::DOver);
+    clippingOverride = m_loadedClippingOverride = overrideIndex(settings, SettingsKey::COver);
     printColour = m_loadedPrintColour = settings.boolean(SettingsKey::Color);
     checkLoaded(settings);
 }

@@ -311,18 +311,19 @@ void TestMainWindow::sportAndGraphCommandsSetTheirState()
     QCOMPARE(window->state().currentSport(), 2);
     click(*window, "s8");
     QCOMPARE(window->state().currentSport(), 8);
+    const MainSession &graphs = window->session();
     click(*window, "gAllsports");
-    QCOMPARE(window->state().graphSport(), 9);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::sportGraph(SportChoice::allSports()));
     click(*window, "abGwalking");
-    QCOMPARE(window->state().graphSport(), 4);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::sportGraph(SportChoice::at(4)));
     click(*window, "abGheartrate");
-    QCOMPARE(window->state().graphKind(), 2);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::fieldGraph(GraphKind::HeartRate));
     click(*window, "abGweight");
-    QCOMPARE(window->state().graphKind(), 1);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::fieldGraph(GraphKind::Weight));
     window->state().options().defaultSport = 3;
     window->windowStates()->enableRecordDatabase();
     click(*window, "abGraphdefault");
-    QCOMPARE(window->state().graphSport(), 3);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::sportGraph(SportChoice::at(3)));
     QVERIFY(session.platform.messages.isEmpty());
 }
 

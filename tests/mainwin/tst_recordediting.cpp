@@ -207,7 +207,7 @@ void TestRecordEditing::deleteAsksAndMovesOn()
     session.platform.answerNextMessage(MsgResult::Ok);
     command(*window, "abDelete");
     QVERIFY(!toolEnabled(*window, "abReturn"));
-    QVERIFY(window->state().savedBookmark().isEmpty());
+    QVERIFY(window->session().savedBookmark().isEmpty());
     QCOMPARE(current(*window, "Date").toDouble(), 40000.0);
 
     // The only record goes: no records are left to show.

@@ -4,12 +4,12 @@
 #include "app/core/AppState.h"
 
 SportGraphOptions SportGraphOptions::fromState(
-    const AppState &state, const RecordDates &dates, int sport)
+    const AppState &state, const RecordDates &dates, const SportChoice &sport)
 {
     SportGraphOptions options;
     options.currentDate = dates.current;
     options.oldestDate = dates.oldest;
-    options.graphSport = sport;
+    options.sport = sport;
     const OptionSettings &values = state.options();
     options.defaultGraphPeriod = values.defaultGraphPeriod;
     options.graphYear = values.graphYear;

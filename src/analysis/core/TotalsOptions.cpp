@@ -2,7 +2,7 @@
 
 #include "app/core/AppState.h"
 
-TotalsOptions TotalsOptions::fromState(const AppState &state)
+TotalsOptions TotalsOptions::fromState(const AppState &state, QuerySortOrder queryOrder)
 {
     const OptionSettings &values = state.options();
     TotalsOptions options;
@@ -12,6 +12,6 @@ TotalsOptions TotalsOptions::fromState(const AppState &state)
     options.weekStart = WeekStarts::fromSetting(values.defaultWeek);
     options.metric = values.metric;
     options.decimalSeparator = state.decimalPoint();
-    options.queryOrder = state.queryOrder();
+    options.queryOrder = queryOrder;
     return options;
 }

@@ -2,16 +2,14 @@
 
 #include "app/core/OptionSettings.h"
 
-#include <QByteArray>
 #include <QChar>
 #include <QString>
 
 // What the whole program shares while it runs: the application folder, the
-// open database, the sport positions, the option values read
-// at start-up, and the few values one window hands to another (the graph to
-// show, the bookmark, the query order). One object per process, owned by the
-// main window, which fills it while it loads. Values travel to a function as
-// its arguments; the state keeps only what outlives one call.
+// open database, the sport positions and the option values read at
+// start-up. One object per process, owned by the main window, which fills it
+// while it loads. Values travel to a function as its arguments; the state
+// keeps only what outlives one call.
 class AppState
 {
 public:
@@ -43,24 +41,6 @@ public:
     bool recordInvalid() const { return m_recordInvalid; }
     void setRecordInvalid(bool value) { m_recordInvalid = value; }
 
-    // Bookmarks of the main record set: the marked record, and the record that
-    // was current when an insert began. Empty when none.
-    const QByteArray &savedBookmark() const { return m_savedBookmark; }
-    void setSavedBookmark(const QByteArray &value) { m_savedBookmark = value; }
-    const QByteArray &insertOrigin() const { return m_insertOrigin; }
-    void setInsertOrigin(const QByteArray &value) { m_insertOrigin = value; }
-    int queryOrder() const { return m_queryOrder; }
-    void setQueryOrder(int value) { m_queryOrder = value; }
-
-    // The last graph shown: its kind (0 a sport graph, else the GraphKind of a
-    // field graph) and the sport of a sport graph (SportCount + 1 for all
-    // sports). Each is recorded by the command that shows the graph, which
-    // receives it as an argument.
-    int graphKind() const { return m_graphKind; }
-    void setGraphKind(int value) { m_graphKind = value; }
-    int graphSport() const { return m_graphSport; }
-    void setGraphSport(int value) { m_graphSport = value; }
-
     // The separator this locale writes in 0.1.
     static QString localeDecimalSeparator();
     // DecimalSeparator as one character; "." before it is known.
@@ -79,9 +59,4 @@ private:
     int m_currentSport = 0;
     OptionSettings m_options;
     bool m_recordInvalid = false;
-    QByteArray m_savedBookmark;
-    QByteArray m_insertOrigin;
-    int m_queryOrder = 0;
-    int m_graphKind = 0;
-    int m_graphSport = 0;
 };

@@ -10,6 +10,7 @@
 #include "mainwin/ui/EditCommands.h"
 #include "mainwin/ui/FeatureWindows.h"
 #include "mainwin/ui/RecordEditor.h"
+#include "sports/core/SportChoice.h"
 #include "winutil/ui/CommandBar.h"
 
 namespace {
@@ -89,10 +90,9 @@ void CommandDispatcher::dispatchGraph(CommandTool *tool)
                 : GraphKind::HeartRate);
         return;
     }
-    if (name == QLatin1String(SportMenus::AllSportsGraph))
-        m_features.showAllSportsGraph();
-    else
-        m_features.showSportGraph(tool->tag());
+    m_features.showSportGraph(name == QLatin1String(SportMenus::AllSportsGraph)
+            ? SportChoice::allSports()
+            : SportChoice::at(tool->tag()));
 }
 
 void CommandDispatcher::dispatchByName(CommandTool *tool)

@@ -31,6 +31,7 @@
 #include "insight/ui/PersonalRecordsDialog.h"
 #include "insight/ui/StrengthDialog.h"
 #include "insight/ui/TrainingLoadDialog.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordEditor.h"
 #include "query/ui/QueryByExampleDialog.h"
@@ -47,13 +48,14 @@
 #include <exception>
 
 FeatureWindows::FeatureWindows(QWidget &owner, const Records &records, const SportList &sports,
-    AppState &state, QueryHost &queryHost)
+    AppState &state, MainSession &session, QueryHost &queryHost)
     : m_owner(owner)
     , m_data(records.data)
     , m_editor(records.editor)
     , m_files(records.files)
     , m_sports(sports)
     , m_state(state)
+    , m_session(session)
     , m_queryHost(queryHost)
 {
 }
@@ -74,7 +76,7 @@ void FeatureWindows::showTotals()
         return;
     try {
         TotalsDialog dialog(*m_data.database(), *m_data.recordset(), m_sports,
-            TotalsOptions::fromState(m_state), &m_owner);
+            TotalsOptions::fromState(m_state, m_session.queryOrder()), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
@@ -156,21 +158,15 @@ void FeatureWindows::makeCurrent(qint64 workoutNumber)
     }
 }
 
-void FeatureWindows::showAllSportsGraph()
+void FeatureWindows::showSportGraph(const SportChoice &sport)
 {
-    showSportGraph(int(m_sports.count()) + 1);
-}
-
-void FeatureWindows::showSportGraph(int sport)
-{
-    m_state.setGraphSport(sport);
+    m_session.setLastGraph(GraphRequest::sportGraph(sport));
     if (!commit() || !hasCurrentRecord())
         return;
     try {
         Hourglass hourglass;
         const SportGraphOptions options
             = SportGraphOptions::fromState(m_state, RecordDates::of(*m_data.recordset()), sport);
-        m_state.setGraphKind(0);
         const auto window
             = GraphModule::open(m_sports, Settings::current(), m_state.appDir(), &m_owner);
         if (!window->showSportGraph(*m_data.database(), options))
@@ -184,7 +180,7 @@ void FeatureWindows::showSportGraph(int sport)
 
 void FeatureWindows::showFieldGraph(GraphKind kind)
 {
-    m_state.setGraphKind(int(kind));
+    m_session.setLastGraph(GraphRequest::fieldGraph(kind));
     if (!commit() || !hasCurrentRecord())
         return;
     try {

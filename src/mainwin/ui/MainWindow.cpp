@@ -118,8 +118,10 @@ void MainWindow::buildHelpers()
     m_sports = std::make_unique<SportCatalog>(*m_bar, m_state);
     m_recentMenu = std::make_unique<RecentFileMenu>(m_bar);
     m_states = std::make_unique<WindowStates>(m_bar, m_panel, m_grid);
-    m_editor = new RecordEditor(*m_panel, *m_data, m_state, *m_sports, *m_bar, *m_states, *this);
-    m_navigator = new RecordNavigator(*m_data, m_state, *m_bar, *m_states, *m_editor, *this);
+    m_editor = new RecordEditor(
+        *m_panel, *m_data, m_state, m_session, *m_sports, *m_bar, *m_states, *this);
+    m_navigator
+        = new RecordNavigator(*m_data, m_state, m_session, *m_bar, *m_states, *m_editor, *this);
     m_files = std::make_unique<DatabaseFiles>(*this, m_state, *m_data, *m_editor, m_recent,
         DatabaseFiles::Views {*m_bar, *m_panel, *m_grid, *m_states, *m_recentMenu});
     m_layouts = std::make_unique<ToolbarLayouts>(*m_bar, m_state,
@@ -127,10 +129,10 @@ void MainWindow::buildHelpers()
     m_host = std::make_unique<MainDatabaseHost>(*this, m_state, *m_data, *m_editor, *m_files);
     m_commands = std::make_unique<DatabaseCommands>(*m_host);
     m_queryHost = std::make_unique<MainQueryHost>(
-        m_state, *m_data, *m_files, MainQueryHost::Views {*this, *m_panel, *m_states});
+        m_state, m_session, *m_data, *m_files, MainQueryHost::Views {*this, *m_panel, *m_states});
     m_features = std::make_unique<FeatureWindows>(*this,
         FeatureWindows::Records {*m_data, *m_editor, *m_files}, m_sports->list(), m_state,
-        *m_queryHost);
+        m_session, *m_queryHost);
     m_dispatcher
         = std::make_unique<CommandDispatcher>(*m_bar, *this, m_state, *m_editor, *m_features);
 }
@@ -216,8 +218,9 @@ void MainWindow::setCommandActions()
         {CommandName::TrainingLoad, run(features, &FeatureWindows::showTrainingLoad)},
         {CommandName::Report, run(features, &FeatureWindows::showReport)},
         {CommandName::GraphDefault,
-            [this, features](
-                CommandTool *) { features->showSportGraph(m_state.options().defaultSport); }},
+            [this, features](CommandTool *) {
+                features->showSportGraph(SportChoice::at(m_state.options().defaultSport));
+            }},
         {CommandName::HelpContents, [this](CommandTool *) { showHelpTopic(true); }},
         {CommandName::HelpSearch, [this](CommandTool *) { showHelpTopic(false); }},
         {CommandName::Support, openPage(SettingsKey::SupportPage)},

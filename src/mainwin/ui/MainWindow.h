@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/AppState.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/core/StateTable.h"
 #include "sports/core/SportList.h"
@@ -36,7 +37,8 @@ class ToolbarLayouts;
 class WindowSizeLimits;
 class WindowStates;
 
-// The main window. It owns the application state, the command bar, the tab
+// The main window. It owns the application state, its session (the query
+// order, the last graph, the bookmarks), the command bar, the tab
 // strip with the record view and the grid, the data control with the one
 // open workout database, and the helpers that do the work; it only builds
 // and wires them. Each helper receives the parts it uses:
@@ -74,6 +76,8 @@ public:
 
     AppState &state() { return m_state; }
     const AppState &state() const { return m_state; }
+    MainSession &session() { return m_session; }
+    const MainSession &session() const { return m_session; }
     CommandBar *commandBar() const { return m_bar; }
     DataControl *dataControl() const { return m_data; }
     QTabWidget *viewTabs() const { return m_tabs; }
@@ -122,6 +126,7 @@ private:
     void showHelpTopic(bool contents);
 
     AppState m_state;
+    MainSession m_session;
     RecentFileList m_recent;
     QString m_helpFile;
     QString m_startFile;

@@ -12,6 +12,7 @@
 #include "insight/core/NewRecords.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/core/RecordLabel.h"
 #include "mainwin/core/RecordValidation.h"
 #include "mainwin/ui/RecordBinding.h"
@@ -48,11 +49,13 @@ void reportEditError(const std::exception &error, QWidget *owner)
 }
 
 RecordEditor::RecordEditor(RecordPanel &panel, DataControl &data, AppState &state,
-    SportCatalog &sports, CommandBar &bar, WindowStates &states, QWidget &window)
+    MainSession &session, SportCatalog &sports, CommandBar &bar, WindowStates &states,
+    QWidget &window)
     : QObject(&window)
     , m_panel(panel)
     , m_data(data)
     , m_state(state)
+    , m_session(session)
     , m_sports(sports)
     , m_bar(bar)
     , m_states(states)
@@ -402,7 +405,8 @@ void RecordEditor::startNewRecord()
     if (!records)
         return;
     const bool hadRecords = data->hasRecords();
-    state.setInsertOrigin(hadRecords && records->hasCurrent() ? records->bookmark() : QByteArray());
+    m_session.setInsertOrigin(
+        hadRecords && records->hasCurrent() ? records->bookmark() : QByteArray());
     if (hadRecords && records->recordCount() > 1)
         data->moveLast();
     data->addNew();
@@ -438,8 +442,8 @@ void RecordEditor::cancelChanges()
         }
         data->cancelUpdate();
         if (data->hasRecords()) {
-            if (!state.insertOrigin().isEmpty())
-                data->setBookmark(state.insertOrigin());
+            if (!m_session.insertOrigin().isEmpty())
+                data->setBookmark(m_session.insertOrigin());
             state.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
             selectSportImage();
             enableTool(CommandName::Insert, true);
@@ -488,10 +492,9 @@ void RecordEditor::deleteRecord()
 
 void RecordEditor::afterDelete(const QByteArray &deleted)
 {
-    AppState &state = m_state;
-    if (!state.savedBookmark().isEmpty() && deleted == state.savedBookmark()) {
+    if (!m_session.savedBookmark().isEmpty() && deleted == m_session.savedBookmark()) {
         enableTool(CommandName::ReturnToBookmark, false);
-        state.setSavedBookmark({});
+        m_session.setSavedBookmark({});
     }
     DataControl *data = &m_data;
     const Recordset *records = data->recordset();

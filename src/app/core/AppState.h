@@ -6,7 +6,7 @@
 #include <QString>
 
 // What the whole program shares while it runs: the application folder, the
-// open database, the sport positions and the option values read at
+// open database, the current record's sport and the option values read at
 // start-up. One object per process, owned by the main window, which fills it
 // while it loads. Values travel to a function as its arguments; the state
 // keeps only what outlives one call.

@@ -188,7 +188,7 @@ void TestDatabaseFiles::recentFilesAcrossRuns()
         session.platform.answerNextFile(paths[i]);
         click(*window, "abOpen");
     }
-    QCOMPARE(window->state().recentFileCount(), 4);
+    QCOMPARE(window->databaseFiles()->recentFiles().count(), 4);
     QCOMPARE(recentCaption(*window, 1), "&1 " + paths[4]);
     QCOMPARE(recentCaption(*window, 4), "&4 " + paths[2]);
     Session::stop(window);

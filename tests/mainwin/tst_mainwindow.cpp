@@ -277,7 +277,7 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
     session.store().write("StartUp", "DefaultSport", "12");
     auto window = session.start();
     QCOMPARE(int(window->sports().count()), 9);
-    QCOMPARE(window->state().defaultSport(), 1);
+    QCOMPARE(window->state().options().defaultSport, 1);
     QCOMPARE(tool(*window, "abGraphdefault")->toolTipText(), QStringLiteral("Show Cycling Graph"));
 
     const QStringList sportMenu = bandTools(*window, "mnuSport");
@@ -320,7 +320,7 @@ void TestMainWindow::sportAndGraphCommandsSetTheirState()
     QCOMPARE(graphs.lastGraph(), GraphRequest::fieldGraph(GraphKind::HeartRate));
     click(*window, "abGweight");
     QCOMPARE(graphs.lastGraph(), GraphRequest::fieldGraph(GraphKind::Weight));
-    window->state().setDefaultSport(3);
+    window->state().options().defaultSport = 3;
     window->windowStates()->enableRecordDatabase();
     click(*window, "abGraphdefault");
     QCOMPARE(graphs.lastGraph(), GraphRequest::sportGraph(SportChoice::at(3)));

@@ -10,9 +10,10 @@ SportGraphOptions SportGraphOptions::fromState(
     options.currentDate = dates.current;
     options.oldestDate = dates.oldest;
     options.sport = sport;
-    options.defaultGraphPeriod = state.defaultGraphPeriod();
-    options.graphYear = state.graphYear();
-    options.weekStart = WeekStarts::fromSetting(state.defaultWeek());
-    options.metric = state.metric();
+    const OptionSettings &values = state.options();
+    options.defaultGraphPeriod = values.defaultGraphPeriod;
+    options.graphYear = values.graphYear;
+    options.weekStart = WeekStarts::fromSetting(values.defaultWeek);
+    options.metric = values.metric;
     return options;
 }

@@ -112,7 +112,7 @@ bool DatabaseFiles::openDatabase(const MainRecords &records)
     Hourglass hourglass;
     if (!openFile(hourglass) || !openRecordSource(records, hourglass))
         return failedOpen();
-    state.setRecentFileCount(addRecentFile(state.dataFileName()));
+    addRecentFile(state.dataFileName());
     showOpenTitle();
     if (data->hasRecords())
         m_views.states.enableRecordDatabase();
@@ -230,18 +230,16 @@ void DatabaseFiles::closeDatabase()
     m_views.grid.refreshRows();
 }
 
-int DatabaseFiles::addRecentFile(const QString &path)
+void DatabaseFiles::addRecentFile(const QString &path)
 {
-    const int count = m_recent.add(path);
+    m_recent.add(path);
     m_views.recentMenu.show(m_recent);
     m_views.recentMenu.setFirstChecked(true);
-    return count;
 }
 
 void DatabaseFiles::loadRecentFiles()
 {
     m_recent.load(Settings::current());
-    m_state.setRecentFileCount(m_recent.count());
     m_views.recentMenu.show(m_recent);
 }
 

@@ -49,8 +49,9 @@ public:
     void openDatabaseFile();
     void openRecentFile(const QString &caption);
     void closeDatabase();
-    int addRecentFile(const QString &path);
+    void addRecentFile(const QString &path);
     void loadRecentFiles();
+    const RecentFileList &recentFiles() const { return m_recent; }
     void saveRecentFiles();
     void checkDatabaseVersion();
     void openTemplatesTable();

@@ -98,8 +98,9 @@ template <typename Make> void FeatureWindows::showInsight(Make make)
 void FeatureWindows::showPersonalRecords()
 {
     showInsight([this] {
-        auto dialog = std::make_unique<PersonalRecordsDialog>(*m_data.database(),
-            *m_data.recordset(), m_sports, m_state.metric(), m_session.currentSport(), &m_owner);
+        auto dialog
+            = std::make_unique<PersonalRecordsDialog>(*m_data.database(), *m_data.recordset(),
+                m_sports, m_state.options().metric, m_session.currentSport(), &m_owner);
         QObject::connect(dialog.get(), &PersonalRecordsDialog::workoutChosen, dialog.get(),
             [this](qint64 workout) { makeCurrent(workout); });
         return dialog;
@@ -110,8 +111,9 @@ void FeatureWindows::showStrength()
 {
     showInsight([this] {
         const InsightOptions options = InsightOptions::load(Settings::current(), m_sports.count());
-        auto dialog = std::make_unique<StrengthDialog>(*m_data.database(), *m_data.recordset(),
-            m_sports, options.formula, WeekStarts::fromSetting(m_state.defaultWeek()), &m_owner);
+        auto dialog
+            = std::make_unique<StrengthDialog>(*m_data.database(), *m_data.recordset(), m_sports,
+                options.formula, WeekStarts::fromSetting(m_state.options().defaultWeek), &m_owner);
         QDialog *over = dialog.get();
         QObject::connect(dialog.get(), &StrengthDialog::graphRequested, over,
             [this, over](const DatedGraph &graph) { showDatedGraph(graph, over); });
@@ -184,7 +186,7 @@ void FeatureWindows::showFieldGraph(GraphKind kind)
     try {
         Hourglass hourglass;
         const PointGraph graph = FieldSeries::open(*m_data.database(), kind,
-            RecordDates::currentDate(*m_data.recordset()), m_state.graphYear());
+            RecordDates::currentDate(*m_data.recordset()), m_state.options().graphYear);
         const auto window
             = GraphModule::open(m_sports, Settings::current(), m_state.appDir(), &m_owner);
         hourglass.restore();
@@ -200,7 +202,8 @@ void FeatureWindows::startQueryByExample()
     if (!commit() || !m_data.database())
         return;
     try {
-        QueryByExampleDialog dialog(m_queryHost, m_sports, m_state.defaultSport(), &m_owner);
+        QueryByExampleDialog dialog(
+            m_queryHost, m_sports, m_state.options().defaultSport, &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
@@ -212,7 +215,7 @@ void FeatureWindows::showReport()
     if (!commit() || !hasCurrentRecord())
         return;
     try {
-        ReportDialog dialog(*m_data.database(), *m_data.recordset(), Settings::current(), m_sports,
+        ReportDialog dialog(*m_data.database(), *m_data.recordset(), m_state.options(), m_sports,
             Platform::instance(), m_state.appDir(), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
@@ -344,7 +347,7 @@ bool FeatureWindows::importPaths(const QStringList &paths, int helpContext)
 {
     try {
         const ActivityConverter converter(m_sports,
-            SportMapping::load(Settings::current(), m_sports), m_state.metric(),
+            SportMapping::load(Settings::current(), m_sports), m_state.options().metric,
             m_state.decimalPoint(), QTimeZone::systemTimeZone());
         ImportDialog dialog(*m_data.database(), converter, ImportFileList::expand(paths), &m_owner);
         if (helpContext != 0)
@@ -411,8 +414,8 @@ DetailsContext FeatureWindows::detailsContext() const
     context.workoutNumber = m_data.value(QStringLiteral("Workout No")).toLongLong();
     context.workoutDate = m_data.value(QStringLiteral("Date")).toDouble();
     context.sport = m_sports.item(m_session.currentSport());
-    context.metric = m_state.metric();
+    context.metric = m_state.options().metric;
     context.decimalSeparator = m_state.decimalPoint();
-    context.graphWholeYear = m_state.graphYear();
+    context.graphWholeYear = m_state.options().graphYear;
     return context;
 }

@@ -219,7 +219,7 @@ void MainWindow::setCommandActions()
         {CommandName::Report, run(features, &FeatureWindows::showReport)},
         {CommandName::GraphDefault,
             [this, features](CommandTool *) {
-                features->showSportGraph(SportChoice::at(m_state.defaultSport()));
+                features->showSportGraph(SportChoice::at(m_state.options().defaultSport));
             }},
         {CommandName::HelpContents, [this](CommandTool *) { showHelpTopic(true); }},
         {CommandName::HelpSearch, [this](CommandTool *) { showHelpTopic(false); }},
@@ -332,13 +332,13 @@ void MainWindow::loadWindowSteps()
     m_state.loadSettings(Settings::current(), m_instance->otherInstanceRunning());
     if (!m_startFile.isEmpty())
         useStartFile();
-    m_bar->setDisplayToolTips(m_state.showToolTips());
+    m_bar->setDisplayToolTips(m_state.options().showToolTips);
     m_files->loadRecentFiles();
     m_sports->load();
     m_state.setDatabaseOpen(false);
     m_states->showNoDatabaseState();
     m_layout->setSizeLimits();
-    m_layout->showOptionalFields(m_state.showWeight(), m_state.showHeartRate());
+    m_layout->showOptionalFields(m_state.options().showWeight, m_state.options().showHeartRate);
     m_layout->place(Settings::current());
 }
 

@@ -257,7 +257,7 @@ bool RecordBinding::filterKey(RecordField field, QEvent *event)
         return false;
     RecordKeyFilter::Context context;
     context.decimalSeparator = decimalSeparator();
-    context.metric = m_state.metric();
+    context.metric = m_state.options().metric;
     const int sport = m_session.currentSport();
     if (sport >= 1 && sport <= m_sports.count())
         context.lengthUnit = m_sports.item(sport).distanceKind();

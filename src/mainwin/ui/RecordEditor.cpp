@@ -164,7 +164,7 @@ void RecordEditor::selectSportImage()
     const Sport &sport = sports.item(current);
     RecordPanel *panel = &m_panel;
     panel->sportPicture()->setPixmap(m_sports.images().pixmap(sport.image()));
-    const bool metric = m_state.metric();
+    const bool metric = m_state.options().metric;
     const int length = sport.distanceKind();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
@@ -196,8 +196,8 @@ void RecordEditor::showRecordPace()
     const RecordBoxes boxes {panel->boxText(RecordField::Distance),
         panel->boxText(RecordField::Hours), panel->boxText(RecordField::Minutes),
         panel->boxText(RecordField::Seconds)};
-    const RecordPace pace = computeRecordPace(
-        boxes, sport.distanceKind(), sport.pace(), m_state.metric(), m_binding->decimalSeparator());
+    const RecordPace pace = computeRecordPace(boxes, sport.distanceKind(), sport.pace(),
+        m_state.options().metric, m_binding->decimalSeparator());
     m_binding->showPace(pace, !m_loadingRecord);
 }
 
@@ -372,8 +372,8 @@ void RecordEditor::announceRecords(qint64 workoutNumber)
     try {
         const InsightOptions options
             = InsightOptions::load(Settings::current(), m_sports.list().count());
-        const QString text = NewRecords::announcement(NewRecords::of(
-            *m_data.database(), m_sports.list(), m_state.metric(), options.formula, workoutNumber));
+        const QString text = NewRecords::announcement(NewRecords::of(*m_data.database(),
+            m_sports.list(), m_state.options().metric, options.formula, workoutNumber));
         if (text.isEmpty())
             return;
         m_bar.setPaneText(QLatin1String(CommandName::HelpPane), text);
@@ -409,7 +409,7 @@ void RecordEditor::startNewRecord()
     if (hadRecords && records->recordCount() > 1)
         data->moveLast();
     data->addNew();
-    m_session.setCurrentSport(state.defaultSport());
+    m_session.setCurrentSport(state.options().defaultSport);
     data->setValue(field("Sport"), currentSportName());
     data->setValue(field("Training"), true);
     rememberShownChoice();

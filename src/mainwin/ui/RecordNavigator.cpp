@@ -115,7 +115,7 @@ void RecordNavigator::moveDown()
 void RecordNavigator::movePageUp()
 {
     run([this](DataControl &data, Recordset &records) {
-        data.move(-m_state.scrollByAmount());
+        data.move(-m_state.options().scrollByAmount);
         if (records.bof()) {
             data.moveFirst();
             m_states.setUpButtonsEnabled(false);
@@ -126,7 +126,7 @@ void RecordNavigator::movePageUp()
 void RecordNavigator::movePageDown()
 {
     run([this](DataControl &data, Recordset &records) {
-        data.move(m_state.scrollByAmount());
+        data.move(m_state.options().scrollByAmount);
         if (records.eof()) {
             data.moveLast();
             m_states.setDownButtonsEnabled(false);

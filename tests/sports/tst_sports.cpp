@@ -387,6 +387,9 @@ void TestSports::collectionErrors()
     QCOMPARE(number([&] { sports.item(QString()); }), 5);
     QCOMPARE(number([&] { sports.item(0); }), 9);
     QCOMPARE(number([&] { sports.item(2); }), 9);
+    QCOMPARE(sports.find(1), &sports.item(1));
+    QCOMPARE(sports.find(0), nullptr);
+    QCOMPARE(sports.find(2), nullptr);
     QCOMPARE(number([&] { sports.remove(QStringLiteral("Running")); }), 5);
     QCOMPARE(number([&] {
         sports.add(QStringLiteral("Again"), 0, 0, 0, QString(), QStringLiteral("CYCLING"));

@@ -258,9 +258,8 @@ bool RecordBinding::filterKey(RecordField field, QEvent *event)
     RecordKeyFilter::Context context;
     context.decimalSeparator = decimalSeparator();
     context.metric = m_state.options().metric;
-    const int sport = m_session.currentSport();
-    if (sport >= 1 && sport <= m_sports.count())
-        context.lengthUnit = m_sports.item(sport).distanceKind();
+    if (const Sport *sport = m_sports.find(m_session.currentSport()))
+        context.lengthUnit = sport->distanceKind();
     const RecordKeyFilter::Result result
         = RecordKeyFilter::filter(field, typed.at(0), m_panel->boxText(field), context);
     if (result.enablesUndo)

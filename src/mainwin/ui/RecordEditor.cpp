@@ -86,9 +86,8 @@ int RecordEditor::sportOf(const QString &storedName) const
 
 QString RecordEditor::currentSportName() const
 {
-    const int sport = m_session.currentSport();
-    const SportList &sports = m_sports.list();
-    return sport >= 1 && sport <= sports.count() ? sports.item(sport).sportName() : QString();
+    const Sport *sport = m_sports.list().find(m_session.currentSport());
+    return sport ? sport->sportName() : QString();
 }
 
 void RecordEditor::showWorkoutType(bool training, bool racing)
@@ -157,11 +156,10 @@ void RecordEditor::sportsReloaded()
 
 void RecordEditor::selectSportImage()
 {
-    const int current = m_session.currentSport();
-    const SportList &sports = m_sports.list();
-    if (current < 1 || current > sports.count())
+    const Sport *chosen = m_sports.list().find(m_session.currentSport());
+    if (!chosen)
         return;
-    const Sport &sport = sports.item(current);
+    const Sport &sport = *chosen;
     RecordPanel *panel = &m_panel;
     panel->sportPicture()->setPixmap(m_sports.images().pixmap(sport.image()));
     const bool metric = m_state.options().metric;
@@ -187,11 +185,10 @@ void RecordEditor::selectSportImage()
 
 void RecordEditor::showRecordPace()
 {
-    const int current = m_session.currentSport();
-    const SportList &sports = m_sports.list();
-    if (current < 1 || current > sports.count())
+    const Sport *chosen = m_sports.list().find(m_session.currentSport());
+    if (!chosen)
         return;
-    const Sport &sport = sports.item(current);
+    const Sport &sport = *chosen;
     const RecordPanel *panel = &m_panel;
     const RecordBoxes boxes {panel->boxText(RecordField::Distance),
         panel->boxText(RecordField::Hours), panel->boxText(RecordField::Minutes),

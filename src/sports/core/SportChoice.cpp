@@ -11,12 +11,12 @@ SportChoice SportChoice::at(int position)
 
 bool SportChoice::isIn(const SportList &sports) const
 {
-    return !m_position || (*m_position >= 1 && *m_position <= sports.count());
+    return !m_position || sports.find(*m_position);
 }
 
 const Sport *SportChoice::in(const SportList &sports) const
 {
-    return m_position && isIn(sports) ? &sports.item(*m_position) : nullptr;
+    return m_position ? sports.find(*m_position) : nullptr;
 }
 
 int SportChoice::listIndex(const SportList &sports) const

@@ -1,5 +1,6 @@
 #include "reports/core/ReportContext.h"
 
+#include "analysis/core/WeekStart.h"
 #include "app/core/AppState.h"
 #include "app/core/OptionSettings.h"
 #include "sports/core/SportList.h"
@@ -12,7 +13,7 @@ ReportContext ReportContext::make(
     ReportContext context;
     context.setSports(sports);
     context.metric = options.metric;
-    context.weekStartsMonday = options.defaultWeek == QLatin1String("Monday");
+    context.weekStartsMonday = WeekStarts::fromSetting(options.defaultWeek) == WeekStart::Monday;
     const QString separator = AppState::localeDecimalSeparator();
     context.decimalSeparator = separator.isEmpty() ? QChar(u'.') : separator.at(0);
     context.databaseName = QFileInfo(databasePath).fileName();

@@ -29,8 +29,8 @@ struct ReportContext
     QLocale locale; // month and day names
 
     // The context of a report made now: the units and the week's first day
-    // of the option values (DefaultWeek is "Monday"), the sports of the list
-    // and the name of the workout file at that path.
+    // of the option values, the sports of the list and the name of the
+    // workout file at that path.
     static ReportContext make(
         const OptionSettings &options, const SportList &sports, const QString &databasePath);
 

@@ -248,7 +248,7 @@ bool RowCache::fetchRange(Block &b, const std::vector<qint64> &keys, int first, 
 void RowCache::store(Block &b, int slot, sqlite3_stmt *stmt)
 {
     b.present |= bit(slot);
-    Cell *row = &b.cells[size_t(slot) * m_fetched.size()];
+    Cell *row = b.cells.data() + size_t(slot) * m_fetched.size();
     for (size_t j = 0; j < m_fetched.size(); ++j)
         storeCell(b, row[j], stmt, int(j) + 1);
 }

@@ -13,10 +13,20 @@ QString AppState::localeDecimalSeparator()
 
 void AppState::loadSettings(const Settings &settings, bool otherInstanceRunning)
 {
+    loadOptions(settings);
+    chooseLastDatabase(settings, otherInstanceRunning);
+}
+
+void AppState::chooseLastDatabase(const Settings &settings, bool otherInstanceRunning)
+{
+    m_dataFileName = m_autoload && !otherInstanceRunning ? settings.text(SettingsKey::LastDataName)
+                                                         : QString();
+}
+
+void AppState::loadOptions(const Settings &settings)
+{
     using K = SettingsKey;
     m_autoload = settings.boolean(K::Autoload);
-    m_dataFileName
-        = m_autoload && !otherInstanceRunning ? settings.text(K::LastDataName) : QString();
     m_showToolTips = settings.boolean(K::ToolTips);
     m_defaultWeek = settings.text(K::DefaultWeek);
     m_defaultGraphPeriod = settings.integer(K::DefaultGraphPeriod);

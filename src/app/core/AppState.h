@@ -96,10 +96,14 @@ public:
     // DecimalSeparator as one character; "." before it is known.
     QChar decimalPoint() const;
 
-    // Reads every option value. The last database is remembered only when
-    // auto-load is on and no other instance runs, so that a second instance
-    // never reopens the file the first one holds.
+    // Reads every option value and chooses the last database.
     void loadSettings(const Settings &settings, bool otherInstanceRunning);
+    // Reads every option value; the database to open is left as it is.
+    void loadOptions(const Settings &settings);
+    // The last database is remembered only when auto-load is on and no other
+    // instance runs, so that a second instance never reopens the file the
+    // first one holds.
+    void chooseLastDatabase(const Settings &settings, bool otherInstanceRunning);
 
 private:
     QString m_appDir;

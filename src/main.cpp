@@ -7,6 +7,7 @@
 #include "mainwin/ui/MainWindow.h"
 #include "misc/ui/TipDialog.h"
 #include "winutil/ui/DesktopPlatform.h"
+#include "winutil/ui/LazyStandardIcons.h"
 #include "winutil/ui/ScreenFit.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Veltro"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veltro.Veltro"));
+    QApplication::setStyle(new LazyStandardIcons(QApplication::style()->name()));
     DesktopPlatform platform;
     ScreenFit::watchApplication();
     const std::unique_ptr<Settings> settings = Settings::openUserStore();

@@ -9,6 +9,7 @@
 // TYPE is tsv, txt, dif, xls, htm, pdf or csv; TEMPLATE a file of the
 // shipped templates (Velt32.rpt by default).
 
+#include "app/core/OptionSettings.h"
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
 #include "db/core/Database.h"
@@ -75,7 +76,7 @@ int main(int argc, char **argv)
     timer.start();
     ReportRun run(*db, *workouts,
         TemplateParser::load(QStringLiteral(VELTRO_TEMPLATES "/") + templateName),
-        ReportContext::make(settings, loaded.sports, args[1]), false);
+        ReportContext::make(OptionSettings(), loaded.sports, args[1]), false);
     ReportExporter::write(run, *type, args[3]);
     std::printf("export: %.1f s, %d workouts, peak %.1f MB resident\n", timer.elapsed() / 1000.0,
         run.workoutCount(), statusMegabytes("VmHWM:"));

@@ -63,6 +63,7 @@
 #include "analysis/core/RecordDates.h"
 #include "analysis/core/SportSeriesBuilder.h"
 #include "analysis/core/TotalsCalculator.h"
+#include "app/core/OptionSettings.h"
 #include "app/core/Settings.h"
 #include "db/core/AppendProgress.h"
 #include "db/core/DataControl.h"
@@ -745,7 +746,7 @@ ReportFigures reportFigures(const QString &path, const QString &folder)
     Settings settings(folder + QStringLiteral("/bench.ini"));
     SportLoader loader;
     const LoadedSports loaded = loader.loadSports(settings);
-    const ReportContext context = ReportContext::make(settings, loaded.sports, path);
+    const ReportContext context = ReportContext::make(OptionSettings(), loaded.sports, path);
     const QString templatePath = QStringLiteral(VELTRO_TEMPLATES "/Velt32.rpt");
     auto db = Database::open(path);
     auto workouts = db->openRecordset(

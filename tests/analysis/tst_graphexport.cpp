@@ -165,7 +165,7 @@ std::unique_ptr<GraphWindow> GraphExportTest::open()
     SportGraphOptions options;
     options.currentDate = DateSerial::fromDate(Current);
     options.oldestDate = DateSerial::fromDate(QDate(2023, 1, 1));
-    options.graphSport = 1;
+    options.sport = SportChoice::at(1);
     options.defaultGraphPeriod = 1;
     options.metric = true;
     if (!window->showSportGraph(*m_db, options))

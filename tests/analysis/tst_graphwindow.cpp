@@ -6,6 +6,7 @@
 #include "analysis/core/FieldSeries.h"
 #include "analysis/ui/GraphChart.h"
 #include "analysis/ui/GraphWindow.h"
+#include "sports/core/SportChoice.h"
 #include "sports/core/SportList.h"
 #include "winutil/ui/CommandBand.h"
 #include "winutil/ui/CommandBar.h"
@@ -22,7 +23,8 @@
 namespace {
 
 const QDate Current(2024, 6, 15); // a Saturday
-constexpr int AllSports = 4;
+const SportChoice Running = SportChoice::at(1);
+const SportChoice Weights = SportChoice::at(3);
 
 QStringList checkedTools(const CommandBar &bar, const QStringList &names)
 {
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void lines();
     void badSettingsKeepTheDesign();
     void sportRule();
+    void sportOutsideTheList();
     void periodLastsWhileOpen();
     void valueLabel();
     void periodWithoutWorkouts();
@@ -92,7 +95,7 @@ private Q_SLOTS:
     void layoutFiles();
 
 private:
-    std::unique_ptr<GraphWindow> open(int sport = 1, int period = 0);
+    std::unique_ptr<GraphWindow> open(const SportChoice &sport = Running, int period = 0);
 
     WorkoutFixture m_fixture;
     std::unique_ptr<Database> m_db;
@@ -131,14 +134,14 @@ void GraphWindowTest::cleanup()
     m_settings.reset();
 }
 
-std::unique_ptr<GraphWindow> GraphWindowTest::open(int sport, int period)
+std::unique_ptr<GraphWindow> GraphWindowTest::open(const SportChoice &sport, int period)
 {
     auto window
         = std::make_unique<GraphWindow>(m_sports, m_settings->store(), m_appDir.path() + u'/');
     SportGraphOptions options;
     options.currentDate = DateSerial::fromDate(Current);
     options.oldestDate = DateSerial::fromDate(QDate(2020, 1, 1));
-    options.graphSport = sport;
+    options.sport = sport;
     options.defaultGraphPeriod = period;
     options.metric = true;
     if (!window->showSportGraph(*m_db, options))
@@ -148,7 +151,7 @@ std::unique_ptr<GraphWindow> GraphWindowTest::open(int sport, int period)
 
 void GraphWindowTest::opensTheSportGraph()
 {
-    auto window = open(1, 2);
+    auto window = open(Running, 2);
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -237,7 +240,7 @@ void GraphWindowTest::badSettingsKeepTheDesign()
 
 void GraphWindowTest::sportRule()
 {
-    auto window = open(AllSports);
+    auto window = open(SportChoice::allSports());
     window->show();
     const CommandBar &bar = *window->commandBar();
     QVERIFY(!bar.tool("bdGraphDistance")->isEnabled());
@@ -257,11 +260,23 @@ void GraphWindowTest::sportRule()
     QVERIFY(!bar.tool("bdGraphDistance")->isEnabled());
     QVERIFY(!bar.tool("bdGraphPace")->isEnabled());
     QCOMPARE(window->chart()->headerText(), QStringLiteral("Workout Duration - Weights"));
+
+    chooseSport(*window, 4); // the last entry
+    QCOMPARE(window->chart()->headerText(), QStringLiteral("Workout Duration - All Sports"));
+}
+
+// A default graph sport the list no longer holds starts with the first one.
+void GraphWindowTest::sportOutsideTheList()
+{
+    auto window = open(SportChoice::at(4));
+    QVERIFY(window);
+    QCOMPARE(window->commandBar()->tool("bdGraphSport")->listIndex(), 0);
+    QCOMPARE(window->chart()->headerText(), QStringLiteral("Workout Duration - Running"));
 }
 
 void GraphWindowTest::periodLastsWhileOpen()
 {
-    auto window = open(1, 2);
+    auto window = open(Running, 2);
     window->show();
     click(*window, "bdGraphMonth");
     QCOMPARE(window->period(), GraphPeriodKind::Monthly);
@@ -272,7 +287,7 @@ void GraphWindowTest::periodLastsWhileOpen()
     QVERIFY(!window->isVisible());
 
     QVERIFY(!m_settings->store().contains(SettingsKey::DefaultGraphPeriod));
-    window = open(1, 2);
+    window = open(Running, 2);
     QCOMPARE(window->period(), GraphPeriodKind::Yearly);
     QCOMPARE(window->chart()->footerText(), QStringLiteral("Years"));
 }
@@ -281,7 +296,7 @@ void GraphWindowTest::valueLabel()
 {
     m_settings->store().write(
         QStringLiteral("Graph"), QStringLiteral("LineStyle2"), QStringLiteral("2"));
-    auto window = open(1, 0);
+    auto window = open(Running, 0);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     GraphChart *chart = window->chart();
@@ -322,7 +337,7 @@ void GraphWindowTest::periodWithoutWorkouts()
         QStringLiteral("Graph"), QStringLiteral("IsHole"), QStringLiteral("True"));
     m_settings->store().write(
         QStringLiteral("Graph"), QStringLiteral("LineStyle2"), QStringLiteral("2"));
-    auto window = open(3); // Weights: no workout at all
+    auto window = open(Weights); // no workout at all
     QVERIFY(window);
     QCOMPARE(window->chart()->legendTexts(), QStringList({"Data"}));
     QVERIFY(m_platform.messages.isEmpty());
@@ -404,7 +419,7 @@ void GraphWindowTest::layoutFiles()
     click(*window, "bdGraphNumber");
     window->close();
     QVERIFY(QFile::exists(dir + QStringLiteral("VtMUGraph.tb2")));
-    window = open(1, 1);
+    window = open(Running, 1);
     QCOMPARE(window->commandBar()->usageCount(QStringLiteral("bdGraphNumber")), 1);
 
     // The toolbar's Reset goes back to the designed layout and forgets the

@@ -151,24 +151,25 @@ void TotalsDialogTest::optionsTickTheRows()
 
 void TotalsDialogTest::queryOrder_data()
 {
-    QTest::addColumn<int>("queryOrder");
+    QTest::addColumn<QuerySortOrder>("queryOrder");
     QTest::addColumn<bool>("queryResult");
     QTest::addColumn<bool>("onlyAllRecords");
-    QTest::newRow("query by time") << 2 << true << true;
-    QTest::newRow("query by distance") << 1 << true << true;
-    QTest::newRow("query by date") << 0 << true << false;
-    QTest::newRow("table with a distance order left over") << 1 << false << false;
+    using O = QuerySortOrder;
+    QTest::newRow("query by time") << O::Time << true << true;
+    QTest::newRow("query by distance") << O::Distance << true << true;
+    QTest::newRow("query by date") << O::Date << true << false;
+    QTest::newRow("table with a distance order left over") << O::Distance << false << false;
 }
 
 void TotalsDialogTest::queryOrder()
 {
-    QFETCH(int, queryOrder);
+    QFETCH(QuerySortOrder, queryOrder);
     QFETCH(bool, queryResult);
     QFETCH(bool, onlyAllRecords);
     const char *orders[] = {"Date DESC", "Distance DESC", "Totaltime ASC"};
     auto records = queryResult ? WorkoutFile::openQuery(*m_db,
                        QStringLiteral("SELECT * FROM Athlete WHERE Sport = 'Running' ORDER BY ")
-                           + QLatin1String(orders[queryOrder]))
+                           + QLatin1String(orders[int(queryOrder)]))
                                : WorkoutFile::openWorkouts(*m_db);
     records->findFirst(QStringLiteral("[Date] = %1").arg(DateSerial::fromDate(Current)));
     TotalsOptions options;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 // What start-up finds before the main window shows: the application folder,
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void lastDatabaseIsRememberedOnlyWhenItMayOpen_data();
     void lastDatabaseIsRememberedOnlyWhenItMayOpen();
     void optionValuesOfAnEmptyStore();
+    void optionValuesAreReadFromTheirKeys();
     void centreFormOverItsOwnerOrTheScreen_data();
     void centreFormOverItsOwnerOrTheScreen();
 };
@@ -236,16 +238,57 @@ void TestAppStart::optionValuesOfAnEmptyStore()
     TemporarySettings settings;
     AppState state;
     state.loadSettings(settings.store(), false);
-    QVERIFY(state.autoload());
-    QVERIFY(state.showToolTips());
-    QVERIFY(!state.metric());
-    QVERIFY(!state.showWeight());
-    QVERIFY(!state.showHeartRate());
-    QCOMPARE(state.scrollByAmount(), 7);
-    QCOMPARE(state.defaultWeek(), QStringLiteral("Sunday"));
-    QVERIFY(state.autoCalcWeek() && state.autoCalcMonth() && state.autoCalcYear()
-        && state.autoCalcAll());
+    const OptionSettings &options = state.options();
+    QVERIFY(options.autoload);
+    QVERIFY(options.showToolTips);
+    QVERIFY(!options.metric);
+    QVERIFY(!options.showWeight);
+    QVERIFY(!options.showHeartRate);
+    QCOMPARE(options.scrollByAmount, 7);
+    QCOMPARE(options.defaultWeek, QStringLiteral("Sunday"));
+    QCOMPARE(options.defaultGraphPeriod, 0);
+    QVERIFY(options.graphYear);
+    QVERIFY(options.autoCalcWeek && options.autoCalcMonth && options.autoCalcYear
+        && options.autoCalcAll);
+    QCOMPARE(options.defaultSport, 1);
     QCOMPARE(AppState::localeDecimalSeparator().size(), 1);
+}
+
+// Every value differs from its default, and neighbours differ from each
+// other, so that a value read from the wrong key shows.
+void TestAppStart::optionValuesAreReadFromTheirKeys()
+{
+    TemporarySettings settings;
+    Settings &store = settings.store();
+    store.write("Database", "Autoload", "False");
+    store.write("StartUp", "ToolTips", "False");
+    store.write("StartUp", "DefaultWeek", "Monday");
+    store.write("StartUp", "DefaultGraphPeriod", "2");
+    store.write("StartUp", "GraphYear", "False");
+    store.write("StartUp", "ScrollByAmount", "12");
+    store.write("StartUp", "Metric", "True");
+    store.write("StartUp", "Weight", "True");
+    store.write("StartUp", "Heart Rate", "False");
+    store.write("StartUp", "AutoCalcWeek", "False");
+    store.write("StartUp", "AutoCalcMonth", "True");
+    store.write("StartUp", "AutoCalcYear", "False");
+    store.write("StartUp", "AutoCalcAll", "True");
+    store.write("StartUp", "HeartRate", "True"); // not the key: ignored
+    AppState state;
+    state.loadSettings(store, false);
+    const OptionSettings &options = state.options();
+    QVERIFY(!options.autoload);
+    QVERIFY(!options.showToolTips);
+    QCOMPARE(options.defaultWeek, QStringLiteral("Monday"));
+    QCOMPARE(options.defaultGraphPeriod, 2);
+    QVERIFY(!options.graphYear);
+    QCOMPARE(options.scrollByAmount, 12);
+    QVERIFY(options.metric);
+    QVERIFY(options.showWeight);
+    QVERIFY(!options.showHeartRate);
+    QCOMPARE((std::array {options.autoCalcWeek, options.autoCalcMonth, options.autoCalcYear,
+                 options.autoCalcAll}),
+        (std::array {false, true, false, true}));
 }
 
 void TestAppStart::centreFormOverItsOwnerOrTheScreen_data()

@@ -668,7 +668,7 @@ void tst_DetailsWindow::fromMainWindow()
     auto *details = main->findChild<DetailsWindow *>(QStringLiteral("frmSplits"));
     QVERIFY(details);
     QVERIFY(details->isVisible());
-    const Sport &shown = main->sports().item(main->state().currentSport());
+    const Sport &shown = main->sports().item(main->session().currentSport());
     QCOMPARE(details->layout().mode, DetailLayout::forSport(shown).mode);
     QTest::mouseClick(button(*details, Close), Qt::LeftButton);
     QTRY_VERIFY(!main->findChild<DetailsWindow *>(QStringLiteral("frmSplits")));

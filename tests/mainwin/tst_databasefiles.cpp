@@ -188,7 +188,7 @@ void TestDatabaseFiles::recentFilesAcrossRuns()
         session.platform.answerNextFile(paths[i]);
         click(*window, "abOpen");
     }
-    QCOMPARE(window->state().recentFileCount(), 4);
+    QCOMPARE(window->databaseFiles()->recentFiles().count(), 4);
     QCOMPARE(recentCaption(*window, 1), "&1 " + paths[4]);
     QCOMPARE(recentCaption(*window, 4), "&4 " + paths[2]);
     Session::stop(window);
@@ -392,15 +392,15 @@ void TestDatabaseFiles::endingAQueryReturnsToTheWholeTable()
     QVERIFY(window->databaseFiles()->openQuery("SELECT * FROM Athlete WHERE [Date] > 40000"));
     window->windowStates()->apply(StateTable::Routine::QueryApplied);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
-    window->state().setSavedBookmark("1");
-    window->state().setQueryOrder(2);
+    window->session().setSavedBookmark("1");
+    window->session().setQueryOrder(QuerySortOrder::Time);
 
     click(*window, "abEndqbe");
     QVERIFY(window->state().databaseOpen());
     QCOMPARE(window->dataControl()->recordset()->type(), RecordsetType::Table);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 3);
-    QVERIFY(window->state().savedBookmark().isEmpty());
-    QCOMPARE(window->state().queryOrder(), 0);
+    QVERIFY(window->session().savedBookmark().isEmpty());
+    QCOMPARE(window->session().queryOrder(), QuerySortOrder::Date);
     QVERIFY(enabled(*window, "abQbe") && enabled(*window, "abAppend"));
     QVERIFY(!enabled(*window, "abEndqbe") && !enabled(*window, "abReturn"));
     QVERIFY(session.platform.messages.isEmpty());

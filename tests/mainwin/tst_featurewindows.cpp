@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimeZone>
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
     void totalsCountTheRecordSet();
+    void totalsFollowTheQueryOrder();
     void queryRestrictsTheWorkoutsUntilItEnds();
     void queryMatchingNothingKeepsTheWholeTable();
     void importAddsTheChosenFilesWorkouts();
@@ -109,6 +111,38 @@ void TestFeatureWindows::totalsCountTheRecordSet()
     };
     command(*main, QStringLiteral("abTotals"));
     QCOMPARE(allRecords.trimmed(), QStringLiteral("20"));
+}
+
+// The week, month and year rows need the workouts newest first: while a
+// query ordered by time is shown, totals offer the all-records row only;
+// after End Query every row again.
+void TestFeatureWindows::totalsFollowTheQueryOrder()
+{
+    QList<EditingSession::Workout> workouts;
+    for (int i = 0; i < 6; ++i)
+        workouts.append({40000.0 + i, QStringLiteral("Running")});
+    auto main = m_session->start(m_session->database(QStringLiteral("a.mdb"), workouts));
+    QList<bool> weekOffered;
+    m_session->platform.modalScript = [&](QObject &window) {
+        if (window.objectName() == QLatin1String("frm_Summary")) {
+            weekOffered << child<QCheckBox>(window, QStringLiteral("chkWeek"))->isEnabled();
+            return;
+        }
+        child<QCheckBox>(window, QStringLiteral("chkQuery2"))->setChecked(true);
+        auto *sports = child<QComboBox>(window, QStringLiteral("cmb_Sport"));
+        sports->setCurrentIndex(sports->findText(QStringLiteral("Running")));
+        child<QRadioButton>(window, QStringLiteral("optOrderBy2"))->setChecked(true);
+        child<QPushButton>(window, QStringLiteral("cmdQBEApply"))->click();
+    };
+    command(*main, QStringLiteral("abQbe"));
+    QCOMPARE(main->session().queryOrder(), QuerySortOrder::Time);
+    command(*main, QStringLiteral("abTotals"));
+    command(*main, QStringLiteral("abEndqbe"));
+    QCOMPARE(main->session().queryOrder(), QuerySortOrder::Date);
+    command(*main, QStringLiteral("abTotals"));
+    QCOMPARE(weekOffered, (QList<bool> {false, true}));
+    QVERIFY2(m_session->platform.messageTexts().isEmpty(),
+        qPrintable(m_session->platform.messageTexts().join(u'|')));
 }
 
 void TestFeatureWindows::queryRestrictsTheWorkoutsUntilItEnds()

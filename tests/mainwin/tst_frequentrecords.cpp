@@ -214,7 +214,7 @@ void TestFrequentRecords::templateOfAGoneSportGivesSportSeven()
     QVERIFY(
         FrequentTemplates(*window->dataControl()->database()).add(QStringLiteral("Old"), boxes));
     window->recordEditor()->insertTemplate(QStringLiteral("Old"));
-    QCOMPARE(window->state().currentSport(), 7);
+    QCOMPARE(window->session().currentSport(), 7);
     QCOMPARE(window->dataControl()->value("Sport").toString(), QStringLiteral("Misc"));
     window->recordEditor()->insertTemplate(QStringLiteral("Nothing of that name"));
     QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);

@@ -280,7 +280,7 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
     session.store().write("StartUp", "DefaultSport", "12");
     auto window = session.start();
     QCOMPARE(int(window->sports().count()), 9);
-    QCOMPARE(window->state().defaultSport(), 1);
+    QCOMPARE(window->state().options().defaultSport, 1);
     QCOMPARE(tool(*window, "abGraphdefault")->toolTipText(), QStringLiteral("Show Cycling Graph"));
 
     const QStringList sportMenu = bandTools(*window, "mnuSport");
@@ -298,7 +298,7 @@ void TestMainWindow::sportAndGraphMenusListTheUserSports()
     QCOMPARE(bandTools(*window, "mnuGraph").size(), 12);
 
     // Opening the Sport menu checks the current record's sport only.
-    window->state().setCurrentSport(8);
+    window->session().setCurrentSport(8);
     Q_EMIT window->commandBar()->band("mnuSport")->menu()->aboutToShow();
     for (int i = 0; i < 9; ++i)
         QCOMPARE(window->commandBar()->band("mnuSport")->tool(i)->isChecked(), i == 7);
@@ -311,21 +311,22 @@ void TestMainWindow::sportAndGraphCommandsSetTheirState()
     session.store().write("Sports", "User8", "Rowing");
     auto window = session.start();
     click(*window, "abSrunning");
-    QCOMPARE(window->state().currentSport(), 2);
+    QCOMPARE(window->session().currentSport(), 2);
     click(*window, "s8");
-    QCOMPARE(window->state().currentSport(), 8);
+    QCOMPARE(window->session().currentSport(), 8);
+    const MainSession &graphs = window->session();
     click(*window, "gAllsports");
-    QCOMPARE(window->state().graphSport(), 9);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::sportGraph(SportChoice::allSports()));
     click(*window, "abGwalking");
-    QCOMPARE(window->state().graphSport(), 4);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::sportGraph(SportChoice::at(4)));
     click(*window, "abGheartrate");
-    QCOMPARE(window->state().graphKind(), 2);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::fieldGraph(GraphKind::HeartRate));
     click(*window, "abGweight");
-    QCOMPARE(window->state().graphKind(), 1);
-    window->state().setDefaultSport(3);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::fieldGraph(GraphKind::Weight));
+    window->state().options().defaultSport = 3;
     window->windowStates()->enableRecordDatabase();
     click(*window, "abGraphdefault");
-    QCOMPARE(window->state().graphSport(), 3);
+    QCOMPARE(graphs.lastGraph(), GraphRequest::sportGraph(SportChoice::at(3)));
     QVERIFY(session.platform.messages.isEmpty());
 }
 

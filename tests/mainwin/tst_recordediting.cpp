@@ -207,7 +207,7 @@ void TestRecordEditing::deleteAsksAndMovesOn()
     session.platform.answerNextMessage(MsgResult::Ok);
     command(*window, "abDelete");
     QVERIFY(!toolEnabled(*window, "abReturn"));
-    QVERIFY(window->state().savedBookmark().isEmpty());
+    QVERIFY(window->session().savedBookmark().isEmpty());
     QCOMPARE(current(*window, "Date").toDouble(), 40000.0);
 
     // The only record goes: no records are left to show.
@@ -268,12 +268,12 @@ void TestRecordEditing::validationRefusesWithOneMessage()
         QVERIFY2(session.platform.messages.isEmpty(),
             qPrintable(session.platform.messageTexts().join('|')));
         QCOMPARE(window->dataControl()->recordset()->recordCount(), 2);
-        QVERIFY(!window->state().recordInvalid());
+        QVERIFY(!window->session().recordInvalid());
         return;
     }
     QCOMPARE(session.platform.messageTexts(), QStringList {message});
     QCOMPARE(session.platform.messages.first().style, 48);
-    QVERIFY(window->state().recordInvalid());
+    QVERIFY(window->session().recordInvalid());
     QCOMPARE(window->dataControl()->editMode(), EditMode::Adding);
     QCOMPARE(window->dataControl()->recordset()->recordCount(), 1);
     QVERIFY(focus);
@@ -499,9 +499,9 @@ void TestRecordEditing::changedWorkoutTypeIsStoredOnLeaving()
 
     // A sport chosen and then cancelled is not stored.
     command(*window, "abSswimming");
-    QCOMPARE(window->state().currentSport(), 3);
+    QCOMPARE(window->session().currentSport(), 3);
     command(*window, "abCancel");
-    QCOMPARE(window->state().currentSport(), 2);
+    QCOMPARE(window->session().currentSport(), 2);
     command(*window, "abPrevious");
     command(*window, "abFirst");
     QCOMPARE(current(*window, "Sport").toString(), QStringLiteral("Running"));
@@ -512,11 +512,11 @@ void TestRecordEditing::storedSportIsFoundByItsTrimmedName()
     EditingSession session;
     auto window = session.start(session.database(
         "w.mdb", {{40000, QStringLiteral("Curling")}, {40001, QStringLiteral("Swimming  ")}}));
-    QCOMPARE(window->state().currentSport(), 3);
+    QCOMPARE(window->session().currentSport(), 3);
     QCOMPARE(window->recordPanel()->fieldLabel(RecordLabel::DistanceUnit)->text(),
         QStringLiteral("Yards"));
     command(*window, "abPrevious");
-    QCOMPARE(window->state().currentSport(), 7);
+    QCOMPARE(window->session().currentSport(), 7);
     QVERIFY(session.platform.messages.isEmpty());
     QCOMPARE(window->dataControl()->editMode(), EditMode::None);
 }
@@ -527,16 +527,16 @@ void TestRecordEditing::sportPictureClicksChangeTheSport()
     auto window = session.start(session.database("w.mdb", 1));
     QLabel *picture = window->recordPanel()->sportPicture();
     const int count = window->sports().count();
-    QCOMPARE(window->state().currentSport(), 2);
+    QCOMPARE(window->session().currentSport(), 2);
     QTest::mouseClick(picture, Qt::RightButton);
-    QCOMPARE(window->state().currentSport(), 1);
+    QCOMPARE(window->session().currentSport(), 1);
     QTest::mouseClick(picture, Qt::RightButton);
-    QCOMPARE(window->state().currentSport(), count);
+    QCOMPARE(window->session().currentSport(), count);
     QTest::mouseClick(picture, Qt::LeftButton);
-    QCOMPARE(window->state().currentSport(), 1);
+    QCOMPARE(window->session().currentSport(), 1);
     for (int i = 0; i < 4; ++i)
         QTest::mouseClick(picture, Qt::LeftButton);
-    QCOMPARE(window->state().currentSport(), 5); // Weights: no distance
+    QCOMPARE(window->session().currentSport(), 5); // Weights: no distance
     QVERIFY(window->recordPanel()->fieldEdit(RecordField::Distance)->isHidden());
     QVERIFY(window->recordPanel()->fieldLabel(RecordLabel::Pace)->isHidden());
     QCOMPARE(window->recordPanel()->fieldLabel(RecordLabel::DistanceUnit)->text(), QString());

@@ -246,7 +246,7 @@ void TestRecordInput::removedSportsLeaveStoredWorkouts()
     auto window = shown(session, path);
 
     command(*window, "abInsert");
-    QCOMPARE(window->state().currentSport(), 9);
+    QCOMPARE(window->session().currentSport(), 9);
     typeInto(*window, RecordField::Distance, "2000");
     typeInto(*window, RecordField::Minutes, "8");
     command(*window, "abSave");
@@ -278,7 +278,7 @@ void TestRecordInput::removedSportsLeaveStoredWorkouts()
     });
     QCOMPARE(window->sports().count(), 10 - removed.size());
     // Shown as Rowing where it is left, else as Misc; nothing pending.
-    const int shownSport = window->state().currentSport();
+    const int shownSport = window->session().currentSport();
     const EditMode pending = window->dataControl()->editMode();
     if (edited)
         typeInto(*window, RecordField::Location, "Lake");

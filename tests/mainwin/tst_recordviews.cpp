@@ -367,9 +367,9 @@ void TestRecordViews::doubleClicksAskForGraphs()
     auto window = shown(session);
     RecordPanel *panel = window->recordPanel();
     QTest::mouseDClick(panel->fieldEdit(RecordField::HeartRate), Qt::LeftButton);
-    QCOMPARE(window->state().graphKind(), 2);
+    QCOMPARE(window->session().lastGraph(), GraphRequest::fieldGraph(GraphKind::HeartRate));
     QTest::mouseDClick(panel->fieldEdit(RecordField::Weight), Qt::LeftButton);
-    QCOMPARE(window->state().graphKind(), 1);
+    QCOMPARE(window->session().lastGraph(), GraphRequest::fieldGraph(GraphKind::Weight));
     auto *mouse = window->findChild<RecordViewMouse *>();
     QVERIFY(mouse);
     QSignalSpy details(mouse, &RecordViewMouse::details);

@@ -51,7 +51,7 @@ private:
     {
         LoadedSports loaded = m_loader.loadSports(m_settings);
         sportList = loaded.sports;
-        state.setDefaultSport(loaded.defaultSport);
+        state.options().defaultSport = loaded.defaultSport;
         defaultGraphText = loaded.defaultGraphToolTip;
     }
     void log(const char *what, bool shown)

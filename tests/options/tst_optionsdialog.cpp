@@ -192,7 +192,7 @@ private Q_SLOTS:
             !m_window->recordPanel()->fieldEdit(RecordField::Weight)->isVisibleTo(m_window.get()));
         QVERIFY(m_window->commandBar()->displayToolTips());
         QCOMPARE(m_window->sports().count(), 7);
-        QCOMPARE(m_window->state().defaultWeek(), QStringLiteral("Sunday"));
+        QCOMPARE(m_window->state().options().defaultWeek, QStringLiteral("Sunday"));
     }
 
     void applyThenCancelKeepsWhatApplyStored()
@@ -207,7 +207,7 @@ private Q_SLOTS:
         click("cmdOptions1");
         QCOMPARE(stored("StartUp", "DefaultWeek"), QStringLiteral("Monday"));
         QCOMPARE(stored("Print", "COver"), QStringLiteral("2"));
-        QCOMPARE(m_window->state().defaultWeek(), QStringLiteral("Monday"));
+        QCOMPARE(m_window->state().options().defaultWeek, QStringLiteral("Monday"));
     }
 
     void optionalFieldsFollowAtOnce_data()
@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->commandBar()->tool(QStringLiteral("abGraphdefault"))->toolTipText(),
             QStringLiteral("Show Rowing Graph"));
         QCOMPARE(m_window->sports().item(8).distanceKind(), 2);
-        QCOMPARE(m_window->state().defaultSport(), 8);
+        QCOMPARE(m_window->state().options().defaultSport, 8);
     }
 
     void refusedNamesAndIconsChangeNothing()

@@ -57,13 +57,13 @@ private Q_SLOTS:
     {
         start({{"Print", "DOver", "0"}, {"Print", "COver", "1"}});
         OptionValues &values = m_model->values;
-        values.defaultWeek = OptionValues::mondayText();
+        values.options.defaultWeek = OptionValues::mondayText();
         values.clippingOverride = OptionValues::Auto;
-        values.showToolTips = false;
-        values.showWeight = true;
+        values.options.showToolTips = false;
+        values.options.showWeight = true;
         values.showTip = false;
-        values.metric = true;
-        values.autoCalcMonth = false;
+        values.options.metric = true;
+        values.options.autoCalcMonth = false;
         apply();
         QCOMPARE(stored("StartUp", "DefaultWeek"), QStringLiteral("Monday"));
         QCOMPARE(stored("Print", "COver"), QStringLiteral("0"));
@@ -74,8 +74,8 @@ private Q_SLOTS:
         QCOMPARE(stored("StartUp", "AutoCalcMonth"), QStringLiteral("False"));
         QCOMPARE(stored("StartUp", "AutoCalcWeek"), QStringLiteral("<absent>"));
         QCOMPARE(m_host->calls, (QStringList {"tooltips off", "weight on"}));
-        QVERIFY(m_host->state.metric());
-        QCOMPARE(m_host->state.defaultWeek(), QStringLiteral("Monday"));
+        QVERIFY(m_host->state.options().metric);
+        QCOMPARE(m_host->state.options().defaultWeek, QStringLiteral("Monday"));
 
         // A second apply has nothing left to change in the window.
         m_host->calls.clear();
@@ -87,12 +87,12 @@ private Q_SLOTS:
     {
         start({{"StartUp", "ScrollByAmount", "12"}});
         m_model->values.setScrollByAmountText(QString());
-        QCOMPARE(m_model->values.scrollByAmount, 12);
+        QCOMPARE(m_model->values.options.scrollByAmount, 12);
         m_model->values.setScrollByAmountText(QStringLiteral("3"));
         m_model->values.setScrollByAmountText(QString());
         apply();
         QCOMPARE(stored("StartUp", "ScrollByAmount"), QStringLiteral("3"));
-        QCOMPARE(m_host->state.scrollByAmount(), 3);
+        QCOMPARE(m_host->state.options().scrollByAmount, 3);
     }
 
     void unsoundStoredTextsLoadAsDefaults_data()
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(stored("Sports", "User8Length"), QStringLiteral("2"));
         QCOMPARE(stored("Sports", "User8Pace"), QStringLiteral("1"));
         QCOMPARE(m_host->defaultGraphText, QStringLiteral("Show Rowing Graph"));
-        QCOMPARE(m_host->state.defaultSport(), 8);
+        QCOMPARE(m_host->state.options().defaultSport, 8);
         QCOMPARE(int(m_host->sports().count()), 8);
     }
 
@@ -379,13 +379,13 @@ private Q_SLOTS:
         styles.colours[GraphStyles::DataPoints] = ColourTable::value(ColourTable::indexOf(255));
         styles.colours[GraphStyles::MeanLine] = GraphStyles::Automatic;
         styles.linePatterns[GraphStyles::BestFit] = 5;
-        m_model->graph.defaultPeriod = 2;
+        m_model->values.options.defaultGraphPeriod = 2;
         apply();
         QCOMPARE(stored("Graph", "ObjectColor5"), QStringLiteral("<absent>"));
         QCOMPARE(stored("Graph", "ObjectColor3"), QStringLiteral("-1"));
         QCOMPARE(stored("Graph", "LineStyle2"), QStringLiteral("5"));
         QCOMPARE(stored("StartUp", "DefaultGraphPeriod"), QStringLiteral("2"));
-        QCOMPARE(m_host->state.defaultGraphPeriod(), 2);
+        QCOMPARE(m_host->state.options().defaultGraphPeriod, 2);
 
         styles.colours[GraphStyles::DataPoints] = 197121;
         apply();
@@ -400,7 +400,7 @@ private Q_SLOTS:
         m_model->graph.useDefaults(m_settings->store());
         QCOMPARE(stored("Graph", "ObjectColor0"), QStringLiteral("<absent>"));
         QCOMPARE(m_model->graph.styles, GraphStyles::defaults());
-        QVERIFY(!m_model->graph.graphYear);
+        QVERIFY(!m_model->values.options.graphYear);
         apply();
         QVERIFY(m_settings->store().read("Graph", "PointShape").isEmpty());
         QCOMPARE(stored("StartUp", "GraphYear"), QStringLiteral("False"));

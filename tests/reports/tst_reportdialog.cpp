@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 #include "ScriptedPlatform.h"
 #include "TemporarySettings.h"
+#include "app/core/OptionSettings.h"
 #include "app/ui/PrinterChoice.h"
 #include "reports/core/ReportPageCache.h"
 #include "reports/ui/ReportDialog.h"
@@ -107,7 +108,7 @@ void TestReportDialog::installTemplates(const QStringList &names)
 
 std::unique_ptr<ReportDialog> TestReportDialog::open(const Recordset &workouts)
 {
-    auto dialog = std::make_unique<ReportDialog>(m_data->database(), workouts, m_settings->store(),
+    auto dialog = std::make_unique<ReportDialog>(m_data->database(), workouts, OptionSettings(),
         m_data->sports(), *m_platform, m_appDir->path() + u'/', &m_owner);
     dialog->setModal(false);
     dialog->show();

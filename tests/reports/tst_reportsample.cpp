@@ -1,4 +1,5 @@
 #include "TemporarySettings.h"
+#include "app/core/OptionSettings.h"
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "reports/core/ReportContext.h"
@@ -173,7 +174,7 @@ QString TestReportSample::exportAs(
     const QString &templateName, ReportFileType type, const QString &name)
 {
     ReportContext context
-        = ReportContext::make(m_settings->store(), m_sports.sports, m_database->path());
+        = ReportContext::make(OptionSettings(), m_sports.sports, m_database->path());
     context.locale = QLocale::c();
     ReportRun run(
         *m_database, *m_table, TemplateParser::load(templatePath(templateName)), context, false);

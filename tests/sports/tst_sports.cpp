@@ -2,6 +2,7 @@
 #include "app/core/AppError.h"
 #include "app/core/Settings.h"
 #include "sports/core/DistanceUnit.h"
+#include "sports/core/SportChoice.h"
 #include "sports/core/SportList.h"
 #include "sports/core/SportLoader.h"
 
@@ -84,6 +85,11 @@ private Q_SLOTS:
 
     void collectionByPositionAndKey();
     void collectionErrors();
+
+    void sportChoiceInTheList_data();
+    void sportChoiceInTheList();
+    void sportChoiceOfListEntry_data();
+    void sportChoiceOfListEntry();
 
     void distanceUnitText_data();
     void distanceUnitText();
@@ -381,12 +387,74 @@ void TestSports::collectionErrors()
     QCOMPARE(number([&] { sports.item(QString()); }), 5);
     QCOMPARE(number([&] { sports.item(0); }), 9);
     QCOMPARE(number([&] { sports.item(2); }), 9);
+    QCOMPARE(sports.find(1), &sports.item(1));
+    QCOMPARE(sports.find(0), nullptr);
+    QCOMPARE(sports.find(2), nullptr);
     QCOMPARE(number([&] { sports.remove(QStringLiteral("Running")); }), 5);
     QCOMPARE(number([&] {
         sports.add(QStringLiteral("Again"), 0, 0, 0, QString(), QStringLiteral("CYCLING"));
     }),
         457);
     QCOMPARE(sports.count(), 1);
+}
+
+namespace {
+
+SportList threeSports()
+{
+    SportList sports;
+    sports.add(QStringLiteral("Running"), 2, 1, 0, {});
+    sports.add(QStringLiteral("Swimming"), 1, 2, 0, {});
+    sports.add(QStringLiteral("Weights"), 0, 0, 1, {});
+    return sports;
+}
+
+} // namespace
+
+void TestSports::sportChoiceInTheList_data()
+{
+    QTest::addColumn<SportChoice>("choice");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("sport"); // empty: no one sport
+    QTest::addColumn<int>("listIndex"); // of a held choice
+    QTest::newRow("first") << SportChoice::at(1) << true << "Running" << 0;
+    QTest::newRow("last") << SportChoice::at(3) << true << "Weights" << 2;
+    QTest::newRow("all sports") << SportChoice::allSports() << true << "" << 3;
+    QTest::newRow("past the list") << SportChoice::at(4) << false << "" << 0;
+    QTest::newRow("position 0") << SportChoice::at(0) << false << "" << 0;
+}
+
+void TestSports::sportChoiceInTheList()
+{
+    QFETCH(SportChoice, choice);
+    QFETCH(bool, held);
+    QFETCH(QString, sport);
+    QFETCH(int, listIndex);
+    const SportList sports = threeSports();
+    QCOMPARE(choice.isIn(sports), held);
+    const Sport *chosen = choice.in(sports);
+    QCOMPARE(chosen ? chosen->sportName() : QString(), sport);
+    if (held) {
+        QCOMPARE(choice.listIndex(sports), listIndex);
+        QCOMPARE(SportChoice::ofListIndex(listIndex, sports), choice);
+    }
+}
+
+void TestSports::sportChoiceOfListEntry_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<SportChoice>("choice");
+    QTest::newRow("a sport") << 1 << SportChoice::at(2);
+    QTest::newRow("the last entry") << 3 << SportChoice::allSports();
+    QTest::newRow("none chosen") << -1 << SportChoice::allSports();
+    QTest::newRow("past the entries") << 7 << SportChoice::allSports();
+}
+
+void TestSports::sportChoiceOfListEntry()
+{
+    QFETCH(int, index);
+    QFETCH(SportChoice, choice);
+    QCOMPARE(SportChoice::ofListIndex(index, threeSports()), choice);
 }
 
 void TestSports::distanceUnitText_data()

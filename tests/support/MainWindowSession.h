@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 // One user's machine: a settings store, an application folder and a folder
 // of databases, all temporary; the platform answers from a script.
@@ -92,4 +93,22 @@ inline QString recentCaption(MainWindow &window, int i)
 {
     CommandTool *t = tool(window, QStringLiteral("MRUFile") + QString::number(i));
     return t && t->isVisible() ? t->caption() : QString();
+}
+
+// The graph the session recorded, as a failed comparison names it: "sport
+// graph of 4", "sport graph of all sports", "field graph 2" or "none".
+inline char *toString(const std::optional<GraphRequest> &graph)
+{
+    if (!graph)
+        return qstrdup("none");
+    if (graph->kind() != GraphKind::Sport)
+        return qstrdup(QByteArray("field graph ") + QByteArray::number(int(graph->kind())));
+    const std::optional<int> position = graph->sport().position();
+    return qstrdup(QByteArray("sport graph of ")
+        + (position ? QByteArray::number(*position) : QByteArray("all sports")));
+}
+
+inline char *toString(const GraphRequest &graph)
+{
+    return toString(std::optional<GraphRequest>(graph));
 }

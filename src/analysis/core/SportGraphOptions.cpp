@@ -4,15 +4,16 @@
 #include "app/core/AppState.h"
 
 SportGraphOptions SportGraphOptions::fromState(
-    const AppState &state, const RecordDates &dates, int sport)
+    const AppState &state, const RecordDates &dates, const SportChoice &sport)
 {
     SportGraphOptions options;
     options.currentDate = dates.current;
     options.oldestDate = dates.oldest;
-    options.graphSport = sport;
-    options.defaultGraphPeriod = state.defaultGraphPeriod();
-    options.graphYear = state.graphYear();
-    options.weekStart = WeekStarts::fromSetting(state.defaultWeek());
-    options.metric = state.metric();
+    options.sport = sport;
+    const OptionSettings &values = state.options();
+    options.defaultGraphPeriod = values.defaultGraphPeriod;
+    options.graphYear = values.graphYear;
+    options.weekStart = WeekStarts::fromSetting(values.defaultWeek);
+    options.metric = values.metric;
     return options;
 }

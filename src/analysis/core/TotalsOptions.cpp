@@ -2,15 +2,16 @@
 
 #include "app/core/AppState.h"
 
-TotalsOptions TotalsOptions::fromState(const AppState &state)
+TotalsOptions TotalsOptions::fromState(const AppState &state, QuerySortOrder queryOrder)
 {
+    const OptionSettings &values = state.options();
     TotalsOptions options;
-    options.defaultSport = state.defaultSport();
+    options.defaultSport = values.defaultSport;
     options.autoCalculate
-        = {state.autoCalcWeek(), state.autoCalcMonth(), state.autoCalcYear(), state.autoCalcAll()};
-    options.weekStart = WeekStarts::fromSetting(state.defaultWeek());
-    options.metric = state.metric();
+        = {values.autoCalcWeek, values.autoCalcMonth, values.autoCalcYear, values.autoCalcAll};
+    options.weekStart = WeekStarts::fromSetting(values.defaultWeek);
+    options.metric = values.metric;
     options.decimalSeparator = state.decimalPoint();
-    options.queryOrder = state.queryOrder();
+    options.queryOrder = queryOrder;
     return options;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/core/WeekStart.h"
+#include "query/core/QuerySortOrder.h"
 
 #include <QChar>
 #include <array>
@@ -12,8 +13,9 @@ class AppState;
 
 struct TotalsOptions
 {
-    // The options as the main window holds them.
-    static TotalsOptions fromState(const AppState &state);
+    // The options as the main window holds them, for its record set in that
+    // order.
+    static TotalsOptions fromState(const AppState &state, QuerySortOrder queryOrder);
 
     int defaultSport = 1; // DefaultSport: a position in the sport list
     // AutoCalcWeek, AutoCalcMonth, AutoCalcYear, AutoCalcAll: ticked and
@@ -22,14 +24,14 @@ struct TotalsOptions
     WeekStart weekStart = WeekStart::Sunday; // DefaultWeek
     bool metric = false;
     QChar decimalSeparator = u'.';
-    // QueryOrder of the main record set: 0 date, 1 distance, 2 time.
-    int queryOrder = 0;
+    // The order the main window's query dialog chose last.
+    QuerySortOrder queryOrder = QuerySortOrder::Date;
 
     // The week, month and year walks need the record set newest first: a
     // query result ordered by distance or time offers only all records. The
     // workout table is always in date order, whatever queryOrder says.
     bool onlyAllRecords(bool recordsAreQueryResult) const
     {
-        return recordsAreQueryResult && (queryOrder == 1 || queryOrder == 2);
+        return recordsAreQueryResult && queryOrder != QuerySortOrder::Date;
     }
 };

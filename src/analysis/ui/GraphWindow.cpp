@@ -15,6 +15,7 @@
 #include "app/core/Settings.h"
 #include "app/core/Strings.h"
 #include "app/ui/Captions.h"
+#include "sports/core/SportChoice.h"
 #include "sports/core/SportList.h"
 #include "winutil/ui/CentreWindow.h"
 #include "winutil/ui/CommandBar.h"
@@ -153,9 +154,8 @@ bool GraphWindow::showSportGraph(Database &database, const SportGraphOptions &op
         SportSeriesRequest {options.currentDate, options.oldestDate, nullptr, options.graphYear,
             options.weekStart, options.metric});
     m_sportGraph = true;
-    m_sport = options.graphSport >= 1 && options.graphSport <= m_sports.count() + 1
-        ? options.graphSport
-        : 1;
+    // A sport the list does not hold starts the graph with the first sport.
+    m_sport = options.sport.isIn(m_sports) ? options.sport : SportChoice::at(1);
     const int period = options.defaultGraphPeriod;
     m_period = GraphPeriodKind(period >= 0 && period <= 2 ? period : 0);
     CommandTool *list = m_bar->tool(QLatin1String(Layout::SportList));
@@ -187,7 +187,7 @@ void GraphWindow::showDatedGraph(const DatedGraph &graph)
 
 const Sport *GraphWindow::sport() const
 {
-    return m_sport <= m_sports.count() ? &m_sports.item(m_sport) : nullptr;
+    return m_sport.in(m_sports);
 }
 
 bool GraphWindow::drawSportGraph()
@@ -236,7 +236,7 @@ void GraphWindow::dispatch(CommandTool *tool)
 void GraphWindow::chooseSport()
 {
     CommandTool *list = m_bar->tool(QLatin1String(Layout::SportList));
-    m_sport = list->listIndex() + 1;
+    m_sport = SportChoice::ofListIndex(list->listIndex(), m_sports);
     applySportRule();
     drawSportGraph();
 }
@@ -264,7 +264,7 @@ void GraphWindow::choose(const char *const tools[], int count, int chosen)
 void GraphWindow::syncTools()
 {
     choose(Layout::PeriodTools, 3, int(m_period));
-    m_bar->tool(QLatin1String(Layout::SportList))->setListIndex(m_sport - 1);
+    m_bar->tool(QLatin1String(Layout::SportList))->setListIndex(m_sport.listIndex(m_sports));
     applySportRule();
 }
 

@@ -56,8 +56,6 @@ public:
     GraphChart *chart() const { return m_chart; }
     GraphExporter *exporter() const { return m_exporter.get(); }
     GraphPeriodKind period() const { return m_period; }
-    // A position in the sport list, or its count + 1 for all sports.
-    int graphSport() const { return m_sport; }
 
 Q_SIGNALS:
     void closed();
@@ -98,6 +96,6 @@ private:
     std::unique_ptr<SportSeriesCache> m_series; // of the sport graph shown
     GraphPeriodKind m_period = GraphPeriodKind::Weekly;
     GraphBy m_by = GraphBy::Time;
-    int m_sport = 1;
+    SportChoice m_sport = SportChoice::at(1);
     bool m_sportGraph = false;
 };

@@ -9,6 +9,7 @@
 #include "app/ui/Captions.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
+#include "sports/core/SportChoice.h"
 #include "sports/core/SportList.h"
 
 #include <QCheckBox>
@@ -191,15 +192,9 @@ void TotalsDialog::tickRows()
         m_rowChecks[k]->setChecked(m_options.autoCalculate[k]);
 }
 
-int TotalsDialog::chosenSport() const
-{
-    return m_sport->currentIndex() + 1;
-}
-
 const Sport *TotalsDialog::sport() const
 {
-    const int chosen = chosenSport();
-    return chosen >= 1 && chosen <= m_sports.count() ? &m_sports.item(chosen) : nullptr;
+    return SportChoice::ofListIndex(m_sport->currentIndex(), m_sports).in(m_sports);
 }
 
 void TotalsDialog::sportChanged()

@@ -47,10 +47,6 @@ public:
     QPushButton *calculateButton() const { return m_calculate; }
     QPushButton *closeButton() const { return m_close; }
 
-    // The chosen sport: a position in the sport list, or its count + 1 for
-    // all sports.
-    int chosenSport() const;
-
     void calculateTotals();
 
 private:
@@ -60,6 +56,7 @@ private:
     void tickRows();
     void sportChanged();
     void showPeriodTotals(TotalsPeriod period);
+    // The chosen sport; nullptr for all sports.
     const Sport *sport() const;
 
     Database &m_database;

@@ -13,32 +13,15 @@ QString AppState::localeDecimalSeparator()
 
 void AppState::loadSettings(const Settings &settings, bool otherInstanceRunning)
 {
-    loadOptions(settings);
+    m_options.read(settings);
     chooseLastDatabase(settings, otherInstanceRunning);
 }
 
 void AppState::chooseLastDatabase(const Settings &settings, bool otherInstanceRunning)
 {
-    m_dataFileName = m_autoload && !otherInstanceRunning ? settings.text(SettingsKey::LastDataName)
-                                                         : QString();
-}
-
-void AppState::loadOptions(const Settings &settings)
-{
-    using K = SettingsKey;
-    m_autoload = settings.boolean(K::Autoload);
-    m_showToolTips = settings.boolean(K::ToolTips);
-    m_defaultWeek = settings.text(K::DefaultWeek);
-    m_defaultGraphPeriod = settings.integer(K::DefaultGraphPeriod);
-    m_graphYear = settings.boolean(K::GraphYear);
-    m_scrollByAmount = settings.integer(K::ScrollByAmount);
-    m_metric = settings.boolean(K::Metric);
-    m_showWeight = settings.boolean(K::Weight);
-    m_showHeartRate = settings.boolean(K::HeartRate);
-    m_autoCalcWeek = settings.boolean(K::AutoCalcWeek);
-    m_autoCalcMonth = settings.boolean(K::AutoCalcMonth);
-    m_autoCalcYear = settings.boolean(K::AutoCalcYear);
-    m_autoCalcAll = settings.boolean(K::AutoCalcAll);
+    m_dataFileName = m_options.autoload && !otherInstanceRunning
+        ? settings.text(SettingsKey::LastDataName)
+        : QString();
 }
 
 QChar AppState::decimalPoint() const

@@ -7,9 +7,11 @@
 #include "app/core/Strings.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/CommandTable.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/ui/EditCommands.h"
 #include "mainwin/ui/FeatureWindows.h"
 #include "mainwin/ui/RecordEditor.h"
+#include "sports/core/SportChoice.h"
 #include "winutil/ui/CommandBar.h"
 
 namespace {
@@ -18,10 +20,11 @@ constexpr char MoreToolsDescription[] = "tbtMoreTools";
 } // namespace
 
 CommandDispatcher::CommandDispatcher(CommandBar &bar, QWidget &window, AppState &state,
-    RecordEditor &editor, FeatureWindows &features)
+    const MainSession &session, RecordEditor &editor, FeatureWindows &features)
     : m_bar(bar)
     , m_window(window)
     , m_state(state)
+    , m_session(session)
     , m_editor(editor)
     , m_features(features)
 {
@@ -89,10 +92,9 @@ void CommandDispatcher::dispatchGraph(CommandTool *tool)
                 : GraphKind::HeartRate);
         return;
     }
-    if (name == QLatin1String(SportMenus::AllSportsGraph))
-        m_features.showAllSportsGraph();
-    else
-        m_features.showSportGraph(tool->tag());
+    m_features.showSportGraph(name == QLatin1String(SportMenus::AllSportsGraph)
+            ? SportChoice::allSports()
+            : SportChoice::at(tool->tag()));
 }
 
 void CommandDispatcher::dispatchByName(CommandTool *tool)
@@ -158,7 +160,7 @@ void CommandDispatcher::bandOpening(CommandBand *band)
 
 void CommandDispatcher::checkCurrentSport(CommandBand *band)
 {
-    const int current = m_state.currentSport() - 1;
+    const int current = m_session.currentSport() - 1;
     for (int position = 0; position < band->count(); ++position)
         band->tool(position)->setChecked(position == current);
 }

@@ -9,6 +9,7 @@ class CommandBand;
 class CommandBar;
 class CommandTool;
 class FeatureWindows;
+class MainSession;
 class QWidget;
 class RecordEditor;
 
@@ -25,8 +26,10 @@ class CommandDispatcher : public QObject
 public:
     using Action = std::function<void(CommandTool *)>;
 
-    CommandDispatcher(CommandBar &bar, QWidget &window, AppState &state, RecordEditor &editor,
-        FeatureWindows &features);
+    // The session gives the current record's sport, which the Sport menu
+    // checks as it opens.
+    CommandDispatcher(CommandBar &bar, QWidget &window, AppState &state, const MainSession &session,
+        RecordEditor &editor, FeatureWindows &features);
 
     // The actions by tool name; the edit commands are the dispatcher's own.
     void setActions(const QHash<QString, Action> &actions);
@@ -51,6 +54,7 @@ private:
     CommandBar &m_bar;
     QWidget &m_window;
     AppState &m_state;
+    const MainSession &m_session;
     RecordEditor &m_editor;
     FeatureWindows &m_features;
     QHash<QString, std::function<void(CommandTool *)>> m_actions;

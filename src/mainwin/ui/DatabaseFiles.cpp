@@ -17,6 +17,7 @@
 #include "db/ui/DatabaseFileDialog.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/ui/GridPage.h"
 #include "mainwin/ui/RecentFileMenu.h"
@@ -39,10 +40,11 @@ QString lines(int first, int last, const QString &separator)
 
 } // namespace
 
-DatabaseFiles::DatabaseFiles(QWidget &window, AppState &state, DataControl &data,
-    RecordEditor &editor, RecentFileList &recent, const Views &views)
+DatabaseFiles::DatabaseFiles(QWidget &window, AppState &state, const MainSession &session,
+    DataControl &data, RecordEditor &editor, RecentFileList &recent, const Views &views)
     : m_window(window)
     , m_state(state)
+    , m_session(session)
     , m_data(data)
     , m_editor(editor)
     , m_recent(recent)
@@ -99,7 +101,7 @@ bool DatabaseFiles::openDatabase(const MainRecords &records)
     AppState &state = m_state;
     DataControl *data = &m_data;
     if (state.databaseOpen() || data->database()) {
-        if (state.recordInvalid())
+        if (m_session.recordInvalid())
             return false;
         // A workout being added is stored; changes to an existing one are not.
         if (data->editMode() == EditMode::Adding && !storeNewRecord())
@@ -110,7 +112,7 @@ bool DatabaseFiles::openDatabase(const MainRecords &records)
     Hourglass hourglass;
     if (!openFile(hourglass) || !openRecordSource(records, hourglass))
         return failedOpen();
-    state.setRecentFileCount(addRecentFile(state.dataFileName()));
+    addRecentFile(state.dataFileName());
     showOpenTitle();
     if (data->hasRecords())
         m_views.states.enableRecordDatabase();
@@ -228,18 +230,16 @@ void DatabaseFiles::closeDatabase()
     m_views.grid.refreshRows();
 }
 
-int DatabaseFiles::addRecentFile(const QString &path)
+void DatabaseFiles::addRecentFile(const QString &path)
 {
-    const int count = m_recent.add(path);
+    m_recent.add(path);
     m_views.recentMenu.show(m_recent);
     m_views.recentMenu.setFirstChecked(true);
-    return count;
 }
 
 void DatabaseFiles::loadRecentFiles()
 {
     m_recent.load(Settings::current());
-    m_state.setRecentFileCount(m_recent.count());
     m_views.recentMenu.show(m_recent);
 }
 

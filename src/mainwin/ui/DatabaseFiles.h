@@ -11,6 +11,7 @@ class DataControl;
 class Database;
 class Recordset;
 class Hourglass;
+class MainSession;
 class QWidget;
 class RecentFileList;
 class RecentFileMenu;
@@ -36,8 +37,10 @@ public:
         RecentFileMenu &recentMenu;
     };
 
-    DatabaseFiles(QWidget &window, AppState &state, DataControl &data, RecordEditor &editor,
-        RecentFileList &recent, const Views &views);
+    // The session says whether the current record failed its validation,
+    // which keeps the open database open.
+    DatabaseFiles(QWidget &window, AppState &state, const MainSession &session, DataControl &data,
+        RecordEditor &editor, RecentFileList &recent, const Views &views);
 
     void createNewDatabase();
     // Opens DataFileName with the updatable result of a query text as its
@@ -46,8 +49,9 @@ public:
     void openDatabaseFile();
     void openRecentFile(const QString &caption);
     void closeDatabase();
-    int addRecentFile(const QString &path);
+    void addRecentFile(const QString &path);
     void loadRecentFiles();
+    const RecentFileList &recentFiles() const { return m_recent; }
     void saveRecentFiles();
     void checkDatabaseVersion();
     void openTemplatesTable();
@@ -70,6 +74,7 @@ private:
 
     QWidget &m_window;
     AppState &m_state;
+    const MainSession &m_session;
     DataControl &m_data;
     RecordEditor &m_editor;
     RecentFileList &m_recent;

@@ -31,6 +31,7 @@
 #include "insight/ui/PersonalRecordsDialog.h"
 #include "insight/ui/StrengthDialog.h"
 #include "insight/ui/TrainingLoadDialog.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordEditor.h"
 #include "query/ui/QueryByExampleDialog.h"
@@ -47,13 +48,14 @@
 #include <exception>
 
 FeatureWindows::FeatureWindows(QWidget &owner, const Records &records, const SportList &sports,
-    AppState &state, QueryHost &queryHost)
+    AppState &state, MainSession &session, QueryHost &queryHost)
     : m_owner(owner)
     , m_data(records.data)
     , m_editor(records.editor)
     , m_files(records.files)
     , m_sports(sports)
     , m_state(state)
+    , m_session(session)
     , m_queryHost(queryHost)
 {
 }
@@ -74,7 +76,7 @@ void FeatureWindows::showTotals()
         return;
     try {
         TotalsDialog dialog(*m_data.database(), *m_data.recordset(), m_sports,
-            TotalsOptions::fromState(m_state), &m_owner);
+            TotalsOptions::fromState(m_state, m_session.queryOrder()), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
@@ -96,8 +98,9 @@ template <typename Make> void FeatureWindows::showInsight(Make make)
 void FeatureWindows::showPersonalRecords()
 {
     showInsight([this] {
-        auto dialog = std::make_unique<PersonalRecordsDialog>(*m_data.database(),
-            *m_data.recordset(), m_sports, m_state.metric(), m_state.currentSport(), &m_owner);
+        auto dialog
+            = std::make_unique<PersonalRecordsDialog>(*m_data.database(), *m_data.recordset(),
+                m_sports, m_state.options().metric, m_session.currentSport(), &m_owner);
         QObject::connect(dialog.get(), &PersonalRecordsDialog::workoutChosen, dialog.get(),
             [this](qint64 workout) { makeCurrent(workout); });
         return dialog;
@@ -108,8 +111,9 @@ void FeatureWindows::showStrength()
 {
     showInsight([this] {
         const InsightOptions options = InsightOptions::load(Settings::current(), m_sports.count());
-        auto dialog = std::make_unique<StrengthDialog>(*m_data.database(), *m_data.recordset(),
-            m_sports, options.formula, WeekStarts::fromSetting(m_state.defaultWeek()), &m_owner);
+        auto dialog
+            = std::make_unique<StrengthDialog>(*m_data.database(), *m_data.recordset(), m_sports,
+                options.formula, WeekStarts::fromSetting(m_state.options().defaultWeek), &m_owner);
         QDialog *over = dialog.get();
         QObject::connect(dialog.get(), &StrengthDialog::graphRequested, over,
             [this, over](const DatedGraph &graph) { showDatedGraph(graph, over); });
@@ -154,21 +158,15 @@ void FeatureWindows::makeCurrent(qint64 workoutNumber)
     }
 }
 
-void FeatureWindows::showAllSportsGraph()
+void FeatureWindows::showSportGraph(const SportChoice &sport)
 {
-    showSportGraph(int(m_sports.count()) + 1);
-}
-
-void FeatureWindows::showSportGraph(int sport)
-{
-    m_state.setGraphSport(sport);
+    m_session.setLastGraph(GraphRequest::sportGraph(sport));
     if (!commit() || !hasCurrentRecord())
         return;
     try {
         Hourglass hourglass;
         const SportGraphOptions options
             = SportGraphOptions::fromState(m_state, RecordDates::of(*m_data.recordset()), sport);
-        m_state.setGraphKind(0);
         const auto window
             = GraphModule::open(m_sports, Settings::current(), m_state.appDir(), &m_owner);
         if (!window->showSportGraph(*m_data.database(), options))
@@ -182,13 +180,13 @@ void FeatureWindows::showSportGraph(int sport)
 
 void FeatureWindows::showFieldGraph(GraphKind kind)
 {
-    m_state.setGraphKind(int(kind));
+    m_session.setLastGraph(GraphRequest::fieldGraph(kind));
     if (!commit() || !hasCurrentRecord())
         return;
     try {
         Hourglass hourglass;
         const PointGraph graph = FieldSeries::open(*m_data.database(), kind,
-            RecordDates::currentDate(*m_data.recordset()), m_state.graphYear());
+            RecordDates::currentDate(*m_data.recordset()), m_state.options().graphYear);
         const auto window
             = GraphModule::open(m_sports, Settings::current(), m_state.appDir(), &m_owner);
         hourglass.restore();
@@ -204,7 +202,8 @@ void FeatureWindows::startQueryByExample()
     if (!commit() || !m_data.database())
         return;
     try {
-        QueryByExampleDialog dialog(m_queryHost, m_sports, m_state.defaultSport(), &m_owner);
+        QueryByExampleDialog dialog(
+            m_queryHost, m_sports, m_state.options().defaultSport, &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
         reportError(error, &m_owner);
@@ -216,7 +215,7 @@ void FeatureWindows::showReport()
     if (!commit() || !hasCurrentRecord())
         return;
     try {
-        ReportDialog dialog(*m_data.database(), *m_data.recordset(), Settings::current(), m_sports,
+        ReportDialog dialog(*m_data.database(), *m_data.recordset(), m_state.options(), m_sports,
             Platform::instance(), m_state.appDir(), &m_owner);
         Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
     } catch (const std::exception &error) {
@@ -348,7 +347,7 @@ bool FeatureWindows::importPaths(const QStringList &paths, int helpContext)
 {
     try {
         const ActivityConverter converter(m_sports,
-            SportMapping::load(Settings::current(), m_sports), m_state.metric(),
+            SportMapping::load(Settings::current(), m_sports), m_state.options().metric,
             m_state.decimalPoint(), QTimeZone::systemTimeZone());
         ImportDialog dialog(*m_data.database(), converter, ImportFileList::expand(paths), &m_owner);
         if (helpContext != 0)
@@ -414,9 +413,9 @@ DetailsContext FeatureWindows::detailsContext() const
     context.database = m_data.database();
     context.workoutNumber = m_data.value(QStringLiteral("Workout No")).toLongLong();
     context.workoutDate = m_data.value(QStringLiteral("Date")).toDouble();
-    context.sport = m_sports.item(m_state.currentSport());
-    context.metric = m_state.metric();
+    context.sport = m_sports.item(m_session.currentSport());
+    context.metric = m_state.options().metric;
     context.decimalSeparator = m_state.decimalPoint();
-    context.graphWholeYear = m_state.graphYear();
+    context.graphWholeYear = m_state.options().graphYear;
     return context;
 }

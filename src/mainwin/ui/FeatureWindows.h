@@ -4,6 +4,7 @@
 #include "analysis/core/PointGraph.h"
 #include "details/core/DetailsContext.h"
 #include "import/core/DeviceScan.h"
+#include "sports/core/SportChoice.h"
 
 #include <QStringList>
 #include <optional>
@@ -11,6 +12,7 @@
 class AppState;
 class DataControl;
 class DatabaseFiles;
+class MainSession;
 class QueryHost;
 class QDialog;
 class QWidget;
@@ -19,10 +21,10 @@ class SportList;
 
 // Opens the windows that work on the main record set: totals, the sport and
 // field graphs, the details, query by example, reports and import. Each gets
-// the open database, the record set and the option values it reads, never
-// the main window. Each first commits the pending edit and does nothing when
-// that is refused; errors are shown by their description in a warning box
-// and leave the main window as it was.
+// the open database, the record set, the option values and the session
+// values it reads, never the main window. Each first commits the pending
+// edit and does nothing when that is refused; errors are shown by their
+// description in a warning box and leave the main window as it was.
 class FeatureWindows
 {
 public:
@@ -34,7 +36,7 @@ public:
     };
 
     FeatureWindows(QWidget &owner, const Records &records, const SportList &sports, AppState &state,
-        QueryHost &queryHost);
+        MainSession &session, QueryHost &queryHost);
 
     void showTotals();
     // Personal records, strength progress and training load of the workouts
@@ -43,11 +45,9 @@ public:
     void showPersonalRecords();
     void showStrength();
     void showTrainingLoad();
-    // The graph of the sport at that position of the list (its count + 1 for
-    // all sports); the state records it as the last graph shown.
-    void showSportGraph(int sport);
-    void showAllSportsGraph();
-    // The weight or heart-rate graph; the state records its kind.
+    // The sport graph of one sport or of all, and the weight or heart-rate
+    // graph; the session records each as the graph last asked for.
+    void showSportGraph(const SportChoice &sport);
     void showFieldGraph(GraphKind kind);
     // The details of the current workout, in a window modal over the owner
     // that goes when it closes; its detail graphs open over it.
@@ -94,5 +94,6 @@ private:
     DatabaseFiles &m_files;
     const SportList &m_sports;
     AppState &m_state;
+    MainSession &m_session;
     QueryHost &m_queryHost;
 };

@@ -7,13 +7,15 @@
 #include "db/core/Database.h"
 #include "db/core/Recordset.h"
 #include "db/core/WorkoutFile.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/ui/DatabaseFiles.h"
 #include "mainwin/ui/RecordPanel.h"
 #include "mainwin/ui/WindowStates.h"
 
-MainQueryHost::MainQueryHost(
-    AppState &state, DataControl &data, DatabaseFiles &files, const Views &views)
+MainQueryHost::MainQueryHost(AppState &state, MainSession &session, DataControl &data,
+    DatabaseFiles &files, const Views &views)
     : m_state(state)
+    , m_session(session)
     , m_data(data)
     , m_files(files)
     , m_views(views)
@@ -25,8 +27,8 @@ void MainQueryHost::endQueryByExample()
     try {
         m_files.reopen();
         m_views.states.apply(StateTable::Routine::EndQBE);
-        m_state.setSavedBookmark({});
-        m_state.setQueryOrder(0);
+        m_session.setSavedBookmark({});
+        m_session.setQueryOrder(QuerySortOrder::Date);
         if (m_data.hasRecords())
             m_views.panel.dateEdit()->setFocus();
     } catch (const std::exception &error) {
@@ -46,7 +48,7 @@ QueryHost::Opened MainQueryHost::openQuery(const QString &statement)
 void MainQueryHost::enterQueryMode(QuerySortOrder order)
 {
     m_views.states.apply(StateTable::Routine::QueryApplied);
-    m_state.setSavedBookmark({});
+    m_session.setSavedBookmark({});
     showQueryTitle();
     if (order != QuerySortOrder::Date)
         m_views.states.apply(StateTable::Routine::QueryNotInDateOrder);
@@ -75,5 +77,5 @@ void MainQueryHost::showWholeTable()
 
 void MainQueryHost::setQueryOrder(QuerySortOrder order)
 {
-    m_state.setQueryOrder(int(order));
+    m_session.setQueryOrder(order);
 }

@@ -5,6 +5,7 @@
 class AppState;
 class DataControl;
 class DatabaseFiles;
+class MainSession;
 class RecordPanel;
 class WindowStates;
 class QWidget;
@@ -22,7 +23,8 @@ public:
         WindowStates &states;
     };
 
-    MainQueryHost(AppState &state, DataControl &data, DatabaseFiles &files, const Views &views);
+    MainQueryHost(AppState &state, MainSession &session, DataControl &data, DatabaseFiles &files,
+        const Views &views);
 
     // End Query: back to the whole table in date order, and to the
     // record view's date when there are workouts.
@@ -37,6 +39,7 @@ private:
     void showQueryTitle();
 
     AppState &m_state;
+    MainSession &m_session;
     DataControl &m_data;
     DatabaseFiles &m_files;
     Views m_views;

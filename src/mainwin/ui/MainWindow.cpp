@@ -118,21 +118,23 @@ void MainWindow::buildHelpers()
     m_sports = std::make_unique<SportCatalog>(*m_bar, m_state);
     m_recentMenu = std::make_unique<RecentFileMenu>(m_bar);
     m_states = std::make_unique<WindowStates>(m_bar, m_panel, m_grid);
-    m_editor = new RecordEditor(*m_panel, *m_data, m_state, *m_sports, *m_bar, *m_states, *this);
-    m_navigator = new RecordNavigator(*m_data, m_state, *m_bar, *m_states, *m_editor, *this);
-    m_files = std::make_unique<DatabaseFiles>(*this, m_state, *m_data, *m_editor, m_recent,
-        DatabaseFiles::Views {*m_bar, *m_panel, *m_grid, *m_states, *m_recentMenu});
+    m_editor = new RecordEditor(
+        *m_panel, *m_data, m_state, m_session, *m_sports, *m_bar, *m_states, *this);
+    m_navigator
+        = new RecordNavigator(*m_data, m_state, m_session, *m_bar, *m_states, *m_editor, *this);
+    m_files = std::make_unique<DatabaseFiles>(*this, m_state, m_session, *m_data, *m_editor,
+        m_recent, DatabaseFiles::Views {*m_bar, *m_panel, *m_grid, *m_states, *m_recentMenu});
     m_layouts = std::make_unique<ToolbarLayouts>(*m_bar, m_state,
         ToolbarLayouts::RunTimeTools {m_recent, *m_recentMenu, *m_sports}, *m_files, *m_states);
     m_host = std::make_unique<MainDatabaseHost>(*this, m_state, *m_data, *m_editor, *m_files);
     m_commands = std::make_unique<DatabaseCommands>(*m_host);
     m_queryHost = std::make_unique<MainQueryHost>(
-        m_state, *m_data, *m_files, MainQueryHost::Views {*this, *m_panel, *m_states});
+        m_state, m_session, *m_data, *m_files, MainQueryHost::Views {*this, *m_panel, *m_states});
     m_features = std::make_unique<FeatureWindows>(*this,
         FeatureWindows::Records {*m_data, *m_editor, *m_files}, m_sports->list(), m_state,
-        *m_queryHost);
-    m_dispatcher
-        = std::make_unique<CommandDispatcher>(*m_bar, *this, m_state, *m_editor, *m_features);
+        m_session, *m_queryHost);
+    m_dispatcher = std::make_unique<CommandDispatcher>(
+        *m_bar, *this, m_state, m_session, *m_editor, *m_features);
 }
 
 void MainWindow::wireHelpers()
@@ -216,7 +218,9 @@ void MainWindow::setCommandActions()
         {CommandName::TrainingLoad, run(features, &FeatureWindows::showTrainingLoad)},
         {CommandName::Report, run(features, &FeatureWindows::showReport)},
         {CommandName::GraphDefault,
-            [this, features](CommandTool *) { features->showSportGraph(m_state.defaultSport()); }},
+            [this, features](CommandTool *) {
+                features->showSportGraph(SportChoice::at(m_state.options().defaultSport));
+            }},
         {CommandName::HelpContents, [this](CommandTool *) { showHelpTopic(true); }},
         {CommandName::HelpSearch, [this](CommandTool *) { showHelpTopic(false); }},
         {CommandName::Support, openPage(SettingsKey::SupportPage)},
@@ -324,18 +328,18 @@ void MainWindow::loadWindowSteps()
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
     m_helpFile = m_state.appDir() + Strings::text(TextId::MainWindowHelpFileName);
-    m_state.loadOptions(Settings::current());
+    m_state.options().read(Settings::current());
     // A database named at start that cannot be used is reported before the
     // window shows; without one the folder waits until the window is shown.
     if (!m_startFile.isEmpty())
         chooseStartDatabase();
-    m_bar->setDisplayToolTips(m_state.showToolTips());
+    m_bar->setDisplayToolTips(m_state.options().showToolTips);
     m_files->loadRecentFiles();
     m_sports->load();
     m_state.setDatabaseOpen(false);
     m_states->showNoDatabaseState();
     m_layout->setSizeLimits();
-    m_layout->showOptionalFields(m_state.showWeight(), m_state.showHeartRate());
+    m_layout->showOptionalFields(m_state.options().showWeight, m_state.options().showHeartRate);
     m_layout->place(Settings::current());
 }
 
@@ -449,7 +453,8 @@ void MainWindow::showOptions()
 
 void MainWindow::showTemplates()
 {
-    TemplatesDialog dialog(TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list()},
+    TemplatesDialog dialog(TemplatesDialog::Record {*m_data, m_state, *m_panel, m_sports->list(),
+                               m_session.currentSport()},
         m_states->frequentTemplates(), this);
     connect(&dialog, &TemplatesDialog::templatesChanged, m_states.get(),
         &WindowStates::setFrequentTemplates);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/AppState.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/core/RecentFileList.h"
 #include "mainwin/core/StateTable.h"
 #include "sports/core/SportList.h"
@@ -36,10 +37,12 @@ class ToolbarLayouts;
 class WindowSizeLimits;
 class WindowStates;
 
-// The main window. It owns the application state, the command bar, the tab
-// strip with the record view and the grid, the data control with the one
-// open workout database, and the helpers that do the work; it only builds
-// and wires them. Each helper receives the parts it uses:
+// The main window. It owns the application state, its session (the current
+// record's sport and validity, the query order, the last graph, the
+// bookmarks), the command bar, the tab strip with the record view and the
+// grid, the data control with the one open workout database, and the
+// helpers that do the work; it only builds and wires them. Each helper
+// receives the parts it uses:
 //  - WindowStates: the rows of the state table on the bar, panel and grid;
 //  - RecordEditor: loading, validating, storing and deleting the record;
 //  - RecordNavigator: the moves, the bookmark, find by date, repositioning;
@@ -74,6 +77,8 @@ public:
 
     AppState &state() { return m_state; }
     const AppState &state() const { return m_state; }
+    MainSession &session() { return m_session; }
+    const MainSession &session() const { return m_session; }
     CommandBar *commandBar() const { return m_bar; }
     DataControl *dataControl() const { return m_data; }
     QTabWidget *viewTabs() const { return m_tabs; }
@@ -122,6 +127,7 @@ private:
     void showHelpTopic(bool contents);
 
     AppState m_state;
+    MainSession m_session;
     RecentFileList m_recent;
     QString m_helpFile;
     QString m_startFile;

@@ -6,6 +6,7 @@
 #include "db/core/DataControl.h"
 #include "db/core/DateSerial.h"
 #include "db/core/Recordset.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/core/RecordKeyFilter.h"
 #include "mainwin/core/RecordLabel.h"
 #include "mainwin/ui/DateBox.h"
@@ -35,11 +36,12 @@ constexpr int UnlimitedLength = 32767;
 } // namespace
 
 RecordBinding::RecordBinding(RecordPanel *panel, DataControl *data, const AppState &state,
-    const SportList &sports, QObject *parent)
+    const MainSession &session, const SportList &sports, QObject *parent)
     : QObject(parent)
     , m_panel(panel)
     , m_data(data)
     , m_state(state)
+    , m_session(session)
     , m_sports(sports)
 {
     connectBoxes();
@@ -255,9 +257,9 @@ bool RecordBinding::filterKey(RecordField field, QEvent *event)
         return false;
     RecordKeyFilter::Context context;
     context.decimalSeparator = decimalSeparator();
-    context.metric = m_state.metric();
-    if (m_state.currentSport() >= 1 && m_state.currentSport() <= m_sports.count())
-        context.lengthUnit = m_sports.item(m_state.currentSport()).distanceKind();
+    context.metric = m_state.options().metric;
+    if (const Sport *sport = m_sports.find(m_session.currentSport()))
+        context.lengthUnit = sport->distanceKind();
     const RecordKeyFilter::Result result
         = RecordKeyFilter::filter(field, typed.at(0), m_panel->boxText(field), context);
     if (result.enablesUndo)

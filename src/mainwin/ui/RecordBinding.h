@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class AppState;
+class MainSession;
 class SportList;
 class DataControl;
 class QDate;
@@ -26,8 +27,10 @@ class RecordBinding : public QObject
 {
     Q_OBJECT
 public:
+    // The session tells the current record's sport, whose distance unit the
+    // distance box converts to.
     RecordBinding(RecordPanel *panel, DataControl *data, const AppState &state,
-        const SportList &sports, QObject *parent = nullptr);
+        const MainSession &session, const SportList &sports, QObject *parent = nullptr);
 
     // The stored field behind the field's box.
     static QString fieldOf(RecordField field);
@@ -75,6 +78,7 @@ private:
     RecordPanel *m_panel;
     DataControl *m_data;
     const AppState &m_state;
+    const MainSession &m_session;
     const SportList &m_sports;
     bool m_loading = false;
 };

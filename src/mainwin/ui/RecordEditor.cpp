@@ -12,6 +12,7 @@
 #include "insight/core/NewRecords.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/core/FrequentTemplates.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/core/RecordLabel.h"
 #include "mainwin/core/RecordValidation.h"
 #include "mainwin/ui/RecordBinding.h"
@@ -48,17 +49,19 @@ void reportEditError(const std::exception &error, QWidget *owner)
 }
 
 RecordEditor::RecordEditor(RecordPanel &panel, DataControl &data, AppState &state,
-    SportCatalog &sports, CommandBar &bar, WindowStates &states, QWidget &window)
+    MainSession &session, SportCatalog &sports, CommandBar &bar, WindowStates &states,
+    QWidget &window)
     : QObject(&window)
     , m_panel(panel)
     , m_data(data)
     , m_state(state)
+    , m_session(session)
     , m_sports(sports)
     , m_bar(bar)
     , m_states(states)
     , m_window(window)
 {
-    m_binding = new RecordBinding(&panel, &data, state, sports.list(), this);
+    m_binding = new RecordBinding(&panel, &data, state, session, sports.list(), this);
     connect(&data, &DataControl::validate, this, &RecordEditor::validate);
     connect(m_binding, &RecordBinding::timeOrDistanceChanged, this, &RecordEditor::showRecordPace);
     connect(m_binding, &RecordBinding::sportPictureClicked, this, &RecordEditor::pictureClicked);
@@ -83,9 +86,8 @@ int RecordEditor::sportOf(const QString &storedName) const
 
 QString RecordEditor::currentSportName() const
 {
-    const int sport = m_state.currentSport();
-    const SportList &sports = m_sports.list();
-    return sport >= 1 && sport <= sports.count() ? sports.item(sport).sportName() : QString();
+    const Sport *sport = m_sports.list().find(m_session.currentSport());
+    return sport ? sport->sportName() : QString();
 }
 
 void RecordEditor::showWorkoutType(bool training, bool racing)
@@ -106,7 +108,7 @@ void RecordEditor::loadRecordIntoView()
     m_loadingRecord = true;
     // The window may have moved the record set itself (past the end, say).
     m_binding->showValues();
-    m_state.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
+    m_session.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
     const bool training = data->value(field("Training")).toBool();
     showWorkoutType(training, !training);
     rememberShownChoice();
@@ -116,7 +118,7 @@ void RecordEditor::loadRecordIntoView()
 
 void RecordEditor::rememberShownChoice()
 {
-    m_loadedSport = m_state.currentSport();
+    m_loadedSport = m_session.currentSport();
     m_loadedTraining = m_panel.workoutTypeButton(0)->isChecked();
     m_chosenSport.clear();
 }
@@ -125,7 +127,7 @@ void RecordEditor::chooseSport(int position)
 {
     if (position < 1 || position > m_sports.list().count())
         return;
-    m_state.setCurrentSport(position);
+    m_session.setCurrentSport(position);
     m_chosenSport = currentSportName();
     selectSportImage();
 }
@@ -137,12 +139,12 @@ void RecordEditor::sportsReloaded()
         return;
     const QString chosen = m_chosenSport;
     m_loadedSport = sportOf(m_data.value(field("Sport")).toString());
-    m_state.setCurrentSport(m_loadedSport);
+    m_session.setCurrentSport(m_loadedSport);
     m_chosenSport.clear();
     const SportList &sports = m_sports.list();
     for (int i = 1; !chosen.isEmpty() && i <= sports.count(); ++i) {
         if (sports.item(i).sportName() == chosen) {
-            m_state.setCurrentSport(i);
+            m_session.setCurrentSport(i);
             m_chosenSport = chosen;
         }
     }
@@ -154,14 +156,13 @@ void RecordEditor::sportsReloaded()
 
 void RecordEditor::selectSportImage()
 {
-    const int current = m_state.currentSport();
-    const SportList &sports = m_sports.list();
-    if (current < 1 || current > sports.count())
+    const Sport *chosen = m_sports.list().find(m_session.currentSport());
+    if (!chosen)
         return;
-    const Sport &sport = sports.item(current);
+    const Sport &sport = *chosen;
     RecordPanel *panel = &m_panel;
     panel->sportPicture()->setPixmap(m_sports.images().pixmap(sport.image()));
-    const bool metric = m_state.metric();
+    const bool metric = m_state.options().metric;
     const int length = sport.distanceKind();
     const bool hasDistance = length == DistanceKind::Long || length == DistanceKind::Short;
     if (hasDistance) {
@@ -184,47 +185,45 @@ void RecordEditor::selectSportImage()
 
 void RecordEditor::showRecordPace()
 {
-    const int current = m_state.currentSport();
-    const SportList &sports = m_sports.list();
-    if (current < 1 || current > sports.count())
+    const Sport *chosen = m_sports.list().find(m_session.currentSport());
+    if (!chosen)
         return;
-    const Sport &sport = sports.item(current);
+    const Sport &sport = *chosen;
     const RecordPanel *panel = &m_panel;
     const RecordBoxes boxes {panel->boxText(RecordField::Distance),
         panel->boxText(RecordField::Hours), panel->boxText(RecordField::Minutes),
         panel->boxText(RecordField::Seconds)};
-    const RecordPace pace = computeRecordPace(
-        boxes, sport.distanceKind(), sport.pace(), m_state.metric(), m_binding->decimalSeparator());
+    const RecordPace pace = computeRecordPace(boxes, sport.distanceKind(), sport.pace(),
+        m_state.options().metric, m_binding->decimalSeparator());
     m_binding->showPace(pace, !m_loadingRecord);
 }
 
 void RecordEditor::pictureClicked(Qt::MouseButton button)
 {
-    AppState &state = m_state;
     const int count = m_sports.list().count();
     if (count == 0 || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
+    const int current = m_session.currentSport();
     if (button == Qt::LeftButton)
-        chooseSport(state.currentSport() >= count ? 1 : state.currentSport() + 1);
+        chooseSport(current >= count ? 1 : current + 1);
     else
-        chooseSport(state.currentSport() <= 1 ? count : state.currentSport() - 1);
+        chooseSport(current <= 1 ? count : current - 1);
 }
 
 // ---- Validation
 
 void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 {
-    AppState &state = m_state;
     DataControl *data = &m_data;
     // A date still being typed is read first; the box refuses one that is no
     // date with its own message, and the record stays.
     if (!commitDateTyping()) {
-        state.setRecordInvalid(true);
+        m_session.setRecordInvalid(true);
         *cancel = true;
         return;
     }
     if (action != DataControl::Update && !save && data->editMode() != EditMode::Adding) {
-        state.setRecordInvalid(false);
+        m_session.setRecordInvalid(false);
         return;
     }
     RecordPanel *panel = &m_panel;
@@ -241,7 +240,7 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
         panel->setBoxText(RecordField::Distance, QString());
     if (result.resetDateToToday)
         m_binding->setDate(QDate::currentDate());
-    state.setRecordInvalid(!result.passed());
+    m_session.setRecordInvalid(!result.passed());
     if (result.passed())
         return;
     *cancel = true;
@@ -261,7 +260,7 @@ void RecordEditor::validate(DataControl::Action action, bool save, bool *cancel)
 // A sport is stored only by the user's choice, and only under its name.
 bool RecordEditor::sportChanged() const
 {
-    return m_state.currentSport() != m_loadedSport && !currentSportName().isEmpty();
+    return m_session.currentSport() != m_loadedSport && !currentSportName().isEmpty();
 }
 
 bool RecordEditor::typeChanged() const
@@ -320,7 +319,7 @@ bool RecordEditor::commitPendingChanges()
         if (!commitDateTyping())
             return false;
         if (data->editMode() == EditMode::Adding) {
-            if (!saveRecord() || m_state.recordInvalid())
+            if (!saveRecord() || m_session.recordInvalid())
                 return false;
             enableTool(CommandName::Save, false);
             enableTool(CommandName::Insert, true);
@@ -370,8 +369,8 @@ void RecordEditor::announceRecords(qint64 workoutNumber)
     try {
         const InsightOptions options
             = InsightOptions::load(Settings::current(), m_sports.list().count());
-        const QString text = NewRecords::announcement(NewRecords::of(
-            *m_data.database(), m_sports.list(), m_state.metric(), options.formula, workoutNumber));
+        const QString text = NewRecords::announcement(NewRecords::of(*m_data.database(),
+            m_sports.list(), m_state.options().metric, options.formula, workoutNumber));
         if (text.isEmpty())
             return;
         m_bar.setPaneText(QLatin1String(CommandName::HelpPane), text);
@@ -402,11 +401,12 @@ void RecordEditor::startNewRecord()
     if (!records)
         return;
     const bool hadRecords = data->hasRecords();
-    state.setInsertOrigin(hadRecords && records->hasCurrent() ? records->bookmark() : QByteArray());
+    m_session.setInsertOrigin(
+        hadRecords && records->hasCurrent() ? records->bookmark() : QByteArray());
     if (hadRecords && records->recordCount() > 1)
         data->moveLast();
     data->addNew();
-    state.setCurrentSport(state.defaultSport());
+    m_session.setCurrentSport(state.options().defaultSport);
     data->setValue(field("Sport"), currentSportName());
     data->setValue(field("Training"), true);
     rememberShownChoice();
@@ -427,7 +427,6 @@ void RecordEditor::startNewRecord()
 void RecordEditor::cancelChanges()
 {
     DataControl *data = &m_data;
-    AppState &state = m_state;
     try {
         if (!data->recordset())
             return;
@@ -438,9 +437,9 @@ void RecordEditor::cancelChanges()
         }
         data->cancelUpdate();
         if (data->hasRecords()) {
-            if (!state.insertOrigin().isEmpty())
-                data->setBookmark(state.insertOrigin());
-            state.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
+            if (!m_session.insertOrigin().isEmpty())
+                data->setBookmark(m_session.insertOrigin());
+            m_session.setCurrentSport(sportOf(data->value(field("Sport")).toString()));
             selectSportImage();
             enableTool(CommandName::Insert, true);
             enableTool(CommandName::Delete, true);
@@ -488,10 +487,9 @@ void RecordEditor::deleteRecord()
 
 void RecordEditor::afterDelete(const QByteArray &deleted)
 {
-    AppState &state = m_state;
-    if (!state.savedBookmark().isEmpty() && deleted == state.savedBookmark()) {
+    if (!m_session.savedBookmark().isEmpty() && deleted == m_session.savedBookmark()) {
         enableTool(CommandName::ReturnToBookmark, false);
-        state.setSavedBookmark({});
+        m_session.setSavedBookmark({});
     }
     DataControl *data = &m_data;
     const Recordset *records = data->recordset();
@@ -582,8 +580,7 @@ void RecordEditor::fillFromTemplate(const QString &name)
     // template's values.
     if (data->editMode() != EditMode::Adding)
         return;
-    AppState &state = m_state;
-    state.setCurrentSport(sportOf(found->sport.toString()));
+    m_session.setCurrentSport(sportOf(found->sport.toString()));
     selectSportImage();
     data->setValue(field("Sport"), currentSportName());
     RecordPanel *panel = &m_panel;

@@ -7,6 +7,7 @@
 
 class AppState;
 class CommandBar;
+class MainSession;
 class RecordBinding;
 class RecordPanel;
 class SportCatalog;
@@ -23,8 +24,8 @@ class RecordEditor : public QObject
 {
     Q_OBJECT
 public:
-    RecordEditor(RecordPanel &panel, DataControl &data, AppState &state, SportCatalog &sports,
-        CommandBar &bar, WindowStates &states, QWidget &window);
+    RecordEditor(RecordPanel &panel, DataControl &data, AppState &state, MainSession &session,
+        SportCatalog &sports, CommandBar &bar, WindowStates &states, QWidget &window);
     ~RecordEditor() override;
 
     bool commitPendingChanges();
@@ -81,6 +82,7 @@ private:
     RecordPanel &m_panel;
     DataControl &m_data;
     AppState &m_state;
+    MainSession &m_session;
     SportCatalog &m_sports;
     CommandBar &m_bar;
     WindowStates &m_states;

@@ -5,6 +5,7 @@
 #include "db/core/DataControl.h"
 #include "db/core/Recordset.h"
 #include "mainwin/core/CommandName.h"
+#include "mainwin/core/MainSession.h"
 #include "mainwin/core/RepositionRules.h"
 #include "mainwin/ui/FindByDateDialog.h"
 #include "mainwin/ui/RecordEditor.h"
@@ -15,11 +16,12 @@
 
 #include <QMainWindow>
 
-RecordNavigator::RecordNavigator(DataControl &data, AppState &state, CommandBar &bar,
-    WindowStates &states, RecordEditor &editor, QMainWindow &window)
+RecordNavigator::RecordNavigator(DataControl &data, const AppState &state, MainSession &session,
+    CommandBar &bar, WindowStates &states, RecordEditor &editor, QMainWindow &window)
     : QObject(&window)
     , m_data(data)
     , m_state(state)
+    , m_session(session)
     , m_bar(bar)
     , m_states(states)
     , m_editor(editor)
@@ -113,7 +115,7 @@ void RecordNavigator::moveDown()
 void RecordNavigator::movePageUp()
 {
     run([this](DataControl &data, Recordset &records) {
-        data.move(-m_state.scrollByAmount());
+        data.move(-m_state.options().scrollByAmount);
         if (records.bof()) {
             data.moveFirst();
             m_states.setUpButtonsEnabled(false);
@@ -124,7 +126,7 @@ void RecordNavigator::movePageUp()
 void RecordNavigator::movePageDown()
 {
     run([this](DataControl &data, Recordset &records) {
-        data.move(m_state.scrollByAmount());
+        data.move(m_state.options().scrollByAmount);
         if (records.eof()) {
             data.moveLast();
             m_states.setDownButtonsEnabled(false);
@@ -140,7 +142,7 @@ void RecordNavigator::setBookmark()
         const Recordset *records = data()->recordset();
         if (!records)
             return;
-        m_state.setSavedBookmark(records->bookmark());
+        m_session.setSavedBookmark(records->bookmark());
         if (CommandTool *tool = m_bar.tool(QLatin1String(CommandName::ReturnToBookmark)))
             tool->setEnabled(true);
     } catch (const std::exception &error) {
@@ -153,7 +155,7 @@ void RecordNavigator::returnToBookmark()
     if (!m_editor.commitPendingChanges())
         return;
     try {
-        const QByteArray bookmark = m_state.savedBookmark();
+        const QByteArray bookmark = m_session.savedBookmark();
         if (!bookmark.isEmpty() && data()->recordset())
             data()->setBookmark(bookmark);
     } catch (const std::exception &error) {

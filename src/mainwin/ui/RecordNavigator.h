@@ -7,6 +7,7 @@ class AppState;
 class CommandBar;
 class DataControl;
 class FindByDateDialog;
+class MainSession;
 class QMainWindow;
 class RecordEditor;
 class WindowStates;
@@ -19,8 +20,8 @@ class RecordNavigator : public QObject
 {
     Q_OBJECT
 public:
-    RecordNavigator(DataControl &data, AppState &state, CommandBar &bar, WindowStates &states,
-        RecordEditor &editor, QMainWindow &window);
+    RecordNavigator(DataControl &data, const AppState &state, MainSession &session, CommandBar &bar,
+        WindowStates &states, RecordEditor &editor, QMainWindow &window);
 
     // The tools and the view for the record set's new position.
     void onReposition();
@@ -44,7 +45,8 @@ private:
     DataControl *data() const { return &m_data; }
 
     DataControl &m_data;
-    AppState &m_state;
+    const AppState &m_state;
+    MainSession &m_session;
     CommandBar &m_bar;
     WindowStates &m_states;
     RecordEditor &m_editor;

@@ -17,7 +17,7 @@ void SportCatalog::load()
     LoadedSports read = m_loader.loadSports(Settings::current());
     m_sports = std::move(read.sports);
     m_images.addUserIcons(read.userIcons);
-    m_state.setDefaultSport(read.defaultSport);
+    m_state.options().defaultSport = read.defaultSport;
     SportMenuTools::apply(&m_bar, read);
     Q_EMIT loaded();
 }

@@ -114,8 +114,8 @@ void TemplatesDialog::addTemplate(const QString &name)
     const AppState &state = m_record.state;
     const RecordPanel *panel = &m_record.panel;
     FrequentTemplates::Boxes boxes;
-    if (state.currentSport() >= 1 && state.currentSport() <= m_record.sports.count())
-        boxes.sport = m_record.sports.item(state.currentSport()).sportName();
+    if (const Sport *sport = m_record.sports.find(m_record.currentSport))
+        boxes.sport = sport->sportName();
     boxes.training = panel->workoutTypeButton(0)->isChecked();
     boxes.racing = panel->workoutTypeButton(1)->isChecked();
     boxes.distance = panel->boxText(RecordField::Distance);

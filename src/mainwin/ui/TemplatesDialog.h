@@ -27,6 +27,9 @@ public:
         const AppState &state;
         const RecordPanel &panel;
         const SportList &sports;
+        // The record view's sport, a 1-based position of the sports; the
+        // window is modal, so it stays while the window is open.
+        int currentSport = 0;
     };
 
     // The record is what "Add" saves; names are the templates of the toolbar's list.

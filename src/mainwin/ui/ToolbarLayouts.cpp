@@ -95,9 +95,9 @@ void ToolbarLayouts::restoreDefaultToolbars()
         bar->loadLayout(path(LayoutFile));
         rebuildRunTimeTools();
         if (CommandTool *weight = bar->tool(QLatin1String(CommandName::GraphWeight)))
-            weight->setVisible(state.showWeight());
+            weight->setVisible(state.options().showWeight);
         if (CommandTool *heartRate = bar->tool(QLatin1String(CommandName::GraphHeartRate)))
-            heartRate->setVisible(state.showHeartRate());
+            heartRate->setVisible(state.options().showHeartRate);
         bar->recalcLayout();
     }
     if (fileExists(path(UserChangesFile)))

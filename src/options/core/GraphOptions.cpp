@@ -1,6 +1,6 @@
 #include "options/core/GraphOptions.h"
 
-#include "app/core/AppState.h"
+#include "app/core/OptionSettings.h"
 #include "app/core/Settings.h"
 
 namespace {
@@ -18,16 +18,18 @@ bool storedOtherwise(const Settings &settings, SettingsKey key, int index, const
 
 } // namespace
 
-void GraphOptions::load(const Settings &settings, const AppState &state)
+void GraphOptions::load(
+    const Settings &settings, const OptionSettings &current, OptionSettings &working)
 {
-    defaultPeriod = state.defaultGraphPeriod() >= 0 && state.defaultGraphPeriod() <= LastPeriod
-        ? state.defaultGraphPeriod()
-        : 0;
-    graphYear = state.graphYear();
+    const int period = current.defaultGraphPeriod;
+    working.defaultGraphPeriod = period >= 0 && period <= LastPeriod
+        ? period
+        : Settings::defaultInteger(SettingsKey::DefaultGraphPeriod);
+    working.graphYear = current.graphYear;
     m_unsoundPeriod = storedOtherwise(
-        settings, SettingsKey::DefaultGraphPeriod, -1, QString::number(defaultPeriod));
-    m_unsoundYear
-        = storedOtherwise(settings, SettingsKey::GraphYear, -1, Settings::booleanText(graphYear));
+        settings, SettingsKey::DefaultGraphPeriod, -1, QString::number(working.defaultGraphPeriod));
+    m_unsoundYear = storedOtherwise(
+        settings, SettingsKey::GraphYear, -1, Settings::booleanText(working.graphYear));
     loadStyles(settings);
 }
 
@@ -60,16 +62,16 @@ void GraphOptions::useDefaults(Settings &settings)
     loadStyles(settings);
 }
 
-void GraphOptions::apply(Settings &settings, AppState &state)
+void GraphOptions::apply(Settings &settings, const OptionSettings &working, OptionSettings &current)
 {
-    if (defaultPeriod != state.defaultGraphPeriod() || m_unsoundPeriod) {
-        settings.setInteger(SettingsKey::DefaultGraphPeriod, defaultPeriod);
-        state.setDefaultGraphPeriod(defaultPeriod);
+    if (working.defaultGraphPeriod != current.defaultGraphPeriod || m_unsoundPeriod) {
+        settings.setInteger(SettingsKey::DefaultGraphPeriod, working.defaultGraphPeriod);
+        current.defaultGraphPeriod = working.defaultGraphPeriod;
         m_unsoundPeriod = false;
     }
-    if (graphYear != state.graphYear() || m_unsoundYear) {
-        settings.setBoolean(SettingsKey::GraphYear, graphYear);
-        state.setGraphYear(graphYear);
+    if (working.graphYear != current.graphYear || m_unsoundYear) {
+        settings.setBoolean(SettingsKey::GraphYear, working.graphYear);
+        current.graphYear = working.graphYear;
         m_unsoundYear = false;
     }
     using K = SettingsKey;

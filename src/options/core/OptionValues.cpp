@@ -7,10 +7,20 @@
 
 namespace {
 
-int overrideIndex(int stored)
+// An override index outside the options reads as the key's default.
+int overrideIndex(const Settings &settings, SettingsKey key)
 {
-    return stored >= OptionValues::Auto && stored <= OptionValues::Off ? stored
-                                                                       : OptionValues::Auto;
+    const int stored = settings.integer(key);
+    return stored >= OptionValues::Auto && stored <= OptionValues::Off
+        ? stored
+        : Settings::defaultInteger(key);
+}
+
+// Whether a number lies in the key's range of the key table.
+bool inRange(SettingsKey key, int value)
+{
+    const std::optional<SettingRange> range = SettingsKeys::range(key);
+    return !range || (value >= range->lowest && value <= range->highest);
 }
 
 QString flagText(bool ticked)
@@ -30,26 +40,16 @@ QString OptionValues::mondayText()
     return Strings::text(TextId::SettingsPageMondayText);
 }
 
-void OptionValues::load(const Settings &settings, const AppState &state)
+void OptionValues::load(const Settings &settings, const OptionSettings &current)
 {
-    scrollByAmount = state.scrollByAmount() >= 0 && state.scrollByAmount() <= MaxScrollAmount
-        ? state.scrollByAmount()
-        : SettingsKeys::defaultText(SettingsKey::ScrollByAmount).toInt();
-    metric = state.metric();
-    defaultWeek = state.defaultWeek() == mondayText() ? mondayText() : sundayText();
-    autoload = state.autoload();
-    showWeight = state.showWeight();
-    showHeartRate = state.showHeartRate();
-    showToolTips = state.showToolTips();
+    options = current;
+    if (!inRange(SettingsKey::ScrollByAmount, current.scrollByAmount))
+        options.scrollByAmount = Settings::defaultInteger(SettingsKey::ScrollByAmount);
+    options.defaultWeek = current.defaultWeek == mondayText() ? mondayText() : sundayText();
     maximize = settings.boolean(SettingsKey::Maximize);
     showTip = m_loadedShowTip = settings.boolean(SettingsKey::ShowTipsAtStartup);
-    autoCalcWeek = state.autoCalcWeek();
-    autoCalcMonth = state.autoCalcMonth();
-    autoCalcYear = state.autoCalcYear();
-    autoCalcAll = state.autoCalcAll();
-    driverOverride = m_loadedDriverOverride = overrideIndex(settings.integer(SettingsKey::DOver));
-    clippingOverride = m_loadedClippingOverride
-        = overrideIndex(settings.integer(SettingsKey::COver));
+    driverOverride = m_loadedDriverOverride = overrideIndex(settings, SettingsKey::DOver);
+    clippingOverride = m_loadedClippingOverride = overrideIndex(settings, SettingsKey::COver);
     printColour = m_loadedPrintColour = settings.boolean(SettingsKey::Color);
     checkLoaded(settings);
 }
@@ -59,19 +59,19 @@ void OptionValues::checkLoaded(const Settings &settings)
     using K = SettingsKey;
     const auto boolean = &Settings::booleanText;
     m_unsound.clear();
-    checkStored(settings, K::ScrollByAmount, QString::number(scrollByAmount));
-    checkStored(settings, K::Metric, boolean(metric));
-    checkStored(settings, K::DefaultWeek, defaultWeek);
-    checkStored(settings, K::Autoload, boolean(autoload));
-    checkStored(settings, K::ToolTips, boolean(showToolTips));
-    checkStored(settings, K::Weight, boolean(showWeight));
-    checkStored(settings, K::HeartRate, boolean(showHeartRate));
+    checkStored(settings, K::ScrollByAmount, QString::number(options.scrollByAmount));
+    checkStored(settings, K::Metric, boolean(options.metric));
+    checkStored(settings, K::DefaultWeek, options.defaultWeek);
+    checkStored(settings, K::Autoload, boolean(options.autoload));
+    checkStored(settings, K::ToolTips, boolean(options.showToolTips));
+    checkStored(settings, K::Weight, boolean(options.showWeight));
+    checkStored(settings, K::HeartRate, boolean(options.showHeartRate));
     checkStored(settings, K::Maximize, boolean(maximize));
     checkStored(settings, K::ShowTipsAtStartup, flagText(showTip));
-    checkStored(settings, K::AutoCalcWeek, boolean(autoCalcWeek));
-    checkStored(settings, K::AutoCalcMonth, boolean(autoCalcMonth));
-    checkStored(settings, K::AutoCalcYear, boolean(autoCalcYear));
-    checkStored(settings, K::AutoCalcAll, boolean(autoCalcAll));
+    checkStored(settings, K::AutoCalcWeek, boolean(options.autoCalcWeek));
+    checkStored(settings, K::AutoCalcMonth, boolean(options.autoCalcMonth));
+    checkStored(settings, K::AutoCalcYear, boolean(options.autoCalcYear));
+    checkStored(settings, K::AutoCalcAll, boolean(options.autoCalcAll));
     checkStored(settings, K::DOver, QString::number(driverOverride));
     checkStored(settings, K::COver, QString::number(clippingOverride));
     checkStored(settings, K::Color, boolean(printColour));
@@ -100,57 +100,56 @@ bool OptionValues::storeBoolean(Settings &settings, SettingsKey key, bool workin
     return store(settings, key, Settings::booleanText(working), changed) && changed;
 }
 
+bool OptionValues::applyBoolean(
+    Settings &settings, SettingsKey key, bool OptionSettings::*value, OptionSettings &current)
+{
+    if (!storeBoolean(settings, key, options.*value, current.*value))
+        return false;
+    current.*value = options.*value;
+    return true;
+}
+
 void OptionValues::setScrollByAmountText(const QString &text)
 {
     bool ok = false;
     const int amount = text.toInt(&ok);
-    if (ok && amount >= 0 && amount <= MaxScrollAmount)
-        scrollByAmount = amount;
+    if (ok && inRange(SettingsKey::ScrollByAmount, amount))
+        options.scrollByAmount = amount;
 }
 
 void OptionValues::applyDisplay(Settings &settings, OptionsHost &host)
 {
-    AppState &state = host.appState();
-    if (store(settings, SettingsKey::ScrollByAmount, QString::number(scrollByAmount),
-            scrollByAmount != state.scrollByAmount()))
-        state.setScrollByAmount(scrollByAmount);
-    if (storeBoolean(settings, SettingsKey::Metric, metric, state.metric())) {
-        state.setMetric(metric);
-        host.distanceMeasureSwitched(metric);
-    }
-    if (store(settings, SettingsKey::DefaultWeek, defaultWeek, defaultWeek != state.defaultWeek()))
-        state.setDefaultWeek(defaultWeek);
-    if (storeBoolean(settings, SettingsKey::Autoload, autoload, state.autoload()))
-        state.setAutoload(autoload);
-    if (storeBoolean(settings, SettingsKey::ToolTips, showToolTips, state.showToolTips())) {
-        state.setShowToolTips(showToolTips);
-        host.setToolTipsShown(showToolTips);
-    }
-    if (storeBoolean(settings, SettingsKey::Weight, showWeight, state.showWeight())) {
-        state.setShowWeight(showWeight);
-        host.setWeightShown(showWeight);
-    }
-    if (storeBoolean(settings, SettingsKey::HeartRate, showHeartRate, state.showHeartRate())) {
-        state.setShowHeartRate(showHeartRate);
-        host.setHeartRateShown(showHeartRate);
-    }
-    store(settings, SettingsKey::Maximize, Settings::booleanText(maximize),
-        maximize != settings.boolean(SettingsKey::Maximize));
-    store(settings, SettingsKey::ShowTipsAtStartup, flagText(showTip), showTip != m_loadedShowTip);
+    using K = SettingsKey;
+    OptionSettings &current = host.appState().options();
+    if (store(settings, K::ScrollByAmount, QString::number(options.scrollByAmount),
+            options.scrollByAmount != current.scrollByAmount))
+        current.scrollByAmount = options.scrollByAmount;
+    if (applyBoolean(settings, K::Metric, &OptionSettings::metric, current))
+        host.distanceMeasureSwitched(options.metric);
+    if (store(settings, K::DefaultWeek, options.defaultWeek,
+            options.defaultWeek != current.defaultWeek))
+        current.defaultWeek = options.defaultWeek;
+    applyBoolean(settings, K::Autoload, &OptionSettings::autoload, current);
+    if (applyBoolean(settings, K::ToolTips, &OptionSettings::showToolTips, current))
+        host.setToolTipsShown(options.showToolTips);
+    if (applyBoolean(settings, K::Weight, &OptionSettings::showWeight, current))
+        host.setWeightShown(options.showWeight);
+    if (applyBoolean(settings, K::HeartRate, &OptionSettings::showHeartRate, current))
+        host.setHeartRateShown(options.showHeartRate);
+    store(settings, K::Maximize, Settings::booleanText(maximize),
+        maximize != settings.boolean(K::Maximize));
+    store(settings, K::ShowTipsAtStartup, flagText(showTip), showTip != m_loadedShowTip);
     m_loadedShowTip = showTip;
 }
 
 void OptionValues::applyTotals(Settings &settings, OptionsHost &host)
 {
-    AppState &state = host.appState();
-    if (storeBoolean(settings, SettingsKey::AutoCalcWeek, autoCalcWeek, state.autoCalcWeek()))
-        state.setAutoCalcWeek(autoCalcWeek);
-    if (storeBoolean(settings, SettingsKey::AutoCalcMonth, autoCalcMonth, state.autoCalcMonth()))
-        state.setAutoCalcMonth(autoCalcMonth);
-    if (storeBoolean(settings, SettingsKey::AutoCalcYear, autoCalcYear, state.autoCalcYear()))
-        state.setAutoCalcYear(autoCalcYear);
-    if (storeBoolean(settings, SettingsKey::AutoCalcAll, autoCalcAll, state.autoCalcAll()))
-        state.setAutoCalcAll(autoCalcAll);
+    using K = SettingsKey;
+    OptionSettings &current = host.appState().options();
+    applyBoolean(settings, K::AutoCalcWeek, &OptionSettings::autoCalcWeek, current);
+    applyBoolean(settings, K::AutoCalcMonth, &OptionSettings::autoCalcMonth, current);
+    applyBoolean(settings, K::AutoCalcYear, &OptionSettings::autoCalcYear, current);
+    applyBoolean(settings, K::AutoCalcAll, &OptionSettings::autoCalcAll, current);
 }
 
 void OptionValues::applyPrint(Settings &settings)

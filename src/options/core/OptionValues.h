@@ -1,40 +1,35 @@
 #pragma once
 
+#include "app/core/OptionSettings.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsKey.h"
 
 #include <QList>
 #include <QString>
 
-class AppState;
 class OptionsHost;
 
 // Working copies of the General, Display, Totals and Print Details settings.
-// Values the application holds are compared with the application's values
-// when applied; the start window state with the stored value; the tip of the
-// day and the print settings with their values as loaded or last applied. A value that the
-// store or the application holds out of its range loads as its default, so
-// applying stores a sound value in its place.
+// The values the application holds are one working OptionSettings, compared
+// with the application's when applied; the start window state is compared
+// with the stored value; the tip of the day and the print settings with their
+// values as loaded or last applied. A value that the store or the
+// application holds out of its range loads as its default, so applying
+// stores a sound value in its place.
 class OptionValues
 {
 public:
     enum Override : int { Auto = 0, On = 1, Off = 2 };
-    static constexpr int MaxScrollAmount = 99;
 
-    // Until load(), the key table's defaults.
-    int scrollByAmount = Settings::defaultInteger(SettingsKey::ScrollByAmount);
-    bool metric = Settings::defaultBoolean(SettingsKey::Metric);
-    QString defaultWeek; // "Sunday" or "Monday", the option captions
-    bool autoload = Settings::defaultBoolean(SettingsKey::Autoload);
-    bool showWeight = Settings::defaultBoolean(SettingsKey::Weight);
-    bool showHeartRate = Settings::defaultBoolean(SettingsKey::HeartRate);
-    bool showToolTips = Settings::defaultBoolean(SettingsKey::ToolTips);
+    // The working copy of the application's option values. The graph page
+    // edits its period and span (GraphOptions); the sports page keeps the
+    // primary sport in its own list (SportOptions), where removing a sport
+    // moves it. defaultWeek is one of the option captions.
+    OptionSettings options;
+    // Values the application does not hold; until load(), the key table's
+    // defaults.
     bool maximize = Settings::defaultBoolean(SettingsKey::Maximize);
     bool showTip = Settings::defaultBoolean(SettingsKey::ShowTipsAtStartup);
-    bool autoCalcWeek = Settings::defaultBoolean(SettingsKey::AutoCalcWeek);
-    bool autoCalcMonth = Settings::defaultBoolean(SettingsKey::AutoCalcMonth);
-    bool autoCalcYear = Settings::defaultBoolean(SettingsKey::AutoCalcYear);
-    bool autoCalcAll = Settings::defaultBoolean(SettingsKey::AutoCalcAll);
     int driverOverride = Settings::defaultInteger(SettingsKey::DOver);
     int clippingOverride = Settings::defaultInteger(SettingsKey::COver);
     bool printColour = Settings::defaultBoolean(SettingsKey::Color);
@@ -42,7 +37,7 @@ public:
     static QString sundayText();
     static QString mondayText();
 
-    void load(const Settings &settings, const AppState &state);
+    void load(const Settings &settings, const OptionSettings &current);
 
     // The page amount box's text: a number takes effect, an empty box (or
     // anything else) leaves the last amount in force.
@@ -65,6 +60,10 @@ private:
     bool store(Settings &settings, SettingsKey key, const QString &text, bool changed);
     // Stores a changed (or unsound) flag; true when it changed.
     bool storeBoolean(Settings &settings, SettingsKey key, bool working, bool current);
+    // Stores a changed (or unsound) flag of the working copy and updates the
+    // application's; true when it changed.
+    bool applyBoolean(
+        Settings &settings, SettingsKey key, bool OptionSettings::*value, OptionSettings &current);
 
     QList<SettingsKey> m_unsound;
     bool m_loadedShowTip = showTip;

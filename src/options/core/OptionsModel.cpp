@@ -21,10 +21,10 @@ template <typename Step> void tryStep(Step step)
 
 void OptionsModel::load(const Settings &settings, OptionsHost &host)
 {
-    const AppState &state = host.appState();
-    tryStep([&] { values.load(settings, state); });
-    tryStep([&] { graph.load(settings, state); });
-    tryStep([&] { sports.load(settings, host.sports(), state.defaultSport()); });
+    const OptionSettings &current = host.appState().options();
+    tryStep([&] { values.load(settings, current); });
+    tryStep([&] { graph.load(settings, current, values.options); });
+    tryStep([&] { sports.load(settings, host.sports(), current.defaultSport); });
     tryStep([&] {
         insight = InsightOptions::load(settings, host.sports().count());
         m_storedInsight = insight;
@@ -34,7 +34,7 @@ void OptionsModel::load(const Settings &settings, OptionsHost &host)
 void OptionsModel::apply(Settings &settings, OptionsHost &host)
 {
     values.applyDisplay(settings, host);
-    graph.apply(settings, host.appState());
+    graph.apply(settings, values.options, host.appState().options());
     values.applyTotals(settings, host);
     sports.apply(settings, host);
     values.applyPrint(settings);

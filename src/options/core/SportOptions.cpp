@@ -131,11 +131,11 @@ void SportOptions::apply(Settings &settings, OptionsHost &host)
 
 void SportOptions::applyPrimary(Settings &settings, OptionsHost &host)
 {
-    AppState &state = host.appState();
-    if (m_primary == state.defaultSport())
+    OptionSettings &current = host.appState().options();
+    if (m_primary == current.defaultSport)
         return;
     settings.setInteger(SettingsKey::DefaultSport, m_primary);
-    state.setDefaultSport(m_primary);
+    current.defaultSport = m_primary;
     host.setDefaultGraphText(Strings::text(TextId::SportShowPrefix) + sport(m_primary).sportName()
         + Strings::text(TextId::SportGraphSuffix));
 }

@@ -1,5 +1,6 @@
 #include "options/ui/GraphPage.h"
 
+#include "app/core/OptionSettings.h"
 #include "app/core/Platform.h"
 #include "app/core/Strings.h"
 #include "options/core/ColourTable.h"
@@ -43,9 +44,11 @@ QColor qColour(qint32 value)
 
 } // namespace
 
-GraphPage::GraphPage(GraphOptions &graph, Settings &settings, QWidget *parent)
+GraphPage::GraphPage(
+    GraphOptions &graph, OptionSettings &options, Settings &settings, QWidget *parent)
     : QWidget(parent)
     , m_graph(graph)
+    , m_options(options)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("fraOptions2"));
@@ -153,13 +156,14 @@ QWidget *GraphPage::makePeriodFrames()
         frame(this, QStringLiteral("fraGraphFor"), int(TextId::GraphPageSpanFrame), {six, year}));
     // Checked once in their frames, so that the two choices stay apart.
     QRadioButton *periods[] = {weekly, monthly, yearly};
-    periods[qBound(0, m_graph.defaultPeriod, 2)]->setChecked(true);
-    (m_graph.graphYear ? year : six)->setChecked(true);
+    periods[qBound(0, m_options.defaultGraphPeriod, 2)]->setChecked(true);
+    (m_options.graphYear ? year : six)->setChecked(true);
     for (int i = 0; i < 3; ++i) {
-        connect(periods[i], &QRadioButton::clicked, this, [this, i] { m_graph.defaultPeriod = i; });
+        connect(periods[i], &QRadioButton::clicked, this,
+            [this, i] { m_options.defaultGraphPeriod = i; });
     }
-    connect(six, &QRadioButton::clicked, this, [this] { m_graph.graphYear = false; });
-    connect(year, &QRadioButton::clicked, this, [this] { m_graph.graphYear = true; });
+    connect(six, &QRadioButton::clicked, this, [this] { m_options.graphYear = false; });
+    connect(year, &QRadioButton::clicked, this, [this] { m_options.graphYear = true; });
 
     return holder;
 }

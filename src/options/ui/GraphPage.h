@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class GraphOptions;
+struct OptionSettings;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -12,12 +13,14 @@ class Settings;
 // The Graph page: the colour of each chart element, the patterns of the
 // three lines, the point shape, double buffering, data holes, the default
 // period and span of a graph, and "Use default settings", which removes the
-// stored graph styles at once.
+// stored graph styles at once. The period and span are those of the
+// dialog's working option values.
 class GraphPage : public QWidget
 {
     Q_OBJECT
 public:
-    GraphPage(GraphOptions &graph, Settings &settings, QWidget *parent = nullptr);
+    GraphPage(GraphOptions &graph, OptionSettings &options, Settings &settings,
+        QWidget *parent = nullptr);
 
 private:
     void build();
@@ -33,6 +36,7 @@ private:
     void useDefaults();
 
     GraphOptions &m_graph;
+    OptionSettings &m_options;
     Settings &m_settings;
     QListWidget *m_elements = nullptr;
     QComboBox *m_patterns = nullptr;

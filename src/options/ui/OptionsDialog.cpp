@@ -44,12 +44,13 @@ void OptionsDialog::build(const SportImageList &images)
 {
     m_tabs = make<QTabWidget>(this, QStringLiteral("tbstpOptions"));
     auto *pages = new SettingsPages(m_model.values, this);
-    auto *sports
-        = new SportsPage(m_model.sports, images, m_host.appState().appDir(), m_model.values.metric);
+    auto *sports = new SportsPage(
+        m_model.sports, images, m_host.appState().appDir(), m_model.values.options.metric);
     connect(pages, &SettingsPages::metricChosen, sports, &SportsPage::setMetric);
     const std::pair<QWidget *, int> tabs[] = {{pages->general(), int(TextId::OptionsGeneralTab)},
         {pages->display(), int(TextId::OptionsDisplayTab)},
-        {new GraphPage(m_model.graph, m_settings), int(TextId::OptionsGraphTab)},
+        {new GraphPage(m_model.graph, m_model.values.options, m_settings),
+            int(TextId::OptionsGraphTab)},
         {pages->totals(), int(TextId::OptionsTotalsTab)}, {sports, int(TextId::OptionsSportsTab)},
         {pages->print(), int(TextId::OptionsPrintTab)},
         {new InsightPage(m_model.insight, m_host.sports()), int(TextId::OptionsInsightTab)}};

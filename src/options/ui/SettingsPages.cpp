@@ -98,7 +98,7 @@ QWidget *SettingsPages::makeGeneral()
     label->setBuddy(amount);
     amount->setMaxLength(2);
     amount->setMaximumWidth(amount->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    amount->setText(QString::number(m_values.scrollByAmount));
+    amount->setText(QString::number(m_values.options.scrollByAmount));
     amount->installEventFilter(new DigitsOnly(amount));
     connect(amount, &QLineEdit::textChanged, this,
         [this](const QString &text) { m_values.setScrollByAmountText(text); });
@@ -111,22 +111,23 @@ QWidget *SettingsPages::makeGeneral()
     QButtonGroup *units = options(widget, layout, QStringLiteral("fraDistance"),
         int(TextId::SettingsPageDistanceFrame), "optUnits",
         {int(TextId::SettingsPageMetricText), int(TextId::SettingsPageEnglishText)},
-        m_values.metric ? 0 : 1);
+        m_values.options.metric ? 0 : 1);
     units->button(0)->setObjectName(QStringLiteral("optMetric"));
     units->button(1)->setObjectName(QStringLiteral("optEnglish"));
     connect(units, &QButtonGroup::idClicked, this, [this](int id) {
-        m_values.metric = id == 0;
-        Q_EMIT metricChosen(m_values.metric);
+        m_values.options.metric = id == 0;
+        Q_EMIT metricChosen(m_values.options.metric);
     });
 
     QButtonGroup *week
         = options(widget, layout, QStringLiteral("fraWeek"), int(TextId::SettingsPageWeekFrame),
             "optWeek", {int(TextId::SettingsPageSundayText), int(TextId::SettingsPageMondayText)},
-            m_values.defaultWeek == OptionValues::mondayText() ? 1 : 0);
+            m_values.options.defaultWeek == OptionValues::mondayText() ? 1 : 0);
     week->button(0)->setObjectName(QStringLiteral("optSunday"));
     week->button(1)->setObjectName(QStringLiteral("optMonday"));
     connect(week, &QButtonGroup::idClicked, this, [this](int id) {
-        m_values.defaultWeek = id == 1 ? OptionValues::mondayText() : OptionValues::sundayText();
+        m_values.options.defaultWeek
+            = id == 1 ? OptionValues::mondayText() : OptionValues::sundayText();
     });
     layout->addStretch();
     return widget;
@@ -139,27 +140,29 @@ QWidget *SettingsPages::makeDisplay()
     QButtonGroup *autoload = options(widget, layout, QStringLiteral("fraAutoLoad"),
         int(TextId::SettingsPageAutoLoadFrame), "optAuto",
         {int(TextId::SettingsPageOnText), int(TextId::SettingsPageOffText)},
-        m_values.autoload ? 0 : 1);
+        m_values.options.autoload ? 0 : 1);
     autoload->button(0)->setObjectName(QStringLiteral("optAutoOn"));
     autoload->button(1)->setObjectName(QStringLiteral("optAutoOff"));
-    connect(
-        autoload, &QButtonGroup::idClicked, this, [this](int id) { m_values.autoload = id == 0; });
+    connect(autoload, &QButtonGroup::idClicked, this,
+        [this](int id) { m_values.options.autoload = id == 0; });
 
     auto *weight = check(widget, QStringLiteral("chkWeight"), int(TextId::SettingsPageWeightText),
-        m_values.showWeight);
+        m_values.options.showWeight);
     auto *heartRate = check(widget, QStringLiteral("chkHeartRate"),
-        int(TextId::SettingsPageHeartRateText), m_values.showHeartRate);
-    connect(weight, &QCheckBox::toggled, this, [this](bool on) { m_values.showWeight = on; });
-    connect(heartRate, &QCheckBox::toggled, this, [this](bool on) { m_values.showHeartRate = on; });
+        int(TextId::SettingsPageHeartRateText), m_values.options.showHeartRate);
+    connect(
+        weight, &QCheckBox::toggled, this, [this](bool on) { m_values.options.showWeight = on; });
+    connect(heartRate, &QCheckBox::toggled, this,
+        [this](bool on) { m_values.options.showHeartRate = on; });
     layout->addWidget(frame(widget, QStringLiteral("fraFields"),
         int(TextId::SettingsPageFieldsFrame), {weight, heartRate}, true));
 
     QButtonGroup *tips = options(widget, layout, QStringLiteral("fraToolTips"),
         int(TextId::SettingsPageToolTipsFrame), "optTooltips",
         {int(TextId::SettingsPageOnText), int(TextId::SettingsPageOffText)},
-        m_values.showToolTips ? 0 : 1);
-    connect(
-        tips, &QButtonGroup::idClicked, this, [this](int id) { m_values.showToolTips = id == 0; });
+        m_values.options.showToolTips ? 0 : 1);
+    connect(tips, &QButtonGroup::idClicked, this,
+        [this](int id) { m_values.options.showToolTips = id == 0; });
     QButtonGroup *state = options(widget, layout, QStringLiteral("fraWinState"),
         int(TextId::SettingsPageWindowFrame), "optWinState",
         {int(TextId::SettingsPageNormalText), int(TextId::SettingsPageMaximizeText)},
@@ -183,12 +186,16 @@ QWidget *SettingsPages::makeTotals()
         connect(check, &QCheckBox::toggled, this, [&value](bool on) { value = on; });
         return check;
     };
-    layout->addWidget(frame(widget, QStringLiteral("fraTotals"),
-        int(TextId::SettingsPageTotalsFrame),
-        {box("chkWeekTotals", int(TextId::SettingsPageWeekTotalsText), m_values.autoCalcWeek),
-            box("chkMonthTotals", int(TextId::SettingsPageMonthTotalsText), m_values.autoCalcMonth),
-            box("chkYearTotals", int(TextId::SettingsPageYearTotalsText), m_values.autoCalcYear),
-            box("chkAllTotals", int(TextId::SettingsPageAllTotalsText), m_values.autoCalcAll)}));
+    layout->addWidget(
+        frame(widget, QStringLiteral("fraTotals"), int(TextId::SettingsPageTotalsFrame),
+            {box("chkWeekTotals", int(TextId::SettingsPageWeekTotalsText),
+                 m_values.options.autoCalcWeek),
+                box("chkMonthTotals", int(TextId::SettingsPageMonthTotalsText),
+                    m_values.options.autoCalcMonth),
+                box("chkYearTotals", int(TextId::SettingsPageYearTotalsText),
+                    m_values.options.autoCalcYear),
+                box("chkAllTotals", int(TextId::SettingsPageAllTotalsText),
+                    m_values.options.autoCalcAll)}));
     layout->addStretch();
     return widget;
 }

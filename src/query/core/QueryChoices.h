@@ -1,12 +1,10 @@
 #pragma once
 
+#include "query/core/QuerySortOrder.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
-
-// How a query's workouts are ordered; the value the application shares as
-// QueryOrder (totals and find read it to know the order of the record source).
-enum class QuerySortOrder { Date = 0, Distance = 1, Time = 2 };
 
 // The comparisons a criterion offers. Distance and time take the first five,
 // the text fields Equal and Like.

@@ -28,7 +28,7 @@ public:
     // Reopens the whole workout table in date order and sets DatabaseOpen
     // from the outcome.
     virtual void showWholeTable() = 0;
-    // The shared QueryOrder that tells totals and find how the record source
-    // is ordered.
+    // The order chosen in the dialog, as each choice is made (Date when the
+    // dialog is cancelled); the window keeps it for its totals.
     virtual void setQueryOrder(QuerySortOrder order) = 0;
 };

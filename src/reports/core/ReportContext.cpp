@@ -1,18 +1,19 @@
 #include "reports/core/ReportContext.h"
 
+#include "analysis/core/WeekStart.h"
 #include "app/core/AppState.h"
-#include "app/core/Settings.h"
+#include "app/core/OptionSettings.h"
 #include "sports/core/SportList.h"
 
 #include <QFileInfo>
 
 ReportContext ReportContext::make(
-    const Settings &settings, const SportList &sports, const QString &databasePath)
+    const OptionSettings &options, const SportList &sports, const QString &databasePath)
 {
     ReportContext context;
     context.setSports(sports);
-    context.metric = settings.boolean(SettingsKey::Metric);
-    context.weekStartsMonday = settings.text(SettingsKey::DefaultWeek) == QLatin1String("Monday");
+    context.metric = options.metric;
+    context.weekStartsMonday = WeekStarts::fromSetting(options.defaultWeek) == WeekStart::Monday;
     const QString separator = AppState::localeDecimalSeparator();
     context.decimalSeparator = separator.isEmpty() ? QChar(u'.') : separator.at(0);
     context.databaseName = QFileInfo(databasePath).fileName();

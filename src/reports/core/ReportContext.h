@@ -6,7 +6,7 @@
 #include <QString>
 
 class SportList;
-class Settings;
+struct OptionSettings;
 
 // What a report needs to know besides its template and its workouts: the
 // sports' units, the unit system, the week's first day, the name of the
@@ -29,10 +29,10 @@ struct ReportContext
     QLocale locale; // month and day names
 
     // The context of a report made now: the units and the week's first day
-    // from the settings ("Metric", "DefaultWeek" is "Monday"), the sports of
-    // the list and the name of the workout file at that path.
+    // of the option values, the sports of the list and the name of the
+    // workout file at that path.
     static ReportContext make(
-        const Settings &settings, const SportList &sports, const QString &databasePath);
+        const OptionSettings &options, const SportList &sports, const QString &databasePath);
 
     void setSports(const SportList &list);
     // The kinds of a workout's sport; a sport the list does not know has none.

@@ -33,14 +33,15 @@ void tag(QObject *object, TextId id)
 
 } // namespace
 
-ReportDialog::ReportDialog(Database &database, const Recordset &workouts, const Settings &settings,
-    const SportList &sports, Platform &platform, const QString &appDir, QWidget *owner)
+ReportDialog::ReportDialog(Database &database, const Recordset &workouts,
+    const OptionSettings &options, const SportList &sports, Platform &platform,
+    const QString &appDir, QWidget *owner)
     : QDialog(owner)
     , m_database(database)
     , m_workouts(workouts)
     , m_platform(platform)
     , m_appDir(appDir)
-    , m_context(ReportContext::make(settings, sports, database.path()))
+    , m_context(ReportContext::make(options, sports, database.path()))
 {
     setObjectName(QStringLiteral("frm_Report"));
     setModal(true);

@@ -19,7 +19,7 @@ class QPushButton;
 class QRadioButton;
 class Recordset;
 class ReportRun;
-class Settings;
+struct OptionSettings;
 
 // The report dialog ("Report", objectName frm_Report): the templates found in
 // the application folder, the destination (window, printer or a file of a
@@ -28,7 +28,7 @@ class Settings;
 // table or a query's result), and the dialog stays open for more.
 //
 // The owner opens it modally after committing the record being edited:
-//   ReportDialog dialog(*database, *recordset, settings, sports, platform, appDir, &window);
+//   ReportDialog dialog(*database, *recordset, options, sports, platform, appDir, &window);
 //   Platform::instance().runModal(dialog, [&dialog] { dialog.exec(); });
 class ReportDialog : public QDialog
 {
@@ -36,7 +36,7 @@ class ReportDialog : public QDialog
 public:
     enum class Destination { Window, Printer, File };
 
-    ReportDialog(Database &database, const Recordset &workouts, const Settings &settings,
+    ReportDialog(Database &database, const Recordset &workouts, const OptionSettings &options,
         const SportList &sports, Platform &platform, const QString &appDir,
         QWidget *owner = nullptr);
     ~ReportDialog() override;

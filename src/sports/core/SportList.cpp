@@ -22,6 +22,11 @@ const Sport &SportList::item(int position) const
     return m_sports.at(checkedIndex(position));
 }
 
+const Sport *SportList::find(int position) const
+{
+    return position >= 1 && position <= count() ? &m_sports.at(position - 1) : nullptr;
+}
+
 Sport &SportList::item(const QString &key)
 {
     return m_sports[checkedKeyIndex(key)];

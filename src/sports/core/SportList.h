@@ -24,6 +24,8 @@ public:
     const Sport &item(int position) const;
     Sport &item(const QString &key);
     const Sport &item(const QString &key) const;
+    // The sport at that position; nullptr when the list holds none there.
+    const Sport *find(int position) const;
 
     int count() const { return int(m_sports.size()); }
     bool isEmpty() const { return m_sports.isEmpty(); }

@@ -1,11 +1,13 @@
 #include "app/core/CommandLine.h"
 #include "app/core/Platform.h"
 #include "app/core/Settings.h"
+#include "app/ui/FontConfigWarmUp.h"
 #include "app/ui/SvgIconEngine.h"
 #include "db/core/MoveTrace.h"
 #include "mainwin/ui/MainWindow.h"
 #include "misc/ui/TipDialog.h"
 #include "winutil/ui/DesktopPlatform.h"
+#include "winutil/ui/LazyStandardIcons.h"
 #include "winutil/ui/ScreenFit.h"
 
 #include <QApplication>
@@ -53,15 +55,20 @@ int main(int argc, char *argv[])
         std::fputs(commandLine.output().toLocal8Bit().constData(), error ? stderr : stdout);
         return error ? 2 : 0;
     }
+    // The fonts' configuration is read while the application connects to the
+    // display; the window's first text waits for it.
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltro"));
     QApplication::setOrganizationName(QStringLiteral("Veltro"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veltro.Veltro"));
+    QApplication::setStyle(new LazyStandardIcons(QApplication::style()->name()));
     DesktopPlatform platform;
     ScreenFit::watchApplication();
     const std::unique_ptr<Settings> settings = Settings::openUserStore();
     Settings::setCurrent(settings.get());
+    fonts.wait();
     const std::unique_ptr<MainWindow> window = Main(commandLine.file());
     return QApplication::exec();
 }

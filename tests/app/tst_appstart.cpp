@@ -6,6 +6,7 @@
 #include "winutil/ui/CentreWindow.h"
 #include "winutil/ui/Twips.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void folderEndsInASeparator();
     void overrideComesFromTheApiOrTheEnvironment();
     void seedingCopiesOnlyWhatIsMissing();
+    void olderCopiesAreReplacedOnlyForTheProgramsOwnFiles_data();
+    void olderCopiesAreReplacedOnlyForTheProgramsOwnFiles();
     void prepareCreatesTheFolder();
     void secondLockMeansAnotherInstance();
     void lockOfAnEndedProcessIsTakenOver();
@@ -87,6 +90,53 @@ void TestAppStart::seedingCopiesOnlyWhatIsMissing()
     QVERIFY(!QFile::exists(appDir.filePath("libveltro_core.a")));
     QVERIFY(QFileInfo(appDir.filePath("Sample32.mdb")).isWritable());
     // A second start finds everything there.
+    QCOMPARE(AppDirectory::seed(appDir.path(), data.path()), 0);
+}
+
+static void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+void TestAppStart::olderCopiesAreReplacedOnlyForTheProgramsOwnFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("installedLater"); // seconds
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("help file, newer installed") << "velt32.hlp" << 86400 << true;
+    QTest::newRow("help file, case of the name") << "VELT32.HLP" << 86400 << true;
+    QTest::newRow("help file, older installed") << "velt32.hlp" << -86400 << false;
+    QTest::newRow("help file, time rounded by the disk") << "velt32.hlp" << 1 << false;
+    QTest::newRow("sample database") << "Sample32.mdb" << 86400 << false;
+    QTest::newRow("report template") << "Velt32.rpt" << 86400 << false;
+}
+
+// An update brings its help file to the user's folder; a database or a
+// template there may be the user's own work and stays as it is.
+void TestAppStart::olderCopiesAreReplacedOnlyForTheProgramsOwnFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(int, installedLater);
+    QFETCH(bool, replaced);
+    QTemporaryDir data;
+    QTemporaryDir appDir;
+    const QDateTime copied = QDateTime::currentDateTime().addDays(-10);
+    writeFile(appDir.filePath(file), "the copy");
+    setModified(appDir.filePath(file), copied);
+    writeFile(data.filePath(file), "installed");
+    setModified(data.filePath(file), copied.addSecs(installedLater));
+    QFile::setPermissions(data.filePath(file), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+
+    QCOMPARE(AppDirectory::seed(appDir.path(), data.path()), replaced ? 1 : 0);
+    const QFileInfo copy(appDir.filePath(file));
+    QCOMPARE(readFile(copy.filePath()), replaced ? QByteArray("installed") : "the copy");
+    QVERIFY(copy.permissions() & QFileDevice::WriteOwner);
+    if (replaced)
+        QCOMPARE(copy.lastModified(), QFileInfo(data.filePath(file)).lastModified());
+    QCOMPARE(QDir(appDir.path()).entryList(QDir::Files), QStringList {file});
+    // The copy carries the installed file's time: the next start copies nothing.
     QCOMPARE(AppDirectory::seed(appDir.path(), data.path()), 0);
 }
 

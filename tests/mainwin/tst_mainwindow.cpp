@@ -1,5 +1,6 @@
 #include "MainWindowSession.h"
 #include "app/core/AppError.h"
+#include "app/core/InstanceLock.h"
 #include "db/core/DataControl.h"
 #include "mainwin/core/CommandName.h"
 #include "mainwin/ui/RecordGridView.h"
@@ -11,6 +12,7 @@
 
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void lastDatabaseReopensOnlyWhenItMay();
     void secondInstanceStartsWithoutADatabase();
     void windowShowsBeforeTheDatabaseOpens();
+    void applicationFolderIsMadeOnceTheWindowShows();
     void editMenuFollowsTheFocus();
     void statusPaneShowsToolHelp();
     void lockPanesFollowTheKeyboard();
@@ -448,6 +451,26 @@ void TestMainWindow::windowShowsBeforeTheDatabaseOpens()
     QCOMPARE(window->windowTitle(), QStringLiteral("Veltro [%1]").arg(path));
     QVERIFY(window->commandBar()->tool(QLatin1String(CommandName::Insert))->isEnabled());
     QVERIFY(QFile::exists(session.appDir.filePath("VtLayout.tb2")));
+    QVERIFY(session.platform.messages.isEmpty());
+    Session::stop(window);
+}
+
+// Without a database named at start, nothing is made in the application
+// folder (not even the folder) until the window has shown.
+void TestMainWindow::applicationFolderIsMadeOnceTheWindowShows()
+{
+    Session session;
+    const QString folder = session.appDir.filePath(QStringLiteral("first run"));
+    AppDirectory::setOverride(folder);
+    auto window = std::make_unique<MainWindow>();
+    window->loadWindow();
+    QCOMPARE(window->state().appDir(), folder + u'/');
+    QVERIFY(!QFileInfo::exists(folder));
+
+    window->show();
+    window->openStartDatabase();
+    QVERIFY(QFile::exists(folder + u'/' + QLatin1String(InstanceLock::FileName)));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/VtLayout.tb2")));
     QVERIFY(session.platform.messages.isEmpty());
     Session::stop(window);
 }

@@ -1,10 +1,13 @@
 #include "app/core/AppDirectory.h"
 
+#include "app/core/FileName.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace {
 QString g_override;
@@ -72,15 +75,49 @@ int AppDirectory::seed(const QString &appDir, const QString &from)
     const QFileInfoList files = source.entryInfoList(seedPatterns(), QDir::Files | QDir::Readable);
     for (const QFileInfo &file : files) {
         const QString target = withSeparator(appDir) + file.fileName();
-        if (QFileInfo::exists(target))
-            continue;
-        // A copy keeps the read-only bit of an installed file; the user's own
-        // copy must be writable.
-        if (QFile::copy(file.absoluteFilePath(), target)) {
-            QFile::setPermissions(target,
-                QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        if (wanted(file, target) && copySeed(file, target))
             ++copied;
-        }
     }
     return copied;
+}
+
+bool AppDirectory::replacedWhenNewer(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".hlp"), Qt::CaseInsensitive);
+}
+
+// A copy counts as older when the installed file is newer by more than the
+// two seconds some file systems round modification times to.
+bool AppDirectory::wanted(const QFileInfo &source, const QString &target)
+{
+    constexpr int TimeResolution = 2;
+    const QFileInfo copy(target);
+    if (!copy.exists())
+        return true;
+    return replacedWhenNewer(source.fileName()) && copy.isFile()
+        && copy.lastModified().addSecs(TimeResolution) < source.lastModified();
+}
+
+// The copy is made beside its place and then renamed over it, so that a
+// failed copy leaves the old one. It keeps the installed file's time, by
+// which a later installation is told newer, and, unlike the read-only bit of
+// an installed file, is the user's own to write.
+bool AppDirectory::copySeed(const QFileInfo &source, const QString &target)
+{
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(source.absoluteFilePath(), part))
+        return false;
+    QFile copy(part);
+    copy.setPermissions(copy.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    if (copy.open(QIODevice::ReadWrite)) {
+        copy.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
+        copy.close();
+    }
+    if (std::rename(FileName::encode(part).constData(), FileName::encode(target).constData())
+        != 0) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
+
 // The application folder (AppDir): where the command-bar layout files, the
 // help file, the report templates and the sample database live. On this
 // system it is a writable folder of the user's own,
@@ -14,8 +16,11 @@
 // At start the folder is created when missing and seeded, file by file, from
 // the program's data folders with the files it lacks: the executable's own
 // folder (in a build tree, build/src/, where the sample database is made)
-// and <prefix>/share/veltro beside an installed executable. Files the user
-// already has are never replaced.
+// and <prefix>/share/veltro beside an installed executable. A copy carries
+// the modification time of the file it was made from. Files the program
+// alone writes, the help file, are copied again when the installed one is
+// newer, so an update brings its help; databases and report templates may
+// hold the user's own work and are never replaced.
 //
 // Tests and scripts choose another folder with setOverride() or the
 // environment variable VELTRO_APPDIR; the API wins over the variable.
@@ -41,9 +46,17 @@ public:
     // Seeds `appDir` from every data folder. Nothing the window needs before
     // it shows comes from the seed files, so this runs once it is shown.
     static void seedFromInstallation(const QString &appDir);
-    // Copies every seed file of `from` that `appDir` lacks; returns how many.
+    // Copies every seed file of `from` that `appDir` lacks or holds in an
+    // older copy it may replace; returns how many.
     static int seed(const QString &appDir, const QString &from);
+    // Whether a seed file of this name is the program's alone, so that a
+    // newer installed one replaces the copy: help files.
+    static bool replacedWhenNewer(const QString &fileName);
 
     // The folder name with "/" appended unless it already ends in one.
     static QString withSeparator(const QString &folder);
+
+private:
+    static bool wanted(const QFileInfo &source, const QString &target);
+    static bool copySeed(const QFileInfo &source, const QString &target);
 };

@@ -14,6 +14,11 @@ QString AppState::localeDecimalSeparator()
 void AppState::loadSettings(const Settings &settings, bool otherInstanceRunning)
 {
     m_options.read(settings);
+    chooseLastDatabase(settings, otherInstanceRunning);
+}
+
+void AppState::chooseLastDatabase(const Settings &settings, bool otherInstanceRunning)
+{
     m_dataFileName = m_options.autoload && !otherInstanceRunning
         ? settings.text(SettingsKey::LastDataName)
         : QString();

@@ -37,10 +37,12 @@ public:
     // DecimalSeparator as one character; "." before it is known.
     QChar decimalPoint() const;
 
-    // Reads the option values. The last database is remembered only when
-    // auto-load is on and no other instance runs, so that a second instance
-    // never reopens the file the first one holds.
+    // Reads the option values and chooses the last database.
     void loadSettings(const Settings &settings, bool otherInstanceRunning);
+    // The last database is remembered only when auto-load is on and no other
+    // instance runs, so that a second instance never reopens the file the
+    // first one holds.
+    void chooseLastDatabase(const Settings &settings, bool otherInstanceRunning);
 
 private:
     QString m_appDir;

@@ -324,14 +324,15 @@ void MainWindow::loadWindowSteps()
     m_bar->setClientArea(m_tabs);
     m_bar->recalcLayout();
     applyCaptions(this);
-    prepareAppDir();
+    m_state.setAppDir(AppDirectory::location());
     m_layouts->loadAtStart();
     m_tabs->setCurrentWidget(m_panel);
     m_helpFile = m_state.appDir() + Strings::text(TextId::MainWindowHelpFileName);
-    watchContextHelp();
-    m_state.loadSettings(Settings::current(), m_instance->otherInstanceRunning());
+    m_state.options().read(Settings::current());
+    // A database named at start that cannot be used is reported before the
+    // window shows; without one the folder waits until the window is shown.
     if (!m_startFile.isEmpty())
-        useStartFile();
+        chooseStartDatabase();
     m_bar->setDisplayToolTips(m_state.options().showToolTips);
     m_files->loadRecentFiles();
     m_sports->load();
@@ -342,11 +343,14 @@ void MainWindow::loadWindowSteps()
     m_layout->place(Settings::current());
 }
 
-// The files the window writes or copies into the application folder, and the
-// database, come after the window is shown: the user sees it at once and
-// watches the database arrive.
+// The application folder and the files the window writes or copies into it,
+// the keys of context help, and the database come after the window is shown:
+// the user sees it at once and watches the database arrive.
 void MainWindow::openStartDatabaseSteps()
 {
+    watchContextHelp();
+    if (!m_instance)
+        chooseStartDatabase();
     m_layouts->writeDesignedLayout();
     AppDirectory::seedFromInstallation(m_state.appDir());
     CheckedFiles::setStoreFile(m_state.appDir() + QLatin1String("Veltro.checked"));
@@ -382,10 +386,16 @@ void MainWindow::useStartFile()
     m_state.setDataFileName({});
 }
 
-void MainWindow::prepareAppDir()
+// The folder is made when missing and held for this instance; the database
+// used last is reopened only by the first instance, and one named at start
+// replaces it.
+void MainWindow::chooseStartDatabase()
 {
     m_state.setAppDir(AppDirectory::prepare());
     m_instance = std::make_unique<InstanceLock>(m_state.appDir());
+    m_state.chooseLastDatabase(Settings::current(), m_instance->otherInstanceRunning());
+    if (!m_startFile.isEmpty())
+        useStartFile();
 }
 
 void MainWindow::unload()

@@ -117,7 +117,7 @@ private:
     void runStartStep(const std::function<void()> &step);
     void loadWindowSteps();
     void openStartDatabaseSteps();
-    void prepareAppDir();
+    void chooseStartDatabase();
     void watchContextHelp();
     void useStartFile();
 

@@ -1,6 +1,8 @@
 #include "ReportFixture.h"
 #include "app/core/Currency.h"
 #include "app/core/PaceFormat.h"
+#include "reports/core/CellFormatter.h"
+#include "reports/core/DatePattern.h"
 #include "reports/core/PageGeometry.h"
 #include "reports/core/ReportPageCache.h"
 
@@ -20,6 +22,10 @@ private Q_SLOTS:
     void weeksStartOnTheChosenDay_data();
     void weeksStartOnTheChosenDay();
     void firstPageIsReadyBeforeTheRest();
+    void timesAsTheirFormatShowsThem_data();
+    void timesAsTheirFormatShowsThem();
+    void datesAsTheirPatternShowsThem_data();
+    void datesAsTheirPatternShowsThem();
 };
 
 namespace {
@@ -277,6 +283,53 @@ void TestReportLines::firstPageIsReadyBeforeTheRest()
     }
     QCOMPARE(workouts, 600);
     QVERIFY(!pages.page(pages.pagesLaidOut()));
+}
+
+void TestReportLines::timesAsTheirFormatShowsThem_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << QString() << "0:00:00";
+    QTest::newRow("rounded down") << 3725.4 << QString() << "1:02:05";
+    QTest::newRow("rounded up") << 3725.6 << QString() << "1:02:06";
+    QTest::newRow("two-digit hours") << 45296.0 << "hh:mm:ss"
+                                     << "12:34:56";
+    QTest::newRow("padded hours") << 3725.0 << "hh:mm:ss"
+                                  << "01:02:05";
+    QTest::newRow("minutes rounded") << 3690.0 << "h:mm"
+                                     << "1:02";
+    QTest::newRow("negative") << -3725.0 << QString() << "-1:02:05";
+    QTest::newRow("negative below a second") << -0.2 << QString() << "0:00:00";
+    QTest::newRow("a hundred hours") << 360000.0 << QString() << "100:00:00";
+}
+
+void TestReportLines::timesAsTheirFormatShowsThem()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    QCOMPARE(CellFormatter::timeText(seconds, format), text);
+}
+
+void TestReportLines::datesAsTheirPatternShowsThem_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short numbers") << "d/M/yy" << QDate(2024, 3, 5) << "5/3/24";
+    QTest::newRow("padded numbers") << "dd/MM/yyyy" << QDate(2024, 3, 5) << "05/03/2024";
+    QTest::newRow("two-digit numbers") << "d.M.yyyy" << QDate(2024, 12, 25) << "25.12.2024";
+    QTest::newRow("early year") << "yyyy-MM-dd" << QDate(987, 1, 9) << "0987-01-09";
+    QTest::newRow("names") << "ddd d MMM yyyy" << QDate(2024, 3, 5) << "Tue 5 Mar 2024";
+}
+
+void TestReportLines::datesAsTheirPatternShowsThem()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    QCOMPARE(DatePattern(pattern, QLocale::c()).format(date), text);
 }
 
 QTEST_MAIN(TestReportLines)

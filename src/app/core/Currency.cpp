@@ -3,6 +3,7 @@
 #include "app/core/AppError.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -111,17 +112,30 @@ std::optional<Currency> Currency::fromText(const QString &text, QChar decimalSep
 
 QString Currency::toText(QChar decimalSeparator) const
 {
-    const Wide value = m_raw;
-    const Wide magnitude = value < 0 ? -value : value;
-    QString text = QString::number(qulonglong(magnitude / Scale));
-    qint64 fraction = qint64(magnitude % Scale);
+    // Written from the last digit back into a buffer: reports call this for
+    // every number of every row.
+    const bool negative = m_raw < 0;
+    const quint64 magnitude = negative ? 0 - quint64(m_raw) : quint64(m_raw);
+    char16_t buffer[32];
+    char16_t *const end = buffer + std::size(buffer);
+    char16_t *first = end;
+    quint64 fraction = magnitude % Scale;
     if (fraction != 0) {
-        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += decimalSeparator + digits;
+        int digits = 4;
+        for (; fraction % 10 == 0; --digits)
+            fraction /= 10;
+        for (; digits > 0; --digits, fraction /= 10)
+            *--first = char16_t(u'0' + fraction % 10);
+        *--first = decimalSeparator.unicode();
     }
-    return value < 0 ? u'-' + text : text;
+    quint64 whole = magnitude / Scale;
+    do {
+        *--first = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar *>(first), end - first);
 }
 
 qint64 Currency::roundedToInteger() const

@@ -9,6 +9,7 @@
 #include "sports/core/DistanceUnit.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -86,23 +87,17 @@ qint64 CellFormatter::shownSeconds(double seconds, const QString &format)
 
 QString CellFormatter::timeText(double seconds, const QString &format)
 {
-    const bool minutesOnly = format == QLatin1String("h:mm");
     const qint64 whole = std::abs(shownSeconds(seconds, format));
-    const qint64 hours = whole / 3600;
-    QString text = seconds < 0 && whole > 0 ? QStringLiteral("-") : QString();
-    if (format == QLatin1String("hh:mm:ss") && hours < 10)
-        text += u'0';
-    text += QString::number(hours) + u':';
+    const char *sign = seconds < 0 && whole > 0 ? "-" : "";
+    const int hourDigits = format == QLatin1String("hh:mm:ss") ? 2 : 1;
+    const long long hours = whole / 3600;
     const int minutes = int(whole / 60 % 60);
-    if (minutes < 10)
-        text += u'0';
-    text += QString::number(minutes);
-    if (minutesOnly)
-        return text;
-    const int secs = int(whole % 60);
-    text += secs < 10 ? QStringLiteral(":0") : QStringLiteral(":");
-    text += QString::number(secs);
-    return text;
+    char text[48];
+    const int length = format == QLatin1String("h:mm")
+        ? std::snprintf(text, sizeof text, "%s%0*lld:%02d", sign, hourDigits, hours, minutes)
+        : std::snprintf(text, sizeof text, "%s%0*lld:%02d:%02d", sign, hourDigits, hours, minutes,
+            int(whole % 60));
+    return QString::fromLatin1(text, length);
 }
 
 ReportCell CellFormatter::numberCell(const Form &form, double value) const

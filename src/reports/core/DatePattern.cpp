@@ -1,5 +1,7 @@
 #include "reports/core/DatePattern.h"
 
+#include <iterator>
+
 namespace {
 
 // Runs of these letters are tokens; the longest known run wins.
@@ -20,10 +22,20 @@ Run runAt(const QString &pattern, qsizetype i)
 
 void appendNumber(QString &out, int value, int width)
 {
-    const QString digits = QString::number(value);
-    for (qsizetype i = digits.size(); i < width; ++i)
+    char16_t digits[12];
+    char16_t *const end = digits + std::size(digits);
+    char16_t *first = end;
+    const bool negative = value < 0;
+    unsigned magnitude = negative ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--first = u'-';
+    for (qsizetype i = end - first; i < width; ++i)
         out += u'0';
-    out += digits;
+    out.append(reinterpret_cast<const QChar *>(first), end - first);
 }
 
 } // namespace
@@ -74,16 +86,18 @@ QString DatePattern::format(const QDate &date) const
     if (!date.isValid())
         return out;
     out.reserve(16);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
     for (const Part &part : m_parts) {
         switch (part.token) {
         case Token::Literal:
             out += part.literal;
             break;
         case Token::Day:
-            appendNumber(out, date.day(), 1);
+            appendNumber(out, day, 1);
             break;
         case Token::Day2:
-            appendNumber(out, date.day(), 2);
+            appendNumber(out, day, 2);
             break;
         case Token::DayShort:
             out += m_dayShort.at(date.dayOfWeek() - 1);
@@ -92,22 +106,22 @@ QString DatePattern::format(const QDate &date) const
             out += m_dayLong.at(date.dayOfWeek() - 1);
             break;
         case Token::Month:
-            appendNumber(out, date.month(), 1);
+            appendNumber(out, month, 1);
             break;
         case Token::Month2:
-            appendNumber(out, date.month(), 2);
+            appendNumber(out, month, 2);
             break;
         case Token::MonthShort:
-            out += m_monthShort.at(date.month() - 1);
+            out += m_monthShort.at(month - 1);
             break;
         case Token::MonthLong:
-            out += m_monthLong.at(date.month() - 1);
+            out += m_monthLong.at(month - 1);
             break;
         case Token::Year2:
-            appendNumber(out, qAbs(date.year()) % 100, 2);
+            appendNumber(out, qAbs(year) % 100, 2);
             break;
         case Token::Year4:
-            appendNumber(out, date.year(), 4);
+            appendNumber(out, year, 4);
             break;
         }
     }
